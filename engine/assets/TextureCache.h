@@ -1,0 +1,31 @@
+#pragma once
+// Images by name: each file is decoded once (SDL2_image, no window needed) and kept until removed.
+#include <string>
+#include <unordered_map>
+
+#include "engine/base/RefPtr.h"
+#include "engine/assets/Texture2D.h"
+
+namespace engine {
+
+class TextureCache {
+public:
+    static TextureCache& getInstance();
+
+    // The texture of an image file found through the search paths; null, with one log line
+    // naming the file, when it is missing or cannot be decoded.
+    Texture2D* addImage(const std::string& name);
+    Texture2D* textureForKey(const std::string& name) const;
+    void removeTexture(Texture2D* texture);
+    void removeTextureForKey(const std::string& name);
+    void removeAllTextures();
+    // Drops textures nobody else holds.
+    void removeUnusedTextures();
+    std::size_t count() const { return textures_.size(); }
+
+private:
+    TextureCache() = default;
+    std::unordered_map<std::string, RefPtr<Texture2D>> textures_;  // by full path
+};
+
+} // namespace engine

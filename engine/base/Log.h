@@ -1,0 +1,15 @@
+#pragma once
+// The engine's log: one line per call, printf-style. A sink can be installed to capture lines
+// (tests, the desktop host's trace); the default sink writes to stderr.
+#include <functional>
+#include <string>
+
+namespace engine {
+
+void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+using LogSink = std::function<void(const std::string& line)>;
+// Installs a sink and returns the previous one. An empty sink restores the default.
+LogSink setLogSink(LogSink sink);
+
+} // namespace engine

@@ -1,0 +1,183 @@
+#include "engine/core/Director.h"
+
+#include <algorithm>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/ActionManager.h"
+#include "engine/core/Scheduler.h"
+#include "engine/input/KeypadDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transition.h"
+
+namespace engine {
+
+Director& Director::getInstance()
+{
+    // Never destroyed: nodes released during process exit may still reach their director.
+    static Director* instance = new Director();
+    return *instance;
+}
+
+Director::Director()
+    : scheduler_(new Scheduler()),
+      actionManager_(new ActionManager()),
+      touchDispatcher_(new TouchDispatcher()),
+      keypadDispatcher_(new KeypadDispatcher())
+{
+    updateWinSize();
+}
+
+Director::~Director()
+{
+    reset();
+    delete keypadDispatcher_;
+    delete touchDispatcher_;
+    delete actionManager_;
+    delete scheduler_;
+}
+
+void Director::setFrameSize(const Size& pixels)
+{
+    frameSize_ = pixels;
+    hasView_ = true;
+    updateWinSize();
+}
+
+void Director::setDesignResolutionSize(float width, float height, ResolutionPolicy policy)
+{
+    designSize_ = {width, height};
+    policy_ = policy;
+    updateWinSize();
+}
+
+void Director::updateWinSize()
+{
+    if (frameSize_.width <= 0 || frameSize_.height <= 0 || designSize_.width <= 0 || designSize_.height <= 0) {
+        winSize_ = designSize_;
+        designToPixels_ = 1;
+        return;
+    }
+    const float scaleX = frameSize_.width / designSize_.width;
+    const float scaleY = frameSize_.height / designSize_.height;
+    switch (policy_) {
+    case ResolutionPolicy::FixedHeight:
+        designToPixels_ = scaleY;
+        winSize_ = {frameSize_.width / scaleY, designSize_.height};
+        break;
+    case ResolutionPolicy::FixedWidth:
+        designToPixels_ = scaleX;
+        winSize_ = {designSize_.width, frameSize_.height / scaleX};
+        break;
+    case ResolutionPolicy::ShowAll:
+        designToPixels_ = std::min(scaleX, scaleY);
+        winSize_ = designSize_;
+        break;
+    case ResolutionPolicy::NoBorder:
+        designToPixels_ = std::max(scaleX, scaleY);
+        winSize_ = designSize_;
+        break;
+    case ResolutionPolicy::ExactFit:
+        designToPixels_ = scaleY;
+        winSize_ = designSize_;
+        break;
+    }
+}
+
+void Director::runWithScene(Scene* scene) { replaceScene(scene); }
+
+void Director::replaceScene(Scene* scene)
+{
+    if (scene) nextScene_ = scene;
+}
+
+void Director::applyPendingScene()
+{
+    if (!nextScene_) return;
+    RefPtr<Scene> incoming = std::move(nextScene_);
+    RefPtr<Scene> outgoing = runningScene_;
+    auto* outgoingTransition = dynamic_cast<TransitionScene*>(outgoing.get());
+    auto* incomingTransition = dynamic_cast<TransitionScene*>(incoming.get());
+
+    if (outgoingTransition && outgoingTransition->getInScene() == incoming.get()) {
+        // Handover: the transition's incoming scene is on the stage already; the outgoing scene
+        // leaves with the transition.
+        runningScene_ = incoming;
+        outgoingTransition->onExit();
+        outgoingTransition->cleanup();
+    } else {
+        if (outgoingTransition) {
+            // A transition cut short: its incoming scene never took the stage for good.
+            outgoingTransition->getInScene()->onExit();
+            outgoingTransition->getInScene()->cleanup();
+        }
+        if (incomingTransition) {
+            // The transition keeps the outgoing scene on the stage until its end.
+            incomingTransition->setOutScene(outgoingTransition ? nullptr : outgoing.get());
+            if (outgoingTransition) {
+                outgoingTransition->onExit();
+                outgoingTransition->cleanup();
+            }
+            runningScene_ = incoming;
+            incoming->onEnter();
+        } else {
+            if (outgoing) {
+                outgoing->onExit();
+                outgoing->cleanup();
+            }
+            runningScene_ = incoming;
+            incoming->onEnter();
+        }
+    }
+    if (sceneChangeObserver_ && !incomingTransition) sceneChangeObserver_(runningScene_.get());
+}
+
+void Director::mainLoop(float dt)
+{
+    if (!animating_) return;
+    ++totalFrames_;
+    touchDispatcher_->dispatchQueued();
+    keypadDispatcher_->dispatchQueued();
+    actionManager_->update(dt);
+    scheduler_->runUpdates(dt);
+    scheduler_->runTimers(dt);
+    applyPendingScene();
+    if (renderer_ && renderer_->needsFrames()) drawScene();
+    AutoreleasePool::current().drain();
+}
+
+void Director::drawScene()
+{
+    renderer_->beginFrame();
+    if (runningScene_) runningScene_->visit(*renderer_, AffineTransform::identity(), 255);
+    renderer_->endFrame();
+}
+
+void Director::reset()
+{
+    nextScene_ = nullptr;
+    if (runningScene_) {
+        RefPtr<Scene> leaving = std::move(runningScene_);
+        if (auto* transition = dynamic_cast<TransitionScene*>(leaving.get())) {
+            transition->getInScene()->onExit();
+            transition->getInScene()->cleanup();
+        }
+        leaving->onExit();
+        leaving->cleanup();
+    }
+    actionManager_->removeAllActions();
+    scheduler_->unscheduleAll();
+    touchDispatcher_->removeAllDelegates();
+    touchDispatcher_->clearTouches();
+    touchDispatcher_->setDispatchEvents(true);
+    keypadDispatcher_->removeAllDelegates();
+    AutoreleasePool::current().drain();
+    animating_ = true;
+    endRequested_ = false;
+    totalFrames_ = 0;
+    sceneChangeObserver_ = nullptr;
+    renderer_ = nullptr;
+}
+
+} // namespace engine

@@ -1,0 +1,118 @@
+#pragma once
+// The director owns the frame loop and the running scene.
+//
+// One frame, in this order: queued input is dispatched; every running action steps; per-frame
+// update callbacks run; interval timers fire; a pending scene change takes effect; the frame is
+// drawn (skipped when the renderer needs no pixels); the autorelease pool is drained.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
+
+namespace engine {
+
+class ActionManager;
+class KeypadDispatcher;
+class Renderer;
+class Scene;
+class Scheduler;
+class TouchDispatcher;
+
+enum class ResolutionPolicy { ExactFit, ShowAll, NoBorder, FixedHeight, FixedWidth };
+
+class Director {
+public:
+    static Director& getInstance();
+
+    // ---- view -------------------------------------------------------------
+    // The window (or surface) size in pixels. The first call means the view exists.
+    void setFrameSize(const Size& pixels);
+    const Size& getFrameSize() const { return frameSize_; }
+    bool hasView() const { return hasView_; }
+    void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+    const Size& getDesignResolutionSize() const { return designSize_; }
+    ResolutionPolicy getResolutionPolicy() const { return policy_; }
+    // The visible design area: with the fixed-height policy, 320 high and 320 × aspect wide.
+    const Size& getWinSize() const { return winSize_; }
+    const Size& getVisibleSize() const { return winSize_; }
+    Vec2 getVisibleOrigin() const { return {}; }
+    // Design units to frame pixels (frame height / design height with the fixed-height policy).
+    float getDesignToPixelScale() const { return designToPixels_; }
+    void setContentScaleFactor(float scale) { contentScaleFactor_ = scale; }
+    float getContentScaleFactor() const { return contentScaleFactor_; }
+    void setDisplayStats(bool show) { displayStats_ = show; }
+    bool isDisplayStats() const { return displayStats_; }
+
+    // ---- loop ---------------------------------------------------------------
+    void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
+    double getAnimationInterval() const { return animationInterval_; }
+    // Stops frames entirely (no input, actions, updates or timers advance) until startAnimation.
+    void stopAnimation() { animating_ = false; }
+    void startAnimation() { animating_ = true; }
+    bool isAnimating() const { return animating_; }
+    // Runs one frame of `dt` seconds (the host's loop calls this); nothing happens while stopped.
+    void mainLoop(float dt);
+    uint64_t getTotalFrames() const { return totalFrames_; }
+    // Asks the host to end the application after this frame.
+    void end() { endRequested_ = true; }
+    bool isEndRequested() const { return endRequested_; }
+
+    // ---- scenes -------------------------------------------------------------
+    // The first scene; it enters the stage at the scene-change point of the next frame.
+    void runWithScene(Scene* scene);
+    // The next frame's scene-change point makes `scene` the running scene (a transition scene
+    // runs until it hands over to its incoming scene).
+    void replaceScene(Scene* scene);
+    Scene* getRunningScene() const { return runningScene_.get(); }
+    Scene* getNextScene() const { return nextScene_.get(); }
+    // Observers of scene changes (the desktop trace): called when a new scene becomes the running one.
+    void setSceneChangeObserver(std::function<void(Scene*)> observer) { sceneChangeObserver_ = std::move(observer); }
+    // Applies a pending scene change now (also done inside each frame).
+    void applyPendingScene();
+
+    // ---- services -----------------------------------------------------------
+    Scheduler& getScheduler() { return *scheduler_; }
+    ActionManager& getActionManager() { return *actionManager_; }
+    TouchDispatcher& getTouchDispatcher() { return *touchDispatcher_; }
+    KeypadDispatcher& getKeypadDispatcher() { return *keypadDispatcher_; }
+    // Not owned; null means the null renderer (nothing drawn).
+    void setRenderer(Renderer* renderer) { renderer_ = renderer; }
+    Renderer* getRenderer() const { return renderer_; }
+
+    // Tears everything down to a fresh director (tests, and the end of the application):
+    // the scenes leave the stage, all actions, timers and touch handlers go, the pool is drained.
+    void reset();
+
+private:
+    Director();
+    ~Director();
+    void updateWinSize();
+    void drawScene();
+
+    Size frameSize_{1136, 640};
+    Size designSize_{480, 320};
+    Size winSize_{480, 320};
+    ResolutionPolicy policy_ = ResolutionPolicy::FixedHeight;
+    float designToPixels_ = 2;
+    float contentScaleFactor_ = 1;
+    bool hasView_ = false;
+    bool displayStats_ = false;
+    double animationInterval_ = 1.0 / 60;
+    bool animating_ = true;
+    bool endRequested_ = false;
+    uint64_t totalFrames_ = 0;
+
+    RefPtr<Scene> runningScene_;
+    RefPtr<Scene> nextScene_;
+    std::function<void(Scene*)> sceneChangeObserver_;
+
+    Scheduler* scheduler_;
+    ActionManager* actionManager_;
+    TouchDispatcher* touchDispatcher_;
+    KeypadDispatcher* keypadDispatcher_;
+    Renderer* renderer_ = nullptr;
+};
+
+} // namespace engine

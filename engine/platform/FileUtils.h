@@ -1,0 +1,46 @@
+#pragma once
+// Finding and reading resources, and the writable data folder.
+// A relative name is tried under each search path in order, then under the resource root itself.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class FileUtils {
+public:
+    static FileUtils& getInstance();
+
+    // The folder that holds the resource tree (search-path folders and language folders).
+    void setResourceRoot(const std::string& root);
+    const std::string& getResourceRoot() const { return resourceRoot_; }
+
+    // Replaces the search paths (relative entries are under the resource root).
+    void setSearchPaths(const std::vector<std::string>& paths);
+    void addSearchPath(const std::string& path);
+    const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+
+    // The full path of an existing file, or an empty string. Absolute names are taken as they are.
+    std::string fullPathForFilename(const std::string& name) const;
+    bool isFileExist(const std::string& name) const;
+    // The whole file, or nothing when it cannot be found or read.
+    std::optional<std::vector<uint8_t>> readData(const std::string& name) const;
+    std::optional<std::string> readText(const std::string& name) const;
+
+    // The folder for settings and saved games, created on first use. Defaults to
+    // $XDG_DATA_HOME/quarvelin-zantor (or ~/.local/share/quarvelin-zantor).
+    void setWritablePath(const std::string& folder);
+    std::string getWritablePath();
+
+    // The folder part of a path ("a/b/c.plist" -> "a/b/"), empty when there is none.
+    static std::string directoryOf(const std::string& path);
+
+private:
+    FileUtils();
+    std::string resourceRoot_;
+    std::vector<std::string> searchPaths_;
+    std::string writablePath_;
+};
+
+} // namespace engine

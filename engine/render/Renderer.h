@@ -1,0 +1,55 @@
+#pragma once
+// What the scene graph draws with: textured quads and coloured triangles in design units, world
+// space, with a colour and a blend mode. Backends map design units to pixels.
+#include <cstddef>
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+class Texture2D;
+
+struct TexturedVertex {
+    Vec2 position;   // world, design units
+    Vec2 texCoord;   // 0..1 in the texture
+    Color4B color;
+};
+
+struct ColoredVertex {
+    Vec2 position;
+    Color4F color;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    // False when nobody will look at the pixels: the director then skips drawing entirely.
+    virtual bool needsFrames() const = 0;
+    virtual void beginFrame() = 0;
+    // Four corners: bottom-left, bottom-right, top-left, top-right.
+    virtual void drawQuad(const Texture2D* texture, const TexturedVertex corners[4], BlendFunc blend) = 0;
+    // `count` vertices, three per triangle.
+    virtual void drawTriangles(const ColoredVertex* vertices, std::size_t count, BlendFunc blend) = 0;
+    virtual void endFrame() = 0;
+};
+
+// Draws nothing; counts what it was given so tests can see what would have been drawn.
+class NullRenderer final : public Renderer {
+public:
+    explicit NullRenderer(bool needsFrames = false) : needsFrames_(needsFrames) {}
+    bool needsFrames() const override { return needsFrames_; }
+    void beginFrame() override { quads = triangles = 0; ++frames; }
+    void drawQuad(const Texture2D*, const TexturedVertex[4], BlendFunc) override { ++quads; }
+    void drawTriangles(const ColoredVertex*, std::size_t count, BlendFunc) override { triangles += count / 3; }
+    void endFrame() override {}
+
+    std::size_t frames = 0;
+    std::size_t quads = 0;       // in the last frame
+    std::size_t triangles = 0;   // in the last frame
+
+private:
+    bool needsFrames_;
+};
+
+} // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+// A TrueType text label. This node carries the text and its layout data; the text module
+// rasterises it (once per font, size, text and dimensions) and sets the content size.
+#include <functional>
+#include <string>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+enum class TextAlignment { Left, Center, Right };
+enum class VerticalTextAlignment { Top, Center, Bottom };
+
+class Label : public Node {
+public:
+    // `dimensions` of zero mean one line as wide as the text.
+    static Label* create(const std::string& text, const std::string& fontName, float fontSize,
+                         const Size& dimensions = Size(), TextAlignment alignment = TextAlignment::Center,
+                         VerticalTextAlignment verticalAlignment = VerticalTextAlignment::Top);
+    bool initWithString(const std::string& text, const std::string& fontName, float fontSize, const Size& dimensions,
+                        TextAlignment alignment, VerticalTextAlignment verticalAlignment);
+
+    // Setting the text it already shows changes nothing and costs nothing.
+    virtual void setString(const std::string& text);
+    const std::string& getString() const { return text_; }
+    void setFontName(const std::string& fontName);
+    const std::string& getFontName() const { return fontName_; }
+    void setFontSize(float fontSize);
+    float getFontSize() const { return fontSize_; }
+    void setDimensions(const Size& dimensions);
+    const Size& getDimensions() const { return dimensions_; }
+    void setHorizontalAlignment(TextAlignment alignment);
+    TextAlignment getHorizontalAlignment() const { return alignment_; }
+    void setVerticalAlignment(VerticalTextAlignment alignment);
+    VerticalTextAlignment getVerticalAlignment() const { return verticalAlignment_; }
+    // A dark outline or shadow for text over busy art (0 width: none).
+    void enableOutline(const Color3B& color, float width);
+    const Color3B& getOutlineColor() const { return outlineColor_; }
+    float getOutlineWidth() const { return outlineWidth_; }
+
+    // Bumped whenever what the label shows changes: the rasteriser re-renders only then.
+    unsigned getRevision() const { return revision_; }
+
+    // The text module installs a measurer (text, font, size, dimensions -> content size in
+    // design units). Without one, the content size is the dimensions, or an estimate of
+    // 0.6 × size per character by 1.2 × size.
+    using Measurer = std::function<Size(const Label&)>;
+    static void setMeasurer(Measurer measurer);
+
+    void draw(Renderer& renderer, const AffineTransform& world, uint8_t displayedOpacity) override;
+
+    // The text module's rendering hook: draws the label's texture (null: nothing drawn).
+    using Drawer = std::function<void(Label&, Renderer&, const AffineTransform&, uint8_t)>;
+    static void setDrawer(Drawer drawer);
+
+    Label() = default;
+
+private:
+    void changed();
+
+    std::string text_;
+    std::string fontName_;
+    float fontSize_ = 12;
+    Size dimensions_;
+    TextAlignment alignment_ = TextAlignment::Center;
+    VerticalTextAlignment verticalAlignment_ = VerticalTextAlignment::Top;
+    Color3B outlineColor_ = Color3B::black();
+    float outlineWidth_ = 0;
+    unsigned revision_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,39 @@
+# Shared set-up for the scripts: install missing Debian packages, configure and build.
+# Sourced, not run.
+
+QZ_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+
+# Everything the build, the tests and the game need, by Debian package name.
+QZ_PACKAGES=(
+  build-essential cmake pkg-config
+  libsdl2-dev libsdl2-image-dev
+  libpugixml-dev nlohmann-json3-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+qz_as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+qz_install_packages() {
+  local missing=()
+  local pkg
+  for pkg in "${QZ_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$pkg")
+    fi
+  done
+  if [ "${#missing[@]}" -gt 0 ]; then
+    echo "Installing missing packages: ${missing[*]}"
+    qz_as_root apt-get update
+    qz_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+  fi
+}
+
+# qz_build BUILD_DIR [cmake options...]
+qz_build() {
+  local dir="$1"
+  shift
+  cmake -S "$QZ_ROOT" -B "$dir" "$@"
+  cmake --build "$dir" -j "$(nproc)"
+}

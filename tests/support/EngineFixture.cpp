@@ -1,0 +1,122 @@
+#include "support/EngineFixture.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/base/Ref.h"
+#include "engine/core/Director.h"
+#include "engine/input/KeypadDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Scene.h"
+// Module resets: one include and one call per module that keeps process-wide state.
+// [reset-includes]
+#include "engine/events/NotificationCenter.h"
+#include "engine/audio/AudioPlayer.h"
+
+namespace enginetest {
+
+using namespace engine;
+
+void resetEngineState()
+{
+    Director::getInstance().reset();
+    // [reset-calls]
+    NotificationCenter::getInstance().reset();
+    AudioPlayer::setShared(nullptr);
+    AutoreleasePool::current().drain();
+}
+
+void EngineTest::SetUp()
+{
+    Clock::setCurrent(&clock);
+    setLogSink([this](const std::string& line) { logLines_.push_back(line); });
+    resetEngineState();
+
+    Director& director = Director::getInstance();
+    director.setFrameSize({1136, 640});
+    director.setDesignResolutionSize(480, 320, ResolutionPolicy::FixedHeight);
+    director.setContentScaleFactor(4.0f);
+    director.setAnimationInterval(1.0 / 60);
+    director.setRenderer(&renderer);
+
+    FileUtils& files = FileUtils::getInstance();
+    files.setResourceRoot(QZ_RESOURCE_DIR);
+    files.setSearchPaths({});
+
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "." + info->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    dataDir_ = (std::filesystem::temp_directory_path() / ("qz-test-" + std::to_string(::getpid()) + "-" + name)).string();
+    std::filesystem::remove_all(dataDir_);
+    std::filesystem::create_directories(dataDir_);
+    files.setWritablePath(dataDir_);
+
+    liveObjectsAtStart_ = Ref::liveObjectCount();
+}
+
+void EngineTest::TearDown()
+{
+    resetEngineState();
+    if (checkLeaks) {
+        EXPECT_EQ(Ref::liveObjectCount(), liveObjectsAtStart_) << "engine objects leaked by this test";
+    }
+    setLogSink({});
+    Clock::setCurrent(nullptr);
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir_, ignored);
+}
+
+void EngineTest::step(int frames)
+{
+    for (int i = 0; i < frames; ++i) {
+        clock.advance(1.0 / 60);
+        Director::getInstance().mainLoop(kFrame);
+    }
+}
+
+void EngineTest::runFor(double seconds) { step(static_cast<int>(seconds * 60 + 0.5)); }
+
+void EngineTest::tap(Vec2 point)
+{
+    touchDown(point);
+    touchUp(point);
+}
+
+void EngineTest::touchDown(Vec2 point, int id)
+{
+    Director::getInstance().getTouchDispatcher().queueTouch(TouchPhase::Began, id, point);
+}
+
+void EngineTest::touchMove(Vec2 point, int id)
+{
+    Director::getInstance().getTouchDispatcher().queueTouch(TouchPhase::Moved, id, point);
+}
+
+void EngineTest::touchUp(Vec2 point, int id)
+{
+    Director::getInstance().getTouchDispatcher().queueTouch(TouchPhase::Ended, id, point);
+}
+
+void EngineTest::pressBack() { Director::getInstance().getKeypadDispatcher().queueBack(); }
+
+Scene* EngineTest::runScene(Scene* scene)
+{
+    Director::getInstance().runWithScene(scene);
+    step();
+    return scene;
+}
+
+bool EngineTest::logged(const std::string& text) const { return countLogged(text) > 0; }
+
+std::size_t EngineTest::countLogged(const std::string& text) const
+{
+    return static_cast<std::size_t>(std::count_if(logLines_.begin(), logLines_.end(),
+                                                  [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+}
+
+} // namespace enginetest
