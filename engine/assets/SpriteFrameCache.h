@@ -10,13 +10,16 @@
 
 namespace engine {
 
+class Dictionary;
+
 class SpriteFrameCache {
 public:
     static SpriteFrameCache& getInstance();
 
-    // Adds every frame of the sheet; the texture is the sheet's metadata textureFileName, next to
-    // the sheet. Loading the same sheet twice does nothing. False, with one log line, on a missing
-    // or malformed sheet or texture.
+    // Adds every frame of the sheet (and its format-3 aliases); the texture is the sheet's metadata
+    // realTextureFileName or textureFileName, looked for next to the sheet, then through the search
+    // paths. Loading the same sheet twice does nothing. False, with one log line, on a missing or
+    // malformed sheet or texture; a single malformed frame is logged and skipped.
     bool addSpriteFramesWithFile(const std::string& plist);
     // The same with the texture given.
     bool addSpriteFramesWithFile(const std::string& plist, Texture2D* texture);
@@ -24,6 +27,7 @@ public:
     // Null when there is no such frame.
     SpriteFrame* spriteFrameByName(const std::string& name) const;
     void removeSpriteFrameByName(const std::string& name);
+    // Removes the frames that sheet added (not those another sheet or addSpriteFrame replaced since).
     void removeSpriteFramesFromFile(const std::string& plist);
     void removeAllSpriteFrames();
     std::size_t count() const { return frames_.size(); }
@@ -31,8 +35,15 @@ public:
 
 private:
     SpriteFrameCache() = default;
+    // The key a sheet is remembered by: its full path when it can be found, else the name given.
+    static std::string sheetKey(const std::string& plist);
+    void addFramesFromSheet(const Dictionary& sheet, Texture2D* texture, const std::string& sheetKey);
+    void addSheetFrame(SpriteFrame* frame, const std::string& name, const std::string& sheetKey);
+    void forgetOwner(const std::string& name);
+
     std::unordered_map<std::string, RefPtr<SpriteFrame>> frames_;
     std::unordered_map<std::string, std::unordered_set<std::string>> framesBySheet_;
+    std::unordered_map<std::string, std::string> sheetOfFrame_;  // frame name -> sheet key
 };
 
 } // namespace engine

@@ -28,7 +28,10 @@ public:
 
     // The decoded RGBA pixels (null once released).
     SDL_Surface* getSurface() const { return surface_; }
-    // A backend's own texture handle and the hook to free it with the texture.
+    // Frees the pixels once a renderer holds its own copy; the sizes stay.
+    void releaseSurface();
+    // A backend's own texture handle and the hook to free it with the texture (a replaced
+    // handle is freed at once).
     void* getBackendHandle() const { return backendHandle_; }
     void setBackendHandle(void* handle, void (*destroy)(void*));
 

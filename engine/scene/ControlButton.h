@@ -51,6 +51,7 @@ public:
     void setTitleFont(const std::string& fontName, float fontSize);
     Label* getTitleLabel() const { return titleLabel_.get(); }
     void setBackgroundSpriteFrameForState(SpriteFrame* frame, ControlState state);
+    // The frame shown in `state`, falling back to the normal state's (null: no background).
     SpriteFrame* getBackgroundSpriteFrameForState(ControlState state) const;
     Sprite* getBackgroundSprite() const { return background_.get(); }
     // Zero: the size of the normal background picture.
@@ -69,13 +70,21 @@ public:
     // `target` is retained while registered; `events` is a mask of ControlEvent.
     void addTargetWithActionForControlEvents(Ref* target, ControlHandler handler, unsigned events);
     void removeAllTargets();
+    // Calls the handlers of each event in the mask, events in ascending order, handlers in the
+    // order they were added.
     void sendActionsForControlEvents(unsigned events);
+    // Also drops every target: a target that owns the button (its layer) would otherwise keep
+    // both alive after the scene is gone.
+    void cleanup() override;
 
     bool isTouchInside(const Touch* touch) const;
     bool touchBegan(Touch* touch) override;
     void touchMoved(Touch* touch) override;
     void touchEnded(Touch* touch) override;
     void touchCancelled(Touch* touch) override;
+    // Leaving the stage or turning touches off mid-touch lets go of the button: no end will come.
+    void onExit() override;
+    void setTouchEnabled(bool enabled) override;
 
     ControlButton() = default;
 
@@ -86,6 +95,7 @@ private:
         unsigned events = 0;
     };
     void needsLayout();
+    void letGo();
 
     std::map<unsigned, std::string> titles_;
     std::map<unsigned, Color3B> titleColors_;
@@ -99,6 +109,8 @@ private:
     bool selected_ = false;
     bool pushed_ = false;
     bool zoomOnTouchDown_ = true;
+    bool zoomed_ = false;
+    float scaleBeforeZoom_ = 1;
 };
 
 } // namespace engine

@@ -45,12 +45,15 @@ public:
 
     // Opens input for this box: the provider gets the box and calls finishEditing when done.
     void beginEditing();
-    // The host's answer: sets the text (if given), tells the delegate, ends editing.
+    // The host's answer: sets the text (if given), then tells the delegate editBoxTextChanged
+    // (when the text changed), editBoxEditingDidEnd and editBoxReturn. Ignored when not editing.
     void finishEditing(const std::string* newText);
     bool isEditing() const { return editing_; }
 
+    // Without a provider, editing ends at once with the text unchanged (logged). Returns the
+    // provider it replaces.
     using InputProvider = std::function<void(EditBox&)>;
-    static void setInputProvider(InputProvider provider);
+    static InputProvider setInputProvider(InputProvider provider);
 
     bool touchBegan(Touch* touch) override;
     void touchEnded(Touch* touch) override;

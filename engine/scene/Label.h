@@ -43,20 +43,22 @@ public:
 
     // The text module installs a measurer (text, font, size, dimensions -> content size in
     // design units). Without one, the content size is the dimensions, or an estimate of
-    // 0.6 × size per character by 1.2 × size.
+    // 0.6 × size per character by 1.2 × size per line. Returns the measurer it replaces.
     using Measurer = std::function<Size(const Label&)>;
-    static void setMeasurer(Measurer measurer);
+    static Measurer setMeasurer(Measurer measurer);
 
     void draw(Renderer& renderer, const AffineTransform& world, uint8_t displayedOpacity) override;
 
     // The text module's rendering hook: draws the label's texture (null: nothing drawn).
+    // Returns the drawer it replaces.
     using Drawer = std::function<void(Label&, Renderer&, const AffineTransform&, uint8_t)>;
-    static void setDrawer(Drawer drawer);
+    static Drawer setDrawer(Drawer drawer);
 
     Label() = default;
 
 private:
     void changed();
+    Size measure() const;
 
     std::string text_;
     std::string fontName_;

@@ -148,7 +148,12 @@ public:
     void touchMoved(Touch* touch) override;
     void touchEnded(Touch* touch) override;
     void touchCancelled(Touch* touch) override;
+    // Leaving the stage or turning touches off mid-touch drops the selection: no end will come.
     void onExit() override;
+    void setTouchEnabled(bool enabled) override;
+    // Removing the item under the finger ends the touch's selection.
+    void removeChild(Node* child, bool cleanup = true) override;
+    void removeAllChildrenWithCleanup(bool cleanup) override;
 
     MenuItem* getSelectedItem() const { return selectedItem_; }
 
@@ -156,6 +161,7 @@ public:
 
 private:
     MenuItem* itemForTouch(const Touch* touch) const;
+    void dropSelection();
 
     bool enabled_ = true;
     MenuItem* selectedItem_ = nullptr;   // a child of this menu while a touch is down

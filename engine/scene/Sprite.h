@@ -22,6 +22,7 @@ public:
     static Sprite* createWithSpriteFrame(SpriteFrame* frame);
     static Sprite* createWithTexture(Texture2D* texture);
 
+    // An empty sprite (no frame, draws nothing); anchor at the centre, as for every sprite.
     bool init() override;
     bool initWithFile(const std::string& filename);
     bool initWithSpriteFrameName(const std::string& frameName);
@@ -45,6 +46,8 @@ public:
 
     // The four corners in node space and texture coordinates, as drawn (offset, flip, rotation
     // of the frame in its sheet applied): bottom-left, bottom-right, top-left, top-right.
+    // Texture coordinates run 0..1 with (0, 0) at the image's top-left pixel (rows as stored).
+    // All zero when there is no frame.
     void quadCorners(Vec2 positions[4], Vec2 texCoords[4]) const;
 
     void draw(Renderer& renderer, const AffineTransform& world, uint8_t displayedOpacity) override;

@@ -15,6 +15,9 @@
 #include "engine/scene/Scene.h"
 // Module resets: one include and one call per module that keeps process-wide state.
 // [reset-includes]
+#include "engine/scenefile/NodeLoaderLibrary.h"
+#include "engine/assets/AssetCaches.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/audio/AudioPlayer.h"
 
@@ -26,6 +29,9 @@ void resetEngineState()
 {
     Director::getInstance().reset();
     // [reset-calls]
+    NodeLoaderLibrary::resetSharedLibrary();
+    removeAllAssetCaches();
+    SettingsStore::getInstance().reset();
     NotificationCenter::getInstance().reset();
     AudioPlayer::setShared(nullptr);
     AutoreleasePool::current().drain();
@@ -36,6 +42,9 @@ void EngineTest::SetUp()
     Clock::setCurrent(&clock);
     setLogSink([this](const std::string& line) { logLines_.push_back(line); });
     resetEngineState();
+    NotificationCenter::getInstance().setPostListener([this](std::string_view name, Ref* object) {
+        posted_.push_back({std::string(name), object});
+    });
 
     Director& director = Director::getInstance();
     director.setFrameSize({1136, 640});
@@ -62,6 +71,7 @@ void EngineTest::SetUp()
 void EngineTest::TearDown()
 {
     resetEngineState();
+    posted_.clear();  // after the reset: scenes leaving the stage may still post
     if (checkLeaks) {
         EXPECT_EQ(Ref::liveObjectCount(), liveObjectsAtStart_) << "engine objects leaked by this test";
     }
@@ -117,6 +127,24 @@ std::size_t EngineTest::countLogged(const std::string& text) const
 {
     return static_cast<std::size_t>(std::count_if(logLines_.begin(), logLines_.end(),
                                                   [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+}
+
+} // namespace enginetest
+
+namespace enginetest {
+
+std::size_t EngineTest::countPosted(const std::string& name) const
+{
+    return static_cast<std::size_t>(
+        std::count_if(posted_.begin(), posted_.end(), [&](const Posted& p) { return p.name == name; }));
+}
+
+engine::Ref* EngineTest::lastPostedObject(const std::string& name) const
+{
+    for (auto it = posted_.rbegin(); it != posted_.rend(); ++it) {
+        if (it->name == name) return it->object.get();
+    }
+    return nullptr;
 }
 
 } // namespace enginetest

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
 #include "engine/platform/Clock.h"
 #include "engine/render/Renderer.h"
 
@@ -48,6 +49,17 @@ protected:
     std::size_t countLogged(const std::string& text) const;
     void clearLog() { logLines_.clear(); }
 
+    // Every notification posted since SetUp, in order, with its object (held until TearDown).
+    struct Posted {
+        std::string name;
+        engine::RefPtr<engine::Ref> object;
+    };
+    const std::vector<Posted>& posted() const { return posted_; }
+    std::size_t countPosted(const std::string& name) const;
+    // The object of the last post of `name`, or null.
+    engine::Ref* lastPostedObject(const std::string& name) const;
+    void clearPosted() { posted_.clear(); }
+
     // A fresh folder for the settings store, removed at TearDown.
     const std::string& dataDir() const { return dataDir_; }
 
@@ -59,6 +71,7 @@ protected:
 
 private:
     std::vector<std::string> logLines_;
+    std::vector<Posted> posted_;
     std::string dataDir_;
     long liveObjectsAtStart_ = 0;
 };

@@ -1,0 +1,146 @@
+#include "engine/scene/Label.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/scene/Utf8Text.h"
+
+namespace engine {
+
+namespace {
+Label::Measurer& installedMeasurer()
+{
+    static Label::Measurer measurer;
+    return measurer;
+}
+
+Label::Drawer& installedDrawer()
+{
+    static Label::Drawer drawer;
+    return drawer;
+}
+
+constexpr float kCharacterWidthPerSize = 0.6f;
+constexpr float kLineHeightPerSize = 1.2f;
+} // namespace
+
+Label* Label::create(const std::string& text, const std::string& fontName, float fontSize, const Size& dimensions,
+                     TextAlignment alignment, VerticalTextAlignment verticalAlignment)
+{
+    auto* label = new Label();
+    if (!label->initWithString(text, fontName, fontSize, dimensions, alignment, verticalAlignment)) {
+        label->release();
+        return nullptr;
+    }
+    label->autorelease();
+    return label;
+}
+
+bool Label::initWithString(const std::string& text, const std::string& fontName, float fontSize,
+                           const Size& dimensions, TextAlignment alignment, VerticalTextAlignment verticalAlignment)
+{
+    setAnchorPoint({0.5f, 0.5f});
+    text_ = text;
+    fontName_ = fontName;
+    fontSize_ = fontSize;
+    dimensions_ = dimensions;
+    alignment_ = alignment;
+    verticalAlignment_ = verticalAlignment;
+    changed();
+    return true;
+}
+
+Label::Measurer Label::setMeasurer(Measurer measurer) { return std::exchange(installedMeasurer(), std::move(measurer)); }
+
+Label::Drawer Label::setDrawer(Drawer drawer) { return std::exchange(installedDrawer(), std::move(drawer)); }
+
+void Label::setString(const std::string& text)
+{
+    if (text == text_) return;
+    text_ = text;
+    changed();
+}
+
+void Label::setFontName(const std::string& fontName)
+{
+    if (fontName == fontName_) return;
+    fontName_ = fontName;
+    changed();
+}
+
+void Label::setFontSize(float fontSize)
+{
+    if (fontSize == fontSize_) return;
+    fontSize_ = fontSize;
+    changed();
+}
+
+void Label::setDimensions(const Size& dimensions)
+{
+    if (dimensions == dimensions_) return;
+    dimensions_ = dimensions;
+    changed();
+}
+
+void Label::setHorizontalAlignment(TextAlignment alignment)
+{
+    if (alignment == alignment_) return;
+    alignment_ = alignment;
+    changed();
+}
+
+void Label::setVerticalAlignment(VerticalTextAlignment alignment)
+{
+    if (alignment == verticalAlignment_) return;
+    verticalAlignment_ = alignment;
+    changed();
+}
+
+void Label::enableOutline(const Color3B& color, float width)
+{
+    if (color == outlineColor_ && width == outlineWidth_) return;
+    outlineColor_ = color;
+    outlineWidth_ = width;
+    changed();
+}
+
+void Label::changed()
+{
+    ++revision_;
+    setContentSize(measure());
+}
+
+Size Label::measure() const
+{
+    if (const Measurer& measurer = installedMeasurer()) return measurer(*this);
+    if (dimensions_.width > 0 && dimensions_.height > 0) return dimensions_;
+
+    // A rough guess until the text module measures for real: fixed-width characters, explicit line breaks.
+    std::size_t lines = 1;
+    std::size_t longest = 0;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text_.find('\n', start);
+        const std::string line = text_.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        longest = std::max(longest, utf8::countCodePoints(line));
+        if (end == std::string::npos) break;
+        ++lines;
+        start = end + 1;
+    }
+    float width = static_cast<float>(longest) * kCharacterWidthPerSize * fontSize_;
+    if (dimensions_.width > 0) {
+        // Wrapped at the given width: as many lines as the estimate needs.
+        lines = std::max(lines, static_cast<std::size_t>(std::ceil(width / dimensions_.width)));
+        width = dimensions_.width;
+    }
+    const float height = dimensions_.height > 0 ? dimensions_.height : static_cast<float>(lines) * kLineHeightPerSize * fontSize_;
+    return {width, height};
+}
+
+void Label::draw(Renderer& renderer, const AffineTransform& world, uint8_t displayedOpacity)
+{
+    if (const Drawer& drawer = installedDrawer()) drawer(*this, renderer, world, displayedOpacity);
+}
+
+} // namespace engine

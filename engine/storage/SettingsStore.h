@@ -1,0 +1,76 @@
+#pragma once
+// The game's settings: typed values by key, kept in one JSON file "settings.json" in the writable
+// data folder. Values load lazily on first use; set* changes memory only and flush() persists.
+//
+// File format (see docs/settings-format.md): one JSON object, each key mapping to its type and value,
+//   { "soundOn": {"type": "bool", "value": true}, "best": {"type": "integer", "value": 1200},
+//     "volume": {"type": "float", "value": 0.5}, "name": {"type": "string", "value": "Ana"} }
+// Types are "bool", "integer", "float", "double" and "string"; numbers are written with enough
+// digits to read back bit-exact.
+//
+// A flush writes "settings.json.tmp", syncs it, renames it over "settings.json" and syncs the
+// folder, so a crash leaves the old or the new file whole. A file that cannot be read or parsed is
+// renamed to "settings.json.corrupt-<unix-seconds>", logged once, and the store starts empty.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+class SettingsStore {
+public:
+    static SettingsStore& getInstance();
+
+    // Each read returns the caller's default when the key is missing or holds another kind of
+    // value. Numeric kinds (integer, float, double) convert among themselves; a non-integral or
+    // out-of-range number read as an integer is truncated toward zero, or the default when it
+    // does not fit.
+    bool getBoolForKey(const std::string& key, bool defaultValue = false);
+    int getIntegerForKey(const std::string& key, int defaultValue = 0);
+    float getFloatForKey(const std::string& key, float defaultValue = 0.0f);
+    double getDoubleForKey(const std::string& key, double defaultValue = 0.0);
+    std::string getStringForKey(const std::string& key, const std::string& defaultValue = {});
+
+    // A setter replaces the key's value and type. Non-finite numbers cannot be stored (logged, ignored).
+    void setBoolForKey(const std::string& key, bool value);
+    void setIntegerForKey(const std::string& key, int value);
+    void setFloatForKey(const std::string& key, float value);
+    void setDoubleForKey(const std::string& key, double value);
+    void setStringForKey(const std::string& key, const std::string& value);
+
+    // Persists the values if anything changed since the last load or flush. False when the file
+    // could not be written (logged; memory keeps the values, so a later flush can retry).
+    bool flush();
+
+    // Forgets unflushed changes and reads the file again (tests, a change of data folder).
+    void reload();
+
+    // Drops everything in memory; the next use loads from the then-current data folder.
+    void reset();
+
+    // The file the store reads and writes, in the current data folder.
+    std::string filePath() const;
+
+    // Stops a flush at a chosen point, as if the process died there (tests only).
+    enum class FlushFault { None, BeforeRename };
+    void setFlushFaultForTesting(FlushFault fault) { flushFault_ = fault; }
+
+private:
+    SettingsStore() = default;
+
+    using Value = std::variant<bool, int, float, double, std::string>;
+
+    void ensureLoaded();
+    void load();
+    void set(const std::string& key, Value value);
+    const Value* find(const std::string& key);
+    std::string serialize() const;
+
+    std::map<std::string, Value> values_;
+    bool loaded_ = false;
+    bool dirty_ = false;
+    FlushFault flushFault_ = FlushFault::None;
+};
+
+} // namespace engine
