@@ -1,0 +1,252 @@
+// Engine frame cost.
+//
+// A running scene of 1,000 sprites, each with a repeat-forever sequence (move by, rotate by, fade to)
+// and a per-frame update callback, drawn into the null renderer (world transforms and quads are
+// computed, nothing is rasterised): engine time per frame and heap allocations per steady frame.
+// Beside it, the limit: a flat loop doing the same action and transform math on plain structs.
+// Target: engine ≤ 4× the flat loop, 0 allocations per steady frame.
+// Also: the time to load a 200-node scene file.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "alloc_counter.h"
+#include "engine/actions/Actions.h"
+#include "engine/assets/SpriteFrame.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/Director.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scenefile/NodeLoaderLibrary.h"
+#include "engine/scenefile/SceneReader.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSprites = 1000;
+constexpr float kFrame = 1.0f / 60;
+
+class CountingSprite : public Sprite {
+public:
+    long updates = 0;
+    void update(float) override { ++updates; }
+};
+
+struct EngineScene {
+    ManualClock clock;
+    NullRenderer renderer{true};
+    RefPtr<Texture2D> texture;
+
+    EngineScene()
+    {
+        Clock::setCurrent(&clock);
+        Director& director = Director::getInstance();
+        director.reset();
+        director.setFrameSize({1136, 640});
+        director.setDesignResolutionSize(480, 320, ResolutionPolicy::FixedHeight);
+        director.setContentScaleFactor(4);
+        director.setRenderer(&renderer);
+        texture = Texture2D::createWithSurface(SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32), "bench");
+        Scene* scene = Scene::create();
+        for (int i = 0; i < kSprites; ++i) {
+            auto* sprite = new CountingSprite();
+            sprite->initWithSpriteFrame(SpriteFrame::create(texture));
+            sprite->autorelease();
+            sprite->setPosition(static_cast<float>(i % 40) * 12, static_cast<float>(i / 40) * 12);
+            sprite->setAnchorPoint({0.5f, 0.5f});
+            sprite->runAction(RepeatForever::create(Sequence::create(
+                {MoveBy::create(1.0f, {10, 5}), RotateBy::create(1.0f, 90), FadeTo::create(1.0f, 128)})));
+            sprite->scheduleUpdate();
+            scene->addChild(sprite);
+        }
+        director.runWithScene(scene);
+        frames(120);  // past start-up: every buffer has reached its size
+    }
+    ~EngineScene()
+    {
+        Director::getInstance().reset();
+        texture = nullptr;
+        AutoreleasePool::current().drain();
+        Clock::setCurrent(nullptr);
+    }
+    void frames(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            clock.advance(1.0 / 60);
+            Director::getInstance().mainLoop(kFrame);
+        }
+    }
+};
+
+void BM_EngineFrame(benchmark::State& state)
+{
+    EngineScene scene;
+    const uint64_t allocationsBefore = benchsupport::allocationCount();
+    int64_t frames = 0;
+    for (auto _ : state) {
+        scene.frames(1);
+        ++frames;
+    }
+    const uint64_t allocations = benchsupport::allocationCount() - allocationsBefore;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    state.counters["quads"] = static_cast<double>(scene.renderer.quads);
+}
+
+// ---- the limit: the same work on plain structs ------------------------------
+
+struct FlatSprite {
+    float x, y, rotation, opacity, scale = 1;
+    float startX, startY, startRotation, startOpacity;
+    double elapsed = -1;  // -1: first step still to come
+    int part = -1;
+    long updates = 0;
+};
+
+struct FlatQuad {
+    float x[4], y[4];
+};
+
+void flatFrame(std::vector<FlatSprite>& sprites, std::vector<FlatQuad>& quads)
+{
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        FlatSprite& s = sprites[i];
+        // Repeat-forever of a three-part sequence, each part 1 s.
+        s.elapsed = s.elapsed < 0 ? 0 : s.elapsed + kFrame;
+        if (s.elapsed >= 3) s.elapsed -= 3;
+        const int part = static_cast<int>(s.elapsed);
+        const float t = static_cast<float>(s.elapsed - part);
+        if (part != s.part) {
+            s.part = part;
+            s.startX = s.x;
+            s.startY = s.y;
+            s.startRotation = s.rotation;
+            s.startOpacity = s.opacity;
+        }
+        if (part == 0) {
+            s.x = s.startX + 10 * t;
+            s.y = s.startY + 5 * t;
+        } else if (part == 1) {
+            s.rotation = s.startRotation + 90 * t;
+        } else {
+            s.opacity = s.startOpacity + (128 - s.startOpacity) * t;
+        }
+        ++s.updates;
+    }
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        const FlatSprite& s = sprites[i];
+        // T(position) · R(rotation) · S(scale) · T(−anchor), then the four corners.
+        const float r = s.rotation * 0.01745329252f;
+        const float cs = std::cos(r), sn = std::sin(r);
+        const float a = cs * s.scale, b = -sn * s.scale, c = sn * s.scale, d = cs * s.scale;
+        const float ax = 4, ay = 4;
+        const float tx = s.x - (a * ax + c * ay), ty = s.y - (b * ax + d * ay);
+        const float cornersX[4] = {0, 8, 0, 8};
+        const float cornersY[4] = {0, 0, 8, 8};
+        for (int k = 0; k < 4; ++k) {
+            quads[i].x[k] = a * cornersX[k] + c * cornersY[k] + tx;
+            quads[i].y[k] = b * cornersX[k] + d * cornersY[k] + ty;
+        }
+    }
+}
+
+void BM_FlatLoop(benchmark::State& state)
+{
+    std::vector<FlatSprite> sprites(kSprites);
+    std::vector<FlatQuad> quads(kSprites);
+    for (int i = 0; i < kSprites; ++i) {
+        sprites[i].x = static_cast<float>(i % 40) * 12;
+        sprites[i].y = static_cast<float>(i / 40) * 12;
+        sprites[i].rotation = 0;
+        sprites[i].opacity = 255;
+    }
+    for (auto _ : state) {
+        flatFrame(sprites, quads);
+        benchmark::DoNotOptimize(quads.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+// ---- scene-file load --------------------------------------------------------
+
+std::string twoHundredNodeScene()
+{
+    std::string children;
+    for (int i = 0; i < 199; ++i) {
+        if (i) children += ",\n";
+        char node[256];
+        std::snprintf(node, sizeof node,
+                      R"({"class": "%s", "tag": %d, "position": ["%d%%", %d], "anchor": [0.5, 0.5], "scale": 1.5, "rotation": %d})",
+                      i % 3 == 0 ? "Layer" : "Node", i, i % 100, i % 320, i % 360);
+        children += node;
+    }
+    return R"({"version": 1, "root": {"class": "Layer", "children": [)" + children + "]}}";
+}
+
+void BM_LoadSceneFile200(benchmark::State& state)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / "qz-bench-scene";
+    fs::create_directories(folder);
+    std::ofstream(folder / "Bench200.scene") << twoHundredNodeScene();
+    FileUtils::getInstance().setResourceRoot(folder.string());
+    FileUtils::getInstance().setSearchPaths({});
+    ManualClock clock;
+    Clock::setCurrent(&clock);
+    Director::getInstance().reset();
+    for (auto _ : state) {
+        auto* reader = SceneReader::create(NodeLoaderLibrary::sharedLibrary());
+        Node* root = reader->readNodeGraphFromFile("Bench200");
+        if (!root || root->getChildrenCount() != 199) state.SkipWithError("the scene file did not load");
+        benchmark::DoNotOptimize(root);
+        AutoreleasePool::current().drain();
+    }
+    Clock::setCurrent(nullptr);
+    fs::remove_all(folder);
+}
+
+// Keeps the medians so the ratio can be printed beside the figures.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.aggregate_name == "median") medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> medians;  // in the runs' time unit
+};
+
+} // namespace
+
+BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FlatLoop)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoadSceneFile200)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto engine = reporter.medians.find("BM_EngineFrame");
+    const auto flat = reporter.medians.find("BM_FlatLoop");
+    if (engine != reporter.medians.end() && flat != reporter.medians.end() && flat->second > 0) {
+        std::printf("\nengine frame %.1f us, flat loop %.1f us: %.2fx the limit (target <= 4x)\n", engine->second,
+                    flat->second, engine->second / flat->second);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
