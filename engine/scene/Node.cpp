@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/actions/Action.h"
 #include "engine/core/ActionManager.h"
@@ -206,15 +207,24 @@ void Node::setContentSize(const Size& size)
 AffineTransform Node::nodeToParentTransform() const
 {
     if (transformDirty_) {
+        // T(position) · R(rotation) · S(scale) · T(−anchor), multiplied out.
         const Vec2 anchor = getAnchorPointInPoints();
         Vec2 origin = position_;
         if (ignoreAnchorPointForPosition_) origin += anchor;
-        // T(position) · R(rotation) · S(scale) · T(−anchor)
-        AffineTransform t = AffineTransform::translation(origin.x, origin.y);
-        if (rotation_ != 0) t = t * AffineTransform::rotation(rotation_);
-        if (scaleX_ != 1 || scaleY_ != 1) t = t * AffineTransform::scaling(scaleX_, scaleY_);
-        if (anchor.x != 0 || anchor.y != 0) t = t * AffineTransform::translation(-anchor.x, -anchor.y);
-        cachedTransform_ = t;
+        float cs = 1;
+        float sn = 0;
+        if (rotation_ != 0) {
+            const float radians = degreesToRadians(rotation_);
+            cs = std::cos(radians);
+            sn = std::sin(radians);
+        }
+        AffineTransform& t = cachedTransform_;
+        t.a = cs * scaleX_;
+        t.b = -sn * scaleX_;
+        t.c = sn * scaleY_;
+        t.d = cs * scaleY_;
+        t.tx = origin.x - (t.a * anchor.x + t.c * anchor.y);
+        t.ty = origin.y - (t.b * anchor.x + t.d * anchor.y);
         transformDirty_ = false;
     }
     return cachedTransform_;
