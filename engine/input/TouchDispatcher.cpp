@@ -26,25 +26,19 @@ void TouchDispatcher::insertHandler(Handler handler)
 
 void TouchDispatcher::addStandardDelegate(TouchDelegate* delegate, int priority, Ref* owner)
 {
-    if (!delegate) return;
-    if (dispatchDepth_ > 0) {
-        pending_.push_back({Pending::Kind::AddStandard, delegate, owner, priority, false});
-        return;
-    }
-    if (hasDelegate(delegate)) return;
-    Handler handler;
-    handler.delegate = delegate;
-    handler.owner = owner;
-    handler.priority = priority;
-    handler.targeted = false;
-    insertHandler(std::move(handler));
+    addDelegate(delegate, priority, false, false, owner);
 }
 
 void TouchDispatcher::addTargetedDelegate(TouchDelegate* delegate, int priority, bool swallowsTouches, Ref* owner)
 {
+    addDelegate(delegate, priority, true, swallowsTouches, owner);
+}
+
+void TouchDispatcher::addDelegate(TouchDelegate* delegate, int priority, bool targeted, bool swallows, Ref* owner)
+{
     if (!delegate) return;
     if (dispatchDepth_ > 0) {
-        pending_.push_back({Pending::Kind::AddTargeted, delegate, owner, priority, swallowsTouches});
+        pending_.push_back({targeted ? Pending::Kind::AddTargeted : Pending::Kind::AddStandard, delegate, owner, priority, swallows});
         return;
     }
     if (hasDelegate(delegate)) return;
@@ -52,8 +46,8 @@ void TouchDispatcher::addTargetedDelegate(TouchDelegate* delegate, int priority,
     handler.delegate = delegate;
     handler.owner = owner;
     handler.priority = priority;
-    handler.targeted = true;
-    handler.swallows = swallowsTouches;
+    handler.targeted = targeted;
+    handler.swallows = swallows;
     insertHandler(std::move(handler));
 }
 
@@ -110,10 +104,9 @@ void TouchDispatcher::applyPending()
         for (Pending& change : batch) {
             switch (change.kind) {
             case Pending::Kind::AddStandard:
-                addStandardDelegate(change.delegate, change.priority, change.owner);
-                break;
             case Pending::Kind::AddTargeted:
-                addTargetedDelegate(change.delegate, change.priority, change.swallows, change.owner);
+                addDelegate(change.delegate, change.priority, change.kind == Pending::Kind::AddTargeted,
+                            change.swallows, change.owner);
                 break;
             case Pending::Kind::Remove:
                 removeNow(change.delegate);

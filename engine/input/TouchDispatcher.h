@@ -60,6 +60,7 @@ private:
         Vec2 location;
     };
 
+    void addDelegate(TouchDelegate* delegate, int priority, bool targeted, bool swallows, Ref* owner);
     void insertHandler(Handler handler);
     void removeNow(TouchDelegate* delegate);
     void applyPending();

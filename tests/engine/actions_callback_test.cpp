@@ -32,19 +32,7 @@ private:
     bool* alive_ = nullptr;
 };
 
-class ActionsCallback : public enginetest::EngineTest {
-protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        scene = runScene(Scene::create());
-        node = Node::create();
-        scene->addChild(node);
-    }
-
-    Scene* scene = nullptr;
-    Node* node = nullptr;
-};
+class ActionsCallback : public enginetest::StageTest {};
 
 struct HolderCase {
     const char* name;

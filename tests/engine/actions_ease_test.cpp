@@ -72,19 +72,7 @@ TEST(ActionsEaseCurves, StartAtZeroAndEndAtOne)
     }
 }
 
-class ActionsEase : public enginetest::EngineTest {
-protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        scene = runScene(Scene::create());
-        node = Node::create();
-        scene->addChild(node);
-    }
-
-    Scene* scene = nullptr;
-    Node* node = nullptr;
-};
+class ActionsEase : public enginetest::StageTest {};
 
 TEST_F(ActionsEase, DrivesItsInnerActionThroughTheCurve)
 {

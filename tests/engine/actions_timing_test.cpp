@@ -40,14 +40,11 @@ private:
     std::vector<Sample>* samples_ = nullptr;
 };
 
-class ActionsTiming : public enginetest::EngineTest {
+class ActionsTiming : public enginetest::StageTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        scene = runScene(Scene::create());
-        node = Node::create();
-        scene->addChild(node);
+        StageTest::SetUp();
         samples.reserve(256);
         firedFrames.reserve(64);
     }
@@ -68,8 +65,6 @@ protected:
         return CallFunc::create([this] { firedFrames.push_back(framesSinceFirst()); });
     }
 
-    Scene* scene = nullptr;
-    Node* node = nullptr;
     long firstFrame = 0;
     std::vector<ProgressProbe::Sample> samples;
     std::vector<long> firedFrames;

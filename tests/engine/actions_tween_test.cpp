@@ -14,19 +14,7 @@ using namespace engine;
 
 namespace {
 
-class ActionsTween : public enginetest::EngineTest {
-protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        scene = runScene(Scene::create());
-        node = Node::create();
-        scene->addChild(node);
-    }
-
-    Scene* scene = nullptr;
-    Node* node = nullptr;
-};
+class ActionsTween : public enginetest::StageTest {};
 
 struct RotateCase {
     float start;

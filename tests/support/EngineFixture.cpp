@@ -12,6 +12,7 @@
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 // Module resets: one include and one call per module that keeps process-wide state.
 // [reset-includes]
@@ -132,6 +133,14 @@ std::size_t EngineTest::countLogged(const std::string& text) const
 } // namespace enginetest
 
 namespace enginetest {
+
+void StageTest::SetUp()
+{
+    EngineTest::SetUp();
+    scene = runScene(Scene::create());
+    node = Node::create();
+    scene->addChild(node);
+}
 
 std::size_t EngineTest::countPosted(const std::string& name) const
 {

@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 
 namespace engine {
+class Node;
 class Scene;
 }
 
@@ -74,6 +75,15 @@ private:
     std::vector<Posted> posted_;
     std::string dataDir_;
     long liveObjectsAtStart_ = 0;
+};
+
+// The fixture with a running scene and one plain node on it, for tests of what runs on a node.
+class StageTest : public EngineTest {
+protected:
+    void SetUp() override;
+
+    engine::Scene* scene = nullptr;
+    engine::Node* node = nullptr;
 };
 
 // Resets every engine singleton to its fresh state: scenes, actions, timers, handlers, caches,
