@@ -6,7 +6,9 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <sstream>
+#include <utility>
 
 #include "engine/assets/Base64.h"
 #include "engine/base/Log.h"
@@ -248,28 +250,31 @@ Dictionary* PropertyList::readDictionaryFromString(std::string_view text, const 
     return dictionary;
 }
 
-Ref* PropertyList::readFromFile(const std::string& name)
+namespace {
+// The text of a property-list file and its full path, or nothing (logged) when it cannot be read.
+std::optional<std::pair<std::string, std::string>> readPropertyListFile(const std::string& name)
 {
     const FileUtils& files = FileUtils::getInstance();
     const std::string fullPath = files.fullPathForFilename(name);
     auto text = fullPath.empty() ? std::nullopt : files.readText(fullPath);
     if (!text) {
         log("engine: property list not found: %s", name.c_str());
-        return nullptr;
+        return std::nullopt;
     }
-    return readFromString(*text, fullPath);
+    return std::make_pair(std::move(*text), fullPath);
+}
+} // namespace
+
+Ref* PropertyList::readFromFile(const std::string& name)
+{
+    auto file = readPropertyListFile(name);
+    return file ? readFromString(file->first, file->second) : nullptr;
 }
 
 Dictionary* PropertyList::readDictionaryFromFile(const std::string& name)
 {
-    const FileUtils& files = FileUtils::getInstance();
-    const std::string fullPath = files.fullPathForFilename(name);
-    auto text = fullPath.empty() ? std::nullopt : files.readText(fullPath);
-    if (!text) {
-        log("engine: property list not found: %s", name.c_str());
-        return nullptr;
-    }
-    return readDictionaryFromString(*text, fullPath);
+    auto file = readPropertyListFile(name);
+    return file ? readDictionaryFromString(file->first, file->second) : nullptr;
 }
 
 std::string PropertyList::writeToString(Ref* root)
