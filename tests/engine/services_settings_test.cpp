@@ -180,6 +180,8 @@ struct DamagedFile {
     const char* name;
     const char* bytes;
 };
+// Test names show the case's name rather than its bytes.
+void PrintTo(const DamagedFile& file, std::ostream* out) { *out << file.name; }
 
 class SettingsStoreDamagedFileTest : public SettingsStoreTest, public ::testing::WithParamInterface<DamagedFile> {};
 
