@@ -21,22 +21,15 @@ Director& Director::getInstance()
 }
 
 Director::Director()
-    : scheduler_(new Scheduler()),
-      actionManager_(new ActionManager()),
-      touchDispatcher_(new TouchDispatcher()),
-      keypadDispatcher_(new KeypadDispatcher())
+    : scheduler_(std::make_unique<Scheduler>()),
+      actionManager_(std::make_unique<ActionManager>()),
+      touchDispatcher_(std::make_unique<TouchDispatcher>()),
+      keypadDispatcher_(std::make_unique<KeypadDispatcher>())
 {
     updateWinSize();
 }
 
-Director::~Director()
-{
-    reset();
-    delete keypadDispatcher_;
-    delete touchDispatcher_;
-    delete actionManager_;
-    delete scheduler_;
-}
+Director::~Director() { reset(); }
 
 void Director::setFrameSize(const Size& pixels)
 {

@@ -6,6 +6,7 @@
 // drawn (skipped when the renderer needs no pixels); the autorelease pool is drained.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -85,6 +86,9 @@ public:
     // the scenes leave the stage, all actions, timers and touch handlers go, the pool is drained.
     void reset();
 
+    Director(const Director&) = delete;
+    Director& operator=(const Director&) = delete;
+
 private:
     Director();
     ~Director();
@@ -108,10 +112,10 @@ private:
     RefPtr<Scene> nextScene_;
     std::function<void(Scene*)> sceneChangeObserver_;
 
-    Scheduler* scheduler_;
-    ActionManager* actionManager_;
-    TouchDispatcher* touchDispatcher_;
-    KeypadDispatcher* keypadDispatcher_;
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<ActionManager> actionManager_;
+    std::unique_ptr<TouchDispatcher> touchDispatcher_;
+    std::unique_ptr<KeypadDispatcher> keypadDispatcher_;
     Renderer* renderer_ = nullptr;
 };
 

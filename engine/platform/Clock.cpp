@@ -28,7 +28,11 @@ int64_t Clock::nowMilliseconds() const
     return seconds * 1000 + (us - seconds * 1000000) / 1000;
 }
 
-Clock& Clock::current() { return gCurrent ? *gCurrent : realClock(); }
+Clock& Clock::current()
+{
+    if (gCurrent) return *gCurrent;
+    return realClock();
+}
 
 void Clock::setCurrent(Clock* clock) { gCurrent = clock; }
 
