@@ -156,12 +156,19 @@ void Node::setZOrder(int zOrder)
 
 void Node::onEnter()
 {
-    // Index loop over a stable copy of the count: a child's enter code may add siblings, which
-    // enter during their own add.
-    sortChildrenIfNeeded();
-    for (std::size_t i = 0; i < children_.size(); ++i) {
-        Node* child = children_[i];
-        if (!child->running_) child->onEnter();
+    // A child's enter code may add siblings anywhere in the z order: repeat the pass until every
+    // child is on the stage (the guard on running_ keeps anyone from entering twice).
+    bool enteredSomeone = true;
+    while (enteredSomeone) {
+        enteredSomeone = false;
+        sortChildrenIfNeeded();
+        for (std::size_t i = 0; i < children_.size(); ++i) {
+            Node* child = children_[i];
+            if (!child->running_) {
+                child->onEnter();
+                enteredSomeone = true;
+            }
+        }
     }
     running_ = true;
     resumeSchedulerAndActions();

@@ -205,3 +205,35 @@ TEST_F(SceneTest, NodeAndWorldSpaceAreExactInverses)
 }
 
 } // namespace
+
+namespace {
+
+// A node whose enter code adds a sibling in front of itself in the z order.
+class SiblingMaker : public Node {
+public:
+    void onEnter() override
+    {
+        Node::onEnter();
+        if (getParent() && !made) {
+            made = true;
+            sibling = Node::create();
+            getParent()->addChild(sibling, -10);
+        }
+    }
+    bool made = false;
+    Node* sibling = nullptr;
+};
+
+TEST_F(SceneTest, ASiblingAddedByAChildsEnterCodeEntersToo)
+{
+    runScene(Scene::create());
+    auto* scene = Scene::create();
+    auto* maker = createAutoreleased<SiblingMaker>();
+    scene->addChild(maker);
+    Director::getInstance().replaceScene(scene);
+    step();
+    ASSERT_NE(maker->sibling, nullptr);
+    EXPECT_TRUE(maker->sibling->isRunning());
+}
+
+} // namespace
