@@ -151,38 +151,38 @@ bool SpriteFrameCache::isSheetLoaded(const std::string& plist) const
     return framesBySheet_.count(sheetKey(plist)) > 0;
 }
 
-bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist)
-{
-    const std::string key = sheetKey(plist);
-    if (framesBySheet_.count(key) > 0) return true;
-    Dictionary* sheet = PropertyList::readDictionaryFromFile(key);
-    if (!sheet) return false;
-
-    const auto* metadata = sheet->objectForKeyAs<Dictionary>("metadata");
-    const std::string textureName = textureNameFor(metadata, key);
-    const FileUtils& files = FileUtils::getInstance();
-    std::string texturePath = files.fullPathForFilename(FileUtils::directoryOf(key) + textureName);
-    if (texturePath.empty()) texturePath = files.fullPathForFilename(textureName);
-    if (texturePath.empty()) {
-        log("engine: sprite sheet %s: texture %s not found", key.c_str(), textureName.c_str());
-        return false;
-    }
-    Texture2D* texture = TextureCache::getInstance().addImage(texturePath);
-    if (!texture) return false;  // the decoder logged it
-    addFramesFromSheet(*sheet, texture, key);
-    return true;
-}
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) { return loadSheet(plist, nullptr, false); }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture2D* texture)
 {
+    return loadSheet(plist, texture, true);
+}
+
+bool SpriteFrameCache::loadSheet(const std::string& plist, Texture2D* texture, bool textureGiven)
+{
     const std::string key = sheetKey(plist);
     if (framesBySheet_.count(key) > 0) return true;
-    if (!texture) {
+    if (textureGiven && !texture) {
         log("engine: sprite sheet %s: no texture given", key.c_str());
         return false;
     }
     Dictionary* sheet = PropertyList::readDictionaryFromFile(key);
     if (!sheet) return false;
+
+    if (!textureGiven) {
+        // The sheet names its texture: next to the sheet first, then through the search paths.
+        const auto* metadata = sheet->objectForKeyAs<Dictionary>("metadata");
+        const std::string textureName = textureNameFor(metadata, key);
+        const FileUtils& files = FileUtils::getInstance();
+        std::string texturePath = files.fullPathForFilename(FileUtils::directoryOf(key) + textureName);
+        if (texturePath.empty()) texturePath = files.fullPathForFilename(textureName);
+        if (texturePath.empty()) {
+            log("engine: sprite sheet %s: texture %s not found", key.c_str(), textureName.c_str());
+            return false;
+        }
+        texture = TextureCache::getInstance().addImage(texturePath);
+        if (!texture) return false;  // the decoder logged it
+    }
     addFramesFromSheet(*sheet, texture, key);
     return true;
 }

@@ -37,6 +37,8 @@ private:
     SpriteFrameCache() = default;
     // The key a sheet is remembered by: its full path when it can be found, else the name given.
     static std::string sheetKey(const std::string& plist);
+    // Reads the sheet once; with `textureGiven`, its frames use `texture` instead of the one it names.
+    bool loadSheet(const std::string& plist, Texture2D* texture, bool textureGiven);
     void addFramesFromSheet(const Dictionary& sheet, Texture2D* texture, const std::string& sheetKey);
     void addSheetFrame(SpriteFrame* frame, const std::string& name, const std::string& sheetKey);
     void forgetOwner(const std::string& name);

@@ -78,6 +78,18 @@ void Director::updateWinSize()
     }
 }
 
+void Director::takeOffStage(Scene* scene)
+{
+    if (auto* transition = dynamic_cast<TransitionScene*>(scene)) {
+        // A transition cut short: its incoming scene never took the stage for good.
+        transition->getInScene()->onExit();
+        transition->getInScene()->cleanup();
+    }
+    // A transition's own exit takes its outgoing scene off the stage too.
+    scene->onExit();
+    scene->cleanup();
+}
+
 void Director::runWithScene(Scene* scene) { replaceScene(scene); }
 
 void Director::replaceScene(Scene* scene)
@@ -100,28 +112,15 @@ void Director::applyPendingScene()
         outgoingTransition->onExit();
         outgoingTransition->cleanup();
     } else {
-        if (outgoingTransition) {
-            // A transition cut short: its incoming scene never took the stage for good.
-            outgoingTransition->getInScene()->onExit();
-            outgoingTransition->getInScene()->cleanup();
+        // A new transition keeps a plain outgoing scene on the stage until its end; anything else
+        // that was running leaves now.
+        if (incomingTransition && !outgoingTransition) {
+            incomingTransition->setOutScene(outgoing.get());
+        } else if (outgoing) {
+            takeOffStage(outgoing.get());
         }
-        if (incomingTransition) {
-            // The transition keeps the outgoing scene on the stage until its end.
-            incomingTransition->setOutScene(outgoingTransition ? nullptr : outgoing.get());
-            if (outgoingTransition) {
-                outgoingTransition->onExit();
-                outgoingTransition->cleanup();
-            }
-            runningScene_ = incoming;
-            incoming->onEnter();
-        } else {
-            if (outgoing) {
-                outgoing->onExit();
-                outgoing->cleanup();
-            }
-            runningScene_ = incoming;
-            incoming->onEnter();
-        }
+        runningScene_ = incoming;
+        incoming->onEnter();
     }
     if (sceneChangeObserver_ && !incomingTransition) sceneChangeObserver_(runningScene_.get());
 }
@@ -152,12 +151,7 @@ void Director::reset()
     nextScene_ = nullptr;
     if (runningScene_) {
         RefPtr<Scene> leaving = std::move(runningScene_);
-        if (auto* transition = dynamic_cast<TransitionScene*>(leaving.get())) {
-            transition->getInScene()->onExit();
-            transition->getInScene()->cleanup();
-        }
-        leaving->onExit();
-        leaving->cleanup();
+        takeOffStage(leaving.get());
     }
     actionManager_->removeAllActions();
     scheduler_->unscheduleAll();

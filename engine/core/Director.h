@@ -93,6 +93,8 @@ private:
     Director();
     ~Director();
     void updateWinSize();
+    // The scene leaves the stage and is cleaned up, a transition with both of its scenes.
+    static void takeOffStage(Scene* scene);
     void drawScene();
 
     Size frameSize_{1136, 640};

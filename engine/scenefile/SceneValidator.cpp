@@ -2,16 +2,17 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
+#include <optional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/PropertyList.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Value.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scenefile/NodeLoaderLibrary.h"
 #include "engine/scenefile/SceneSchema.h"
 
@@ -115,15 +116,13 @@ SceneValidationReport validateSceneFolder(const std::string& folder, const Scene
     for (const fs::path& file : files) {
         ++report.filesChecked;
         const std::string shown = file.string();
-        std::ifstream stream(file, std::ios::binary);
-        std::stringstream text;
-        text << stream.rdbuf();
-        if (!stream) {
+        const std::optional<std::string> text = FileUtils::getInstance().readText(fs::absolute(file).string());
+        if (!text) {
             report.problems.push_back(shown + ": cannot be read");
             continue;
         }
         nlohmann::json document;
-        if (const auto problem = parseSceneText(text.str(), document)) {
+        if (const auto problem = parseSceneText(*text, document)) {
             report.problems.push_back(problemLine(shown, *problem));
             continue;
         }
