@@ -7,7 +7,7 @@ QZ_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 QZ_PACKAGES=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev
-  libpugixml-dev nlohmann-json3-dev
+  libpugixml-dev nlohmann-json3-dev libb64-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 

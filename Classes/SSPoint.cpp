@@ -1,0 +1,6 @@
+#include "Classes/SSPoint.h"
+
+SSPoint* SSPoint::create()
+{
+    return engine::createAutoreleased<SSPoint>();
+}
