@@ -17,6 +17,9 @@ enum Corner { kBottomLeft = 0, kBottomRight = 1, kTopLeft = 2, kTopRight = 3 };
 uint8_t scaled(uint8_t channel, uint8_t opacity) { return static_cast<uint8_t>(channel * opacity / 255); }
 } // namespace
 
+Sprite::Sprite() = default;
+Sprite::~Sprite() = default;
+
 Sprite* Sprite::create() { return createAutoreleased<Sprite>(); }
 
 Sprite* Sprite::create(const std::string& filename)

@@ -52,7 +52,9 @@ public:
 
     void draw(Renderer& renderer, const AffineTransform& world, uint8_t displayedOpacity) override;
 
-    Sprite() = default;
+    // Out of line, so that subclasses need not see the frame type.
+    Sprite();
+    ~Sprite() override;
 
 private:
     RefPtr<SpriteFrame> frame_;

@@ -1,0 +1,103 @@
+#include "Classes/GameApplication.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Classes/GameConfig.h"
+#include "Classes/Level.h"
+#include "Classes/ProjectUtils.h"
+#include "Classes/QVPersistence.h"
+#include "Classes/QVSoundMusic.h"
+#include "Classes/UtilHelper.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/base/Log.h"
+#include "engine/base/Value.h"
+#include "engine/core/Director.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Scene.h"
+#include "foundation/StringResource.h"
+#include "foundation/Trace.h"
+
+void GameApplication::install()
+{
+    engine::setApplicationFactory([] { return new GameApplication(); });
+}
+
+GameApplication::GameApplication()
+{
+    ProjectUtils::alreadyAttachAds_ = false;
+}
+
+GameApplication::~GameApplication()
+{
+    Level::destroySharedLevel();
+    QVPersistence::destroySharedInstance();
+    nembrisk::StringResource::destroySharedInstance();
+    UtilHelper::destroySharedHelper();
+}
+
+void GameApplication::registerLoaders()
+{
+    // The game's own node classes register here, in the order of the scene-file table, as each
+    // joins the game (through engine::NodeLoaderLibrary::sharedLibrary().registerNodeLoader).
+}
+
+bool GameApplication::applicationDidFinishLaunching()
+{
+    NEMBRISK_TRACE("start-up");
+    registerLoaders();
+
+    // The host has attached the view by the time the engine launches us; read its size.
+    engine::Director& director = engine::Director::getInstance();
+    const engine::Size frame = director.getFrameSize();
+    engine::log("ScreenSize is: %f %f", static_cast<double>(frame.width), static_cast<double>(frame.height));
+
+    std::vector<std::string> searchPaths;
+    for (const char* path : config::kResourceSearchPaths) {
+        if (std::string(path) == "resources-ipadhd") engine::log("Resource ipadhd");
+        searchPaths.emplace_back(path);
+    }
+    director.setContentScaleFactor(config::kContentScaleFactor);
+    engine::FileUtils::getInstance().setSearchPaths(searchPaths);
+    director.setDesignResolutionSize(config::kDesignWidth, config::kDesignHeight, engine::ResolutionPolicy::FixedHeight);
+    director.setDisplayStats(false);
+    director.setAnimationInterval(config::kFrameInterval);
+
+    const std::string language = QVPersistence::sharedInstance()->getLanguageCode();
+    nembrisk::StringResource::sharedInstance()->init(LANGUAGE_CODES, LANGUAGE_FILES, language.c_str());
+    QVSoundMusic::sharedSoundMusic()->init(SOUND_EFFECT_FILES);
+
+    srand48(static_cast<long>(engine::Clock::current().nowSeconds()));
+
+    engine::Scene* first = ProjectUtils::createScene(SCENE_COMPANY_SPLASH);
+    if (!first) {
+        // Without the maker's splash there is still a stage to run.
+        first = engine::Scene::create();
+        first->setTag(SCENE_COMPANY_SPLASH);
+    }
+    director.runWithScene(first);
+    return true;
+}
+
+void GameApplication::applicationDidEnterBackground()
+{
+    engine::Director::getInstance().stopAnimation();
+    engine::AudioPlayer& audio = engine::AudioPlayer::shared();
+    audio.pauseBackgroundMusic();
+    audio.pauseAllEffects();
+    enterBackgroundTime = engine::Clock::current().nowSeconds();
+}
+
+void GameApplication::applicationWillEnterForeground()
+{
+    engine::Director::getInstance().startAnimation();
+    engine::AudioPlayer& audio = engine::AudioPlayer::shared();
+    audio.resumeBackgroundMusic();
+    audio.resumeAllEffects();
+    const int64_t away = engine::Clock::current().nowSeconds() - enterBackgroundTime;
+    engine::NotificationCenter::getInstance().postNotification("app-goto-foreground",
+                                                               engine::Double::create(static_cast<double>(away)));
+}

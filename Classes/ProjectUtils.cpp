@@ -1,0 +1,96 @@
+#include "Classes/ProjectUtils.h"
+
+#include <array>
+
+#include "Classes/GameConfig.h"
+#include "Classes/HostPlatform.h"
+#include "Classes/UtilHelper.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/base/Value.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transition.h"
+#include "foundation/Trace.h"
+
+bool ProjectUtils::alreadyAttachAds_ = false;
+
+namespace {
+
+// Each full-screen scene's factory, by scene type (3 is not used). A scene class puts its
+// `scene()` here when it joins the game.
+std::array<ProjectUtils::SceneFactory, 6> sceneFactories = {
+    nullptr,  // SCENE_MENU
+    nullptr,  // SCENE_LEVEL
+    nullptr,  // SCENE_SHOP
+    nullptr,  // not used
+    nullptr,  // SCENE_COMPANY_SPLASH
+    nullptr,  // SCENE_GAME_SPLASH
+};
+
+bool isSceneType(int type)
+{
+    return type >= 0 && type < static_cast<int>(sceneFactories.size()) && type != 3;
+}
+
+} // namespace
+
+engine::Scene* ProjectUtils::createScene(int type)
+{
+    if (!isSceneType(type)) return nullptr;
+    SceneFactory factory = sceneFactories[static_cast<std::size_t>(type)];
+    if (!factory) {
+        engine::log("ProjectUtils: no scene is made for scene type %d", type);
+        return nullptr;
+    }
+    engine::Scene* scene = factory();
+    if (scene) scene->setTag(type);
+    return scene;
+}
+
+ProjectUtils::SceneFactory ProjectUtils::setSceneFactory(SCENE_TYPE type, SceneFactory factory)
+{
+    if (!isSceneType(type)) return nullptr;
+    SceneFactory previous = sceneFactories[static_cast<std::size_t>(type)];
+    sceneFactories[static_cast<std::size_t>(type)] = factory;
+    return previous;
+}
+
+void ProjectUtils::attachAdsView()
+{
+    HostPlatform::current().attachAdsView();
+}
+
+void ProjectUtils::attachAdsThenReplaceScene(SCENE_TYPE type)
+{
+    const bool attachedBefore = alreadyAttachAds_;
+    attachAdsView();
+    engine::Director& director = engine::Director::getInstance();
+    engine::Scene* running = director.getRunningScene();
+    if (!attachedBefore && alreadyAttachAds_ && running) {
+        // The banner has just been attached: give the new view a second to settle.
+        UtilHelper* helper = UtilHelper::sharedHelper();
+        running->runAction(engine::Sequence::create({
+            engine::DelayTime::create(config::kAdsSettleSeconds),
+            engine::CallFuncO::create([helper](engine::Ref* boxedType) { helper->replaceScene(boxedType); },
+                                      engine::Integer::create(type), helper),
+        }));
+        return;
+    }
+    UtilHelper::sharedHelper()->replaceScene(engine::Integer::create(type));
+}
+
+const char* ProjectUtils::getLanguageBtnFrameNamePrefix(const std::string& code)
+{
+    static constexpr std::array<std::pair<const char*, const char*>, 5> prefixes = {{
+        {"english", "english-btn"},
+        {"vietnamese", "vietnamese-btn"},
+        {"turkish", "turkish-btn"},
+        {"russian", "russian-btn"},
+        {"thai", "thai-btn"},
+    }};
+    for (const auto& [languageCode, prefix] : prefixes) {
+        if (code == languageCode) return prefix;
+    }
+    return "wrong-language-btn-frame-name-prefix";
+}

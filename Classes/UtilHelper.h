@@ -1,0 +1,16 @@
+#pragma once
+// Carries a scene replacement as a call-back action with its scene type as a boxed integer.
+#include "engine/base/Ref.h"
+
+class UtilHelper : public engine::Ref {
+public:
+    static UtilHelper* sharedHelper();
+    // The application's tear-down: releases the shared helper if it exists.
+    static void destroySharedHelper();
+
+    // Builds the scene of the boxed scene type and fades to it in 0.7 s.
+    void replaceScene(engine::Ref* boxedSceneType);
+
+private:
+    UtilHelper() = default;
+};

@@ -1,0 +1,40 @@
+#pragma once
+// The maker's typed settings layer over the engine's settings store: language, sound, music,
+// high score and a first-run flag. Every getter reads the store with a fixed default; every
+// setter writes and flushes at once, so nothing is lost if the process dies right after.
+#include <string>
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+class SettingsStore;
+}
+
+namespace nembrisk {
+
+class Persistence : public engine::Ref {
+public:
+    virtual std::string getLanguageCode();
+    virtual void setLanguageCode(std::string code);
+    virtual bool getSoundEnabled();
+    virtual void setSoundEnabled(bool enabled);
+    virtual bool getMusicEnabled();
+    virtual void setMusicEnabled(bool enabled);
+    virtual int getHighScore();
+    virtual void setHighScore(int score);
+    virtual bool getFirstRunning();
+    virtual void setFirstRunning(bool firstRunning);
+
+protected:
+    Persistence();
+
+    // Typed reads and flushed writes for the subclass's own keys.
+    bool readBool(const char* key, bool defaultValue);
+    int readInteger(const char* key, int defaultValue);
+    void writeBool(const char* key, bool value);
+    void writeInteger(const char* key, int value);
+
+    engine::SettingsStore& store_;
+};
+
+} // namespace nembrisk

@@ -1,0 +1,50 @@
+#include "GameFixture.h"
+
+#include "Classes/GameApplication.h"
+#include "Classes/HostPlatform.h"
+#include "Classes/Level.h"
+#include "Classes/ProjectUtils.h"
+#include "Classes/QVPersistence.h"
+#include "Classes/QVSoundMusic.h"
+#include "Classes/Statistics.h"
+#include "Classes/UtilHelper.h"
+#include "engine/platform/Application.h"
+#include "foundation/StringResource.h"
+
+namespace gametest {
+
+void resetGameState()
+{
+    engine::destroyApplication();
+    engine::setApplicationFactory({});
+    Level::destroySharedLevel();
+    QVPersistence::destroySharedInstance();
+    nembrisk::StringResource::destroySharedInstance();
+    UtilHelper::destroySharedHelper();
+    Statistics::sharedInstance()->reset();
+    ProjectUtils::alreadyAttachAds_ = false;
+    ProjectUtils::setAchievementObserver(nullptr);
+    HostPlatform::setCurrent(nullptr);
+}
+
+void GameTest::SetUp()
+{
+    // The sound object lives for the whole process: make it before the leak count is taken.
+    QVSoundMusic::sharedSoundMusic();
+    EngineTest::SetUp();
+    resetGameState();
+}
+
+void GameTest::TearDown()
+{
+    resetGameState();
+    EngineTest::TearDown();
+}
+
+void GameTest::launchGame(int widthPixels, int heightPixels)
+{
+    GameApplication::install();
+    engine::onSurfaceCreated(widthPixels, heightPixels);
+}
+
+} // namespace gametest
