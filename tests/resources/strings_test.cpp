@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Classes/GameConfig.h"
+#include "Classes/StringKeys.h"
 #include "engine/assets/PropertyList.h"
 #include "engine/base/Value.h"
 #include "support/EngineFixture.h"
@@ -16,16 +18,7 @@ using namespace engine;
 
 namespace {
 
-// The keys the game looks up.
-const std::vector<std::string> kGameKeys = {
-    "about", "instruction", "automatic", "day", "night", "random", "next_level", "exit_level",
-    "choose_language", "game_name", "tap_below_to_shoot_the_claw", "tap_dynamite_area_to_throw",
-    "value_of_objects", "dynamite_or_strength", "next", "level", "your_saved_game_is",
-    "resume_a_saved_game_ques", "your_saved_game_caution", "resume", "new_game", "do_you_want_to_exit",
-    "yes", "no", "seller_talk", "dynamite_desc", "strength_desc", "lucky_clover_desc", "rock_desc",
-    "diamond_polish_desc", "the_goal_is", "game_saved_at", "this_level_beginning_moment", "game_over",
-    "total_money_earned", "new_high_score", "level_completed", "money_earned",
-};
+const std::vector<std::string> kGameKeys(kStringKeys.begin(), kStringKeys.end());
 
 // Buttons, titles and the words the game puts a number after: they sit on one line.
 const std::set<std::string> kSingleLineKeys = {
@@ -35,7 +28,12 @@ const std::set<std::string> kSingleLineKeys = {
     "total_money_earned", "new_high_score", "level_completed", "money_earned",
 };
 
-const std::vector<std::string> kLanguages = {"en", "vi", "tr", "ru", "th"};
+// The language folders of the string files the game loads ("en" of "en.lproj/strings.plist").
+const std::vector<std::string> kLanguages = [] {
+    std::vector<std::string> folders;
+    for (const char* file : LANGUAGE_FILES) folders.push_back(std::string(file).substr(0, std::string(file).find(".lproj")));
+    return folders;
+}();
 
 std::string stringsPath(const std::string& language)
 {

@@ -1,0 +1,154 @@
+// Settings and the saved game: keys, defaults, flushing and the checkpoint.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Classes/GameTypes.h"
+#include "Classes/Level.h"
+#include "Classes/QVPersistence.h"
+#include "GameFixture.h"
+#include "engine/storage/SettingsStore.h"
+
+namespace {
+
+class PersistenceTest : public gametest::GameTest {
+protected:
+    QVPersistence* settings() { return QVPersistence::sharedInstance(); }
+    engine::SettingsStore& store() { return engine::SettingsStore::getInstance(); }
+};
+
+// One integer setting: its key, default, and accessors.
+struct IntegerSetting {
+    const char* key;
+    int defaultValue;
+    int (QVPersistence::*get)();
+    void (QVPersistence::*set)(int);
+};
+
+struct BoolSetting {
+    const char* key;
+    bool defaultValue;
+    bool (QVPersistence::*get)();
+    void (QVPersistence::*set)(bool);
+};
+
+const std::vector<IntegerSetting> kIntegerSettings = {
+    {"_highScore", 0, &QVPersistence::getHighScore, &QVPersistence::setHighScore},
+    {"level", 2, &QVPersistence::getSavedLevel, &QVPersistence::setSavedLevel},
+    {"money", 1000, &QVPersistence::getSavedMoney, &QVPersistence::setSavedMoney},
+    {"backgroundMode", 0, &QVPersistence::getBackgroundMode, &QVPersistence::setBackgroundMode},
+    {"goldCounter", 0, &QVPersistence::getGoldCounter, &QVPersistence::setGoldCounter},
+    {"diamondCounter", 0, &QVPersistence::getDiamondCounter, &QVPersistence::setDiamondCounter},
+    {"stoneDestroyedCounter", 0, &QVPersistence::getStoneDestroyedCounter, &QVPersistence::setStoneDestroyedCounter},
+    {"dynamiteBoughtCounter", 0, &QVPersistence::getDynamiteBoughtCounter, &QVPersistence::setDynamiteBoughtCounter},
+    {"strengthDrinkBoughtCounter", 0, &QVPersistence::getStrengthDrinkBoughtCounter, &QVPersistence::setStrengthDrinkBoughtCounter},
+    {"cloverBoughtCounter", 0, &QVPersistence::getCloverBoughtCounter, &QVPersistence::setCloverBoughtCounter},
+    {"bookBoughtCounter", 0, &QVPersistence::getBookBoughtCounter, &QVPersistence::setBookBoughtCounter},
+    {"polishBoughtCounter", 0, &QVPersistence::getPolishBoughtCounter, &QVPersistence::setPolishBoughtCounter},
+    {"stoneWithBoosterCounter", 0, &QVPersistence::getStoneWithBoosterCounter, &QVPersistence::setStoneWithBoosterCounter},
+    {"diamondWithBoosterCounter", 0, &QVPersistence::getDiamondWithBoosterCounter, &QVPersistence::setDiamondWithBoosterCounter},
+    {"fiveValuableThingsCounter", 0, &QVPersistence::getFiveValuableThingsCounter, &QVPersistence::setFiveValuableThingsCounter},
+};
+
+const std::vector<BoolSetting> kBoolSettings = {
+    {"sound", true, &QVPersistence::getSoundEnabled, &QVPersistence::setSoundEnabled},
+    {"music", true, &QVPersistence::getMusicEnabled, &QVPersistence::setMusicEnabled},
+    {"first-running", true, &QVPersistence::getFirstRunning, &QVPersistence::setFirstRunning},
+    {"savedGame", false, &QVPersistence::getSavedGame, &QVPersistence::setSavedGame},
+    {"celebrateHighScore", true, &QVPersistence::getCelebrateHighScore, &QVPersistence::setCelebrateHighScore},
+    {"runLevelFirstTime", true, &QVPersistence::getRunLevelFirstTime, &QVPersistence::setRunLevelFirstTime},
+    {"runMenuFirstTime", true, &QVPersistence::getRunMenuFirstTime, &QVPersistence::setRunMenuFirstTime},
+};
+
+TEST_F(PersistenceTest, AnEmptyStoreGivesEveryDefault)
+{
+    EXPECT_EQ(settings()->getLanguageCode(), "english");
+    for (const IntegerSetting& setting : kIntegerSettings) {
+        EXPECT_EQ((settings()->*setting.get)(), setting.defaultValue) << setting.key;
+    }
+    for (const BoolSetting& setting : kBoolSettings) {
+        EXPECT_EQ((settings()->*setting.get)(), setting.defaultValue) << setting.key;
+    }
+}
+
+TEST_F(PersistenceTest, EverySetterWritesItsKeyAndFlushesAtOnce)
+{
+    // reload() forgets whatever was not flushed: a value still there after it reached the file.
+    settings()->setLanguageCode("thai");
+    store().reload();
+    EXPECT_EQ(store().getStringForKey("language"), "thai");
+    EXPECT_EQ(settings()->getLanguageCode(), "thai");
+
+    int value = 7;
+    for (const IntegerSetting& setting : kIntegerSettings) {
+        (settings()->*setting.set)(value);
+        store().reload();
+        EXPECT_EQ(store().getIntegerForKey(setting.key, -1), value) << setting.key;
+        EXPECT_EQ((settings()->*setting.get)(), value) << setting.key;
+        ++value;
+    }
+    for (const BoolSetting& setting : kBoolSettings) {
+        (settings()->*setting.set)(!setting.defaultValue);
+        store().reload();
+        EXPECT_EQ(store().getBoolForKey(setting.key, setting.defaultValue), !setting.defaultValue) << setting.key;
+    }
+}
+
+TEST_F(PersistenceTest, TheCheckpointHoldsLevelTruncatedMoneyDynamiteAndTheHighScoreBit)
+{
+    Level* level = Level::sharedLevel();
+    level->setCurLevel(4);
+    level->changeMoney(1234.9f);
+    level->setDynamiteCount(3);
+    level->setBitwise(BIT_NEW_HIGH_SCORE | BIT_ROCK_BOOK);
+    settings()->saveCheckpoint();
+
+    store().reload();
+    EXPECT_EQ(store().getIntegerForKey("level"), 4);
+    EXPECT_EQ(store().getIntegerForKey("money"), 1234);
+    EXPECT_EQ(store().getIntegerForKey("dynamite"), 3);
+    EXPECT_TRUE(store().getBoolForKey("celebrateHighScore", false));
+
+    level->setBitwise(0);
+    settings()->saveCheckpoint();
+    store().reload();
+    EXPECT_FALSE(store().getBoolForKey("celebrateHighScore", true));
+}
+
+TEST_F(PersistenceTest, RestoringPutsTheCheckpointOnAFreshGame)
+{
+    store().setIntegerForKey("level", 6);
+    store().setIntegerForKey("money", 4321);
+    store().setIntegerForKey("dynamite", 7);
+    store().setBoolForKey("celebrateHighScore", false);
+    store().flush();
+
+    Level* level = Level::sharedLevel();
+    level->setBitwise(BIT_NEW_HIGH_SCORE | BIT_LUCKY_CLOVER);
+    settings()->restoreCheckpoint();
+    EXPECT_EQ(level->getCurLevel(), 6);
+    EXPECT_EQ(level->getMoney(), 4321.0f);
+    EXPECT_EQ(level->getDynamiteCount(), 5) << "the level state caps the stored 7";
+    EXPECT_EQ(level->getBitwise(), BIT_LUCKY_CLOVER) << "only the high-score bit follows the checkpoint";
+
+    store().setBoolForKey("celebrateHighScore", true);
+    settings()->restoreCheckpoint();
+    EXPECT_EQ(level->getBitwise(), BIT_NEW_HIGH_SCORE | BIT_LUCKY_CLOVER);
+    EXPECT_EQ(level->getMoney(), 8642.0f) << "money is added to what the level state holds";
+}
+
+TEST_F(PersistenceTest, RestoringFromAnEmptyStoreUsesItsOwnDefaults)
+{
+    Level* level = Level::sharedLevel();
+    level->setBitwise(BIT_NEW_HIGH_SCORE);
+    settings()->restoreCheckpoint();
+    EXPECT_EQ(level->getCurLevel(), 1);
+    EXPECT_EQ(level->getMoney(), 0.0f);
+    EXPECT_EQ(level->getDynamiteCount(), 0);
+    EXPECT_EQ(level->getBitwise() & BIT_NEW_HIGH_SCORE, 0);
+    // ...while the resume prompt's readings of the same keys default differently.
+    EXPECT_EQ(settings()->getSavedLevel(), 2);
+    EXPECT_EQ(settings()->getSavedMoney(), 1000);
+}
+
+} // namespace
