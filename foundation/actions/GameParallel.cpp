@@ -71,16 +71,18 @@ void GameParallel::update(float phase)
         return;
     }
     for (int i = 0; i < 2; ++i) {
-        // A child's call may stop this parallel (a call-back clearing the node's actions).
-        if (!target_) return;
         GameAction* action = _actions[i];
         if (!action->isDone()) {
             action->update(kPhaseRunning);
         } else if (_pendingFinish[i]) {
             action->update(kPhaseFinishing);
+            // That call may have stopped this parallel (a call-back clearing the node's actions),
+            // which has stopped both children already.
+            if (!target_) return;
             action->stop();
             _pendingFinish[i] = false;
         }
+        if (!target_) return;
     }
     if (_actions[0]->isDone() && _actions[1]->isDone()) _done = true;
 }
