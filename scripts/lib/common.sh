@@ -6,8 +6,8 @@ QZ_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 # Everything the build, the tests and the game need, by Debian package name.
 QZ_PACKAGES=(
   build-essential cmake pkg-config
-  libsdl2-dev libsdl2-image-dev
-  libpugixml-dev nlohmann-json3-dev libb64-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libpugixml-dev nlohmann-json3-dev libb64-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 

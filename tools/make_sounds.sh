@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Regenerates resources/sound: builds our synthesiser, renders every sound at 44.1 kHz and encodes
+# the MP3s with lame (Debian package "lame"; only this script needs it, the built files are
+# committed). The same sources always give the same files.
+#
+# QZ_BUILD_DIR picks the build folder (default build-sound).
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build_dir="${QZ_BUILD_DIR:-$root/build-sound}"
+out_dir="$root/resources/sound"
+
+if ! command -v lame >/dev/null 2>&1; then
+  echo "make_sounds: lame is missing; install it with: sudo apt-get install -y lame" >&2
+  exit 1
+fi
+
+cmake -S "$root" -B "$build_dir" -DQZ_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build_dir" --target sound_synth -j "$(nproc)" >/dev/null
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+echo "== rendered"
+"$build_dir/sound_synth" render "$work"
+
+mkdir -p "$out_dir"
+while read -r wav file kbps; do
+  if [ "$kbps" -eq 0 ]; then
+    cp "$work/$wav" "$out_dir/$file"
+  else
+    # Constant bit rate keeps the frame count exact; lame's Info header records its delay and
+    # padding, which gapless decoders trim so loops join without a gap.
+    lame --quiet --noreplaygain -q 2 --cbr -b "$kbps" --resample 44.1 "$work/$wav" "$out_dir/$file"
+  fi
+done <"$work/encode.list"
+
+echo "== shipped"
+"$build_dir/sound_synth" report "$out_dir"
