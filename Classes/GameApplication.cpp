@@ -9,6 +9,7 @@
 #include "Classes/ProjectUtils.h"
 #include "Classes/QVPersistence.h"
 #include "Classes/QVSoundMusic.h"
+#include "Classes/SplashScenes.h"
 #include "Classes/UtilHelper.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/Log.h"
@@ -18,6 +19,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
+#include "engine/scenefile/NodeLoaderLibrary.h"
 #include "foundation/StringResource.h"
 #include "foundation/Trace.h"
 
@@ -41,8 +43,11 @@ GameApplication::~GameApplication()
 
 void GameApplication::registerLoaders()
 {
-    // The game's own node classes register here, in the order of the scene-file table, as each
-    // joins the game (through engine::NodeLoaderLibrary::sharedLibrary().registerNodeLoader).
+    // The game's own node classes, in the order of the scene-file table; each class joins the list
+    // where its row stands.
+    engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::sharedLibrary();
+    library->registerNodeLoader("GameSplashScene", GameSplashSceneLoader::loader());
+    library->registerNodeLoader("CompanySplashScene", CompanySplashSceneLoader::loader());
 }
 
 bool GameApplication::applicationDidFinishLaunching()

@@ -1,7 +1,8 @@
 #pragma once
-// The game's fixed configuration in one place: screen, timing, resource folders, languages and
-// sounds.
+// The game's fixed configuration in one place: screen, timing, resource folders, languages,
+// sounds and the host's identifiers.
 #include <array>
+#include <cstdint>
 
 namespace config {
 
@@ -25,6 +26,24 @@ constexpr float kAdsSettleSeconds = 1.0f;
 constexpr const char* kMenuMusic = "menu-bg.mp3";
 constexpr const char* kLevelMusic = "level-bg.mp3";
 constexpr const char* kLastTenSecondsSound = "last-10s-sound.wav";
+
+// Full-screen ads: at most one request in this many milliseconds, counted from the library's load.
+constexpr int64_t kInterstitialIntervalMs = 300000;
+
+// The game service's identifiers. One leaderboard (best money of a finished game) and the
+// achievement slots 1 to 44, in the service's order (Achievements.cpp maps progress to slots).
+constexpr const char* kLeaderboardId = "QZ_LB_BEST_MONEY";
+constexpr int kAchievementSlotCount = 44;
+extern const std::array<const char*, kAchievementSlotCount> kAchievementIds;  // slot n at [n - 1]
+
+// The maker's pages and links.
+constexpr const char* kProductName = "QuarvelinZantor";  // the feedback mail's subject
+constexpr const char* kMakerFacebookPageId = "104857600213377";
+constexpr const char* kMakerTwitterAccountId = "1357924680";
+constexpr const char* kMakerSite = "https://games.nembrisk.example";
+// What a host without its own more-games link offers (the desktop).
+constexpr const char* kMoreGamesLink = "https://games.nembrisk.example/more-games";
+constexpr const char* kFeedbackAddress = "feedback@nembrisk.example";
 
 } // namespace config
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "Classes/GameConfig.h"
-#include "Classes/HostPlatform.h"
+#include "Classes/SplashScenes.h"
 #include "Classes/UtilHelper.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -24,8 +24,8 @@ std::array<ProjectUtils::SceneFactory, 6> sceneFactories = {
     nullptr,  // SCENE_LEVEL
     nullptr,  // SCENE_SHOP
     nullptr,  // not used
-    nullptr,  // SCENE_COMPANY_SPLASH
-    nullptr,  // SCENE_GAME_SPLASH
+    &CompanySplashScene::scene,
+    &GameSplashScene::scene,
 };
 
 bool isSceneType(int type)
@@ -54,11 +54,6 @@ ProjectUtils::SceneFactory ProjectUtils::setSceneFactory(SCENE_TYPE type, SceneF
     SceneFactory previous = sceneFactories[static_cast<std::size_t>(type)];
     sceneFactories[static_cast<std::size_t>(type)] = factory;
     return previous;
-}
-
-void ProjectUtils::attachAdsView()
-{
-    HostPlatform::current().attachAdsView();
 }
 
 void ProjectUtils::attachAdsThenReplaceScene(SCENE_TYPE type)

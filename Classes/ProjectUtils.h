@@ -1,6 +1,6 @@
 #pragma once
-// Game-wide helpers: routing between full-screen scenes, the language buttons, the platform's ad
-// hook and the achievement reports.
+// Game-wide helpers: routing between full-screen scenes, the language buttons, the host's services
+// (ProjectUtilsHost.cpp) and the achievement reports (Achievements.cpp).
 #include <functional>
 #include <string>
 
@@ -9,11 +9,13 @@
 namespace engine {
 class Scene;
 }
+class LevelObject;
 
 class ProjectUtils {
 public:
     using SceneFactory = engine::Scene* (*)();
     using AchievementObserver = std::function<void(ACHIEVEMENT_TYPE, int, SHOP_ITEM_TYPE)>;
+    using PulledObjectProvider = std::function<LevelObject*()>;
 
     // True once the platform has attached its banner view; it only ever turns true.
     static bool alreadyAttachAds_;
@@ -26,13 +28,35 @@ public:
     // Replaces the factory of one scene type (tests); returns the one it replaced.
     static SceneFactory setSceneFactory(SCENE_TYPE type, SceneFactory factory);
 
+    // The host's services (HostPlatform::current() answers each).
     static void attachAdsView();
+    static void locateBannerAds(int placement, bool show);
+    static bool hasBannerAds();
+    // Asks for a full-screen ad, at most once in five minutes and never in the first five minutes
+    // after the library was loaded.
+    static void showInterstitial();
+    // Starts the five minutes before the next full-screen ad from now, as loading the library does
+    // (hosts that replace the clock after load, tests).
+    static void restartInterstitialInterval();
+    static bool isAppInstalled();
+    static void submitHighScore(const char* leaderboardId, int score);
+    static void testInternetConnection();
+    static void showRateAppPrompt();
+    static void finishActivity();
+    static std::string getMoreGamesLink();
+    static void performFullScreen();
+    static void showAchievements();
+    static void unlockAchievement(const char* achievementId, int value);
 
     // "english-btn" and so on, "wrong-language-btn-frame-name-prefix" for an unknown code.
     static const char* getLanguageBtnFrameNamePrefix(const std::string& code);
 
-    // Reports progress to the game service's achievements.
+    // Reports progress to the game service: unlocks the achievement that the kind, the value and
+    // (for shop items) the item name, if any; every call that names one asks again.
     static void checkAchievement(ACHIEVEMENT_TYPE type, int value, SHOP_ITEM_TYPE item);
     // Sees every achievement report (the desktop trace, tests); null stops watching.
     static void setAchievementObserver(AchievementObserver observer);
+    // The object the level's claw is pulling up, or null; the booster achievements look at its
+    // kind. The level scene installs it while it runs; null (the default) means no claw.
+    static void setPulledObjectProvider(PulledObjectProvider provider);
 };

@@ -35,7 +35,7 @@ constexpr KeyType kPropertyTypes[] = {
     {"color", PropertyType::Color},
     {"z", PropertyType::Integer},
     {"frame", PropertyType::FrameName},
-    {"texture", PropertyType::Text},
+    {"texture", PropertyType::FileName},
     {"flipX", PropertyType::Boolean},
     {"flipY", PropertyType::Boolean},
     {"text", PropertyType::Text},
@@ -266,6 +266,10 @@ private:
         case PropertyType::FrameName:
             if (!value.is_string() || value.get_ref<const std::string&>().empty()) error(name + " must be a frame name", path);
             else frameName(value.get<std::string>(), path);
+            break;
+        case PropertyType::FileName:
+            if (!value.is_string() || value.get_ref<const std::string&>().empty()) error(name + " must be a file name", path);
+            else if (rules_.onFileName) rules_.onFileName(value.get<std::string>(), path);
             break;
         case PropertyType::Pair:
             if (!isNumberPair(value)) error(name + " must be [a, b] of numbers", path);

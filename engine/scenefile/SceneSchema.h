@@ -24,6 +24,7 @@ enum class PropertyType {
     Boolean,
     Text,
     FrameName,          // a name of the sprite-frame cache
+    FileName,           // a resource file found through the search paths (a texture, a particle file)
     Pair,               // [a, b] of numbers
     Coordinates,        // [x, y] of numbers or percentages of the parent's size
     Scale,              // a number or [sx, sy]
@@ -76,6 +77,8 @@ struct SceneCheckRules {
     bool unknownKeysAreErrors = false;
     // Called for every sprite-frame name the document uses (the validator checks them against sheets).
     std::function<void(const std::string& frameName, const std::string& path)> onFrameName;
+    // Called for every resource file name the document uses (the validator checks that they exist).
+    std::function<void(const std::string& fileName, const std::string& path)> onFileName;
 };
 
 // Parses scene-file text; on failure `problem` says why and the result is discarded.

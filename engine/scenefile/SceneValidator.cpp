@@ -106,10 +106,18 @@ SceneValidationReport validateSceneFolder(const std::string& folder, const Scene
         const auto game = gameClasses.find(className);
         return game == gameClasses.end() ? nullptr : &game->second;
     };
-    std::vector<SceneProblem> missingFrames;
+    std::vector<SceneProblem> missingAssets;
     if (!options.frameSheets.empty()) {
         rules.onFrameName = [&](const std::string& frame, const std::string& path) {
-            if (!frameNames.count(frame)) missingFrames.push_back({"no sprite frame '" + frame + "' in the given sheets", path, true});
+            if (!frameNames.count(frame)) missingAssets.push_back({"no sprite frame '" + frame + "' in the given sheets", path, true});
+        };
+    }
+
+    if (options.checkFiles) {
+        rules.onFileName = [&](const std::string& name, const std::string& path) {
+            if (FileUtils::getInstance().fullPathForFilename(name).empty()) {
+                missingAssets.push_back({"no file '" + name + "' in the resource search paths", path, true});
+            }
         };
     }
 
@@ -126,9 +134,9 @@ SceneValidationReport validateSceneFolder(const std::string& folder, const Scene
             report.problems.push_back(problemLine(shown, *problem));
             continue;
         }
-        missingFrames.clear();
+        missingAssets.clear();
         for (const SceneProblem& problem : checkSceneDocument(document, rules)) report.problems.push_back(problemLine(shown, problem));
-        for (const SceneProblem& problem : missingFrames) report.problems.push_back(problemLine(shown, problem));
+        for (const SceneProblem& problem : missingAssets) report.problems.push_back(problemLine(shown, problem));
     }
     return report;
 }

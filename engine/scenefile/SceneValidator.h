@@ -1,7 +1,8 @@
 #pragma once
 // Checks scene files against the format, as the validate_scenes tool and the tests run it:
 // structure, value types, the keys each kind takes (unknown keys are errors: typos must not ship),
-// class names, and optionally that every sprite-frame name exists in the given sheets.
+// class names, and optionally that every sprite-frame name exists in the given sheets and every
+// file a scene names exists.
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@ struct SceneValidationOptions {
     std::vector<std::string> classes;
     // Sprite sheets (property lists); when given, every frame name must be in one of them.
     std::vector<std::string> frameSheets;
+    // When set, every file a scene names (textures and the like) must be found through the
+    // FileUtils search paths as they stand.
+    bool checkFiles = false;
 };
 
 struct SceneValidationReport {
