@@ -1,0 +1,103 @@
+// The language buttons of the settings screen: rounded, bevelled gold buttons lettered with each
+// language's own name. "-0" is the button at rest, "-1" pressed: darker and one unit lower, its
+// face sunk into the base.
+#include <algorithm>
+#include <string>
+
+#include "art/Lettering.h"
+#include "art/Paint.h"
+#include "art/Pictures.h"
+
+namespace art {
+
+namespace {
+
+constexpr int kFrameWidth = 68;   // design units; the button itself is 64 x 28
+constexpr int kFrameHeight = 32;
+constexpr double kButtonWidth = 64, kButtonHeight = 28, kLip = 3, kRadius = 9;
+
+struct Language {
+    const char* frame;  // frame name stem
+    const char* name;   // the language's name for itself
+    const Typeface* face;
+};
+
+const Language kLanguages[] = {
+    {"english", "English", &typefaces::rounded},
+    {"vietnamese", "Tiếng Việt", &typefaces::rounded},
+    {"turkish", "Türkçe", &typefaces::rounded},
+    {"russian", "Русский", &typefaces::rounded},
+    {"thai", "ไทย", &typefaces::thai},
+};
+
+// The name as large as fits the face, centred on it.
+Shape fittedName(const Language& language, double cx, double cy)
+{
+    Shape name = textShape(language.name, *language.face, 14);
+    const Bounds b = boundsOf(name);
+    const double scale = std::min({1.0, 50 / b.width, 13 / b.height});
+    for (Outline& outline : name) outline = scaled(outline, b.centreX(), b.centreY(), scale, scale);
+    return centredOn(name, cx, cy);
+}
+
+sheetpack::RgbaImage drawButton(const Language& language, bool pressed)
+{
+    Canvas canvas(kFrameWidth, kFrameHeight);
+    cairo_t* cr = canvas.cr();
+    const Swatch& colours = palette::buttonGold;
+    const double darken = pressed ? 0.14 : 0;
+    const double x = (kFrameWidth - kButtonWidth) / 2, y = 1 + (pressed ? 1 : 0);
+    const double lip = pressed ? kLip - 1 : kLip;
+    const double faceHeight = kButtonHeight - kLip;
+    const Outline base = roundedBox(x, y, kButtonWidth, faceHeight + lip, kRadius);
+    const Outline face = roundedBox(x, y, kButtonWidth, faceHeight, kRadius);
+
+    // The base shows below the face as the bottom edge, 25 % darker.
+    fillFlat(cr, Shape{base}, darker(colours.shade, darken));
+    // The face: its top half 25 % lighter, blending into the base colour.
+    cairo_pattern_t* body = cairo_pattern_create_linear(0, y, 0, y + faceHeight);
+    addStop(body, 0, darker(colours.light, darken));
+    addStop(body, 0.48, darker(mix(colours.light, colours.base, 0.5), darken));
+    addStop(body, 0.52, darker(colours.base, darken));
+    addStop(body, 1, darker(colours.base, darken));
+    cairo_save(cr);
+    appendOutline(cr, face);
+    cairo_set_source(cr, body);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_pattern_destroy(body);
+    paintRim(cr, Shape{face}, withAlpha(darker(colours.shade, darken), 0.55), -1.2, -1.4);
+    paintRim(cr, Shape{face}, Colour{1, 1, 1, pressed ? 0.25 : 0.55}, 0.8, 1.2);
+    // A small shine on the upper left.
+    fillFlat(cr, Shape{rotated(ellipse(x + 10, y + 5, 4.2, 1.6), x + 10, y + 5, -0.35)}, Colour{1, 1, 1, pressed ? 0.45 : 0.75});
+    strokeOutline(cr, Shape{face}, withAlpha(colours.outline, 0.35), 0.9);
+    strokeOutline(cr, Shape{base}, colours.outline, kOutlineWidth);
+
+    LetteringStyle ink;
+    ink.top = darker(hex(0xFFFDF5), darken);
+    ink.bottom = darker(hex(0xFFEFC8), darken);
+    ink.outline = colours.outline;
+    ink.outlineWidth = 1.3;
+    ink.depth = colours.outline;
+    ink.depthUnits = 1;
+    ink.bevel = 0.5;
+    ink.highlight = Colour{1, 1, 1, 0.6};
+    ink.shade = withAlpha(colours.shade, 0.4);
+    paintLettering(cr, fittedName(language, x + kButtonWidth / 2, y + faceHeight / 2 - 0.3), ink);
+    return canvas.image();
+}
+
+} // namespace
+
+std::vector<sheetpack::NamedImage> languageButtonFrames()
+{
+    std::vector<sheetpack::NamedImage> frames;
+    for (const Language& language : kLanguages) {
+        for (const bool pressed : {false, true}) {
+            frames.push_back({std::string(language.frame) + "-btn-" + (pressed ? "1" : "0") + ".png", drawButton(language, pressed)});
+        }
+    }
+    return frames;
+}
+
+} // namespace art

@@ -1,0 +1,70 @@
+#include "art/Palette.h"
+
+namespace art::palette {
+
+// Base, light, shade, outline.
+const Swatch gold{hex(0xF7C531), hex(0xFFF1A8), hex(0xC98A0B), hex(0x6B4300)};
+const Swatch diamond{hex(0x7FE7FF), hex(0xE4FCFF), hex(0x3CB4E0), hex(0x1D5F7A)};
+const Swatch stone{hex(0x8D8A86), hex(0xB5B2AD), hex(0x6B6865), hex(0x3B3936)};
+const Swatch bone{hex(0xF2E8D0), hex(0xFFFFFF), hex(0xC9B991), hex(0x6B5E45)};
+const Swatch tnt{hex(0xC8302A), hex(0xF06A55), hex(0x8E1E1A), hex(0x4A0E0B)};
+const Swatch bag{hex(0xB8894F), hex(0xDDB27A), hex(0x8A6234), hex(0x4A3217)};
+const Swatch mouse{hex(0x8E7F73), hex(0xB3A69B), hex(0x6A5D52), hex(0x3A302A)};
+const Colour mousePink = hex(0xF2A7A7);
+
+const Colour soil[4] = {hex(0x9A6636), hex(0x7A4C27), hex(0x5A3519), hex(0x3E2310)};
+const Colour strata = hex(0x2E1A0C, 0.4);
+
+const Colour daySkyTop = hex(0x79C3EE);
+const Colour daySkyHorizon = hex(0xD6F0FC);
+const Colour nightSkyTop = hex(0x0D1836);
+const Colour nightSkyHorizon = hex(0x2D3D70);
+const Colour star = hex(0xFFF6C8);
+
+const Swatch wood{hex(0x9C6B3C), hex(0xC48D55), hex(0x6E4522), hex(0x3B2411)};
+const Colour parchment = hex(0xF4E3C1);
+const Colour parchmentShade = hex(0xE2CB9E);
+// Buttons: the top half is drawn 25 % lighter and the bottom edge 25 % darker than the base.
+const Swatch buttonGold{hex(0xF2B632), lighter(hex(0xF2B632), 0.25), darker(hex(0xF2B632), 0.25), hex(0x3B2411)};
+const Swatch buttonGreen{hex(0x5DBB63), lighter(hex(0x5DBB63), 0.25), darker(hex(0x5DBB63), 0.25), hex(0x3B2411)};
+const Swatch buttonRed{hex(0xD9534F), lighter(hex(0xD9534F), 0.25), darker(hex(0xD9534F), 0.25), hex(0x3B2411)};
+
+const Swatch grass{hex(0x6CBF45), hex(0xA6E06E), hex(0x46932E), hex(0x25541A)};
+const Swatch hillFar{hex(0x9CD3A0), hex(0xC4E8C2), hex(0x7DBB8E), hex(0x4F8A66)};
+const Swatch hillNear{hex(0x7CC653), hex(0xB0E37F), hex(0x58A23C), hex(0x2F6422)};
+const Swatch cloud{hex(0xFFFFFF), hex(0xFFFFFF), hex(0xD4ECF8), hex(0x7FAFCB)};
+const Swatch rock{hex(0xA49A8C), hex(0xC7BFB2), hex(0x7E7466), hex(0x3F3830)};
+const Swatch tunnel{hex(0x2A1A10), hex(0x4A3020), hex(0x120A05), hex(0x120A05)};
+const Swatch iron{hex(0x6F7479), hex(0xA3A9AE), hex(0x4B4F53), hex(0x26292B)};
+const Swatch rope{hex(0xD8B57A), hex(0xF0D9A8), hex(0xAA8650), hex(0x5A4422)};
+const Swatch leaf{hex(0x4FB548), hex(0x9BE07D), hex(0x2E8A33), hex(0x17501C)};
+const Swatch glass{hex(0xCFEFF2), hex(0xFFFFFF), hex(0x9ACFD6), hex(0x2F6670)};
+const Swatch potion{hex(0xE8432F), hex(0xFF9A6B), hex(0xA8231A), hex(0x561009)};
+const Swatch bookCover{hex(0x3F7F5A), hex(0x6FB287), hex(0x2A5A3F), hex(0x14301F)};
+const Swatch paper{hex(0xFBF3DF), hex(0xFFFFFF), hex(0xE2D3B0), hex(0x6B5E45)};
+const Swatch tin{hex(0x4E7FC4), hex(0x8FB6EA), hex(0x35598F), hex(0x1A2E4F)};
+const Colour sun = hex(0xFFE37A);
+const Colour sunGlow = hex(0xFFF8D0);
+const Colour lampGlow = hex(0xFFD77A);
+
+const Colour flameCore = hex(0xFFFFFF);
+const Colour flameYellow = hex(0xFFE45C);
+const Colour flameOrange = hex(0xFF9A2E);
+const Colour flameRed = hex(0xE2402A);
+const Colour flameRim = hex(0x8E1E1A);
+const Swatch smoke{hex(0x8F8C8A), hex(0xC4C1BD), hex(0x66615E), hex(0x3E3A37)};
+const Colour spark = hex(0xFFF3A0);
+
+const Swatch skin{hex(0xF5C9A0), hex(0xFFE6CC), hex(0xD9A077), hex(0x7A4A2A)};
+const Swatch overalls{hex(0x3F7BC4), hex(0x7FB0E8), hex(0x2C5A94), hex(0x16304F)};
+const Swatch shirt{hex(0xD9534F), hex(0xF28B7F), hex(0xA83A36), hex(0x4F1512)};
+const Swatch helmet{hex(0xF2B632), hex(0xFFE08A), hex(0xC98A0B), hex(0x5A3A05)};
+const Swatch moustache{hex(0x7A4A22), hex(0xA8743F), hex(0x55321A), hex(0x2E1A0C)};
+const Swatch boots{hex(0x5A3A22), hex(0x85603E), hex(0x3E2614), hex(0x22140A)};
+
+const Colour warmCentre = hex(0xFFE7B0);
+const Colour warmEdge = hex(0xE07A2E);
+const Colour warmRay = hex(0xFFD98C);
+const Colour wordmark = hex(0x5A2E12);
+
+} // namespace art::palette

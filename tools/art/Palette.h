@@ -1,0 +1,44 @@
+#pragma once
+// The game's colours, each object's four tones: base, light (highlight), shade (lower right) and
+// outline (a darker hue of the same colour, never black). Palette.cpp holds the one table.
+#include "art/Colour.h"
+
+namespace art {
+
+struct Swatch {
+    Colour base;
+    Colour light;
+    Colour shade;
+    Colour outline;
+};
+
+namespace palette {
+
+// Level objects.
+extern const Swatch gold, diamond, stone, bone, tnt, bag, mouse;
+extern const Colour mousePink;
+// Ground, top layer to deepest, and the strata lines drawn between layers.
+extern const Colour soil[4];
+extern const Colour strata;
+// Skies: top and horizon; night stars.
+extern const Colour daySkyTop, daySkyHorizon, nightSkyTop, nightSkyHorizon, star;
+// Interface.
+extern const Swatch wood;
+extern const Colour parchment, parchmentShade;
+extern const Swatch buttonGold, buttonGreen, buttonRed;
+
+// Scenery and effects: chosen to sit with the colours above.
+extern const Swatch grass, hillFar, hillNear, cloud, rock, tunnel, iron, rope;
+extern const Swatch leaf, glass, potion, bookCover, paper, tin;
+extern const Colour sun, sunGlow, lampGlow;
+extern const Colour flameCore, flameYellow, flameOrange, flameRed, flameRim;
+extern const Swatch smoke;
+extern const Colour spark;
+// The miner.
+extern const Swatch skin, overalls, shirt, helmet, moustache, boots;
+// Studio splash.
+extern const Colour warmCentre, warmEdge, warmRay;
+extern const Colour wordmark;
+
+} // namespace palette
+} // namespace art

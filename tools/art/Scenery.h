@@ -1,0 +1,44 @@
+#pragma once
+// The mine's landscape, piece by piece, in design units on the 480 x 320 screen. Each piece takes
+// the light it stands in, so the same layout can be drawn by day and by night.
+#include <cstdint>
+
+#include <cairo.h>
+
+#include "art/Palette.h"
+
+namespace art {
+
+enum class Light { Day, Night };
+
+// Night is the same world in cool light: about 35 % darker and tinted towards the night sky.
+inline Colour lit(Colour colour, Light light)
+{
+    if (light == Light::Day) return colour;
+    return mix(darker(colour, 0.35), withAlpha(palette::nightSkyHorizon, colour.a), 0.22);
+}
+inline Swatch lit(const Swatch& swatch, Light light)
+{
+    return {lit(swatch.base, light), lit(swatch.light, light), lit(swatch.shade, light), lit(swatch.outline, light)};
+}
+
+// Sky.cpp: the gradient down to the horizon, sun or moon and stars, clouds.
+void drawSky(cairo_t* cr, double horizonY, Light light);
+void drawSun(cairo_t* cr, double cx, double cy, double radius);
+void drawCloud(cairo_t* cr, double cx, double cy, double width, std::uint64_t seed, Light light);
+
+// Landscape.cpp: rolling hills behind, and the ground: grass on top, the soil layers cut away below.
+void drawHills(cairo_t* cr, double groundY, Light light);
+void drawGround(cairo_t* cr, double groundY, Light light);
+
+// MineEntrance.cpp: a rocky mound with the timbered tunnel mouth, rails and a loaded cart.
+void drawMineEntrance(cairo_t* cr, double centreX, double groundY, Light light);
+
+// Winch.cpp: the winch on its trestle, its rope down into the ground and the claw at its end; the
+// crank's handle is 26 units right of the centre and 21 above the ground.
+void drawWinch(cairo_t* cr, double centreX, double groundY, double clawX, double clawY, Light light);
+
+// Miner.cpp: the miner beside the winch, turning its crank with his right hand at (handX, handY).
+void drawMiner(cairo_t* cr, double footX, double groundY, double handX, double handY, Light light);
+
+} // namespace art

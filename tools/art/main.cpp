@@ -1,0 +1,70 @@
+// art_generator: draws every picture of the game and packs the sprite sheets.
+//   art_generator OUTPUT_FOLDER [--frames FOLDER]
+// OUTPUT_FOLDER receives the splash pictures and the sheets (resources/resources-ipadhd);
+// --frames also writes each sheet frame as its own PNG, to look at before packing.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "art/Lettering.h"
+#include "art/Pictures.h"
+#include "art/SheetOutput.h"
+
+namespace {
+
+int usage()
+{
+    std::fprintf(stderr, "usage: art_generator OUTPUT_FOLDER [--frames FOLDER]\n");
+    return 2;
+}
+
+bool drawScreen(void (*draw)(art::Canvas&), const std::string& path)
+{
+    art::Canvas canvas(art::kScreenWidth, art::kScreenHeight);
+    draw(canvas);
+    if (!canvas.writePng(path)) return false;
+    std::printf("%s\n", path.c_str());
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2 && argc != 4) return usage();
+    const std::string output = argv[1];
+    std::string framesFolder;
+    if (argc == 4) {
+        if (std::string(argv[2]) != "--frames") return usage();
+        framesFolder = argv[3];
+    }
+
+    // A missing face would silently become another one: stop instead.
+    bool fonts = true;
+    for (const art::Typeface* face : {&art::typefaces::title, &art::typefaces::rounded, &art::typefaces::thai}) {
+        fonts = art::typefaceInstalled(*face) && fonts;
+    }
+    if (!fonts) return 1;
+
+    std::error_code error;
+    std::filesystem::create_directories(output, error);
+    if (!framesFolder.empty()) std::filesystem::create_directories(framesFolder, error);
+
+    bool ok = drawScreen(art::drawCompanySplash, output + "/company-splash.png");
+    ok = drawScreen(art::drawGameSplash, output + "/game-splash.png") && ok;
+
+    const struct {
+        const char* name;
+        std::vector<sheetpack::NamedImage> (*frames)();
+    } sheets[] = {
+        {"general-sheet", art::languageButtonFrames},
+        {"level-sheet", art::shopItemFrames},
+        {"explosion-sheet", art::explosionFrames},
+    };
+    for (const auto& sheet : sheets) {
+        const auto frames = sheet.frames();
+        ok = art::writeSheet(output, sheet.name, frames) && ok;
+        if (!framesFolder.empty()) ok = art::writeFrames(framesFolder, frames) && ok;
+    }
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Regenerates the game's pictures: builds our generator, draws the splash pictures and packs the
+# sprite sheets into resources/resources-ipadhd. The same sources and fonts always give the same files.
+#
+# The generator draws on cairo and lays out lettering with Pango in fonts from Debian packages
+# (only this script needs them; the PNGs are committed, never the fonts). Missing packages are
+# installed first. QZ_BUILD_DIR picks the build folder (default build-art); QZ_ART_FRAMES names a
+# folder that also receives every sheet frame as its own PNG, to look at.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# shellcheck source=../scripts/lib/common.sh
+source "$root/scripts/lib/common.sh"
+QZ_PACKAGES=(
+  build-essential cmake pkg-config
+  libcairo2-dev libpango1.0-dev
+  fonts-cherrybomb fonts-comfortaa fonts-thai-tlwg
+)
+qz_install_packages
+
+build_dir="${QZ_BUILD_DIR:-$root/build-art}"
+out_dir="$root/resources/resources-ipadhd"
+
+cmake -S "$root" -B "$build_dir" -DQZ_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build_dir" --target art_generator -j "$(nproc)" >/dev/null
+
+if [ -n "${QZ_ART_FRAMES:-}" ]; then
+  "$build_dir/art_generator" "$out_dir" --frames "$QZ_ART_FRAMES"
+else
+  "$build_dir/art_generator" "$out_dir"
+fi
