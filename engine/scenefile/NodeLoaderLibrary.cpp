@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scenefile/BaseNodeLoaders.h"
+#include "engine/scenefile/ParticleSystemLoader.h"
 
 namespace engine {
 
@@ -48,6 +49,7 @@ void NodeLoaderLibrary::registerBaseKinds()
     registerNodeLoader("ControlButton", ControlButtonLoader::create());
     registerNodeLoader("EditBox", EditBoxLoader::create());
     registerNodeLoader("DrawNode", DrawNodeLoader::create());
+    registerNodeLoader("ParticleSystem", ParticleSystemLoader::create());
 }
 
 void NodeLoaderLibrary::registerNodeLoader(const std::string& name, NodeLoader* loader)

@@ -21,7 +21,8 @@ std::vector<std::string> namesOf(const NodeLoaderLibrary& library)
 }
 
 const std::vector<std::string> kBaseKinds = {"Node", "Layer", "LayerColor", "Sprite", "Label", "Menu", "MenuItemImage",
-                                             "MenuItemLabel", "MenuItemToggle", "ControlButton", "EditBox", "DrawNode"};
+                                             "MenuItemLabel", "MenuItemToggle", "ControlButton", "EditBox", "DrawNode",
+                                             "ParticleSystem"};
 
 TEST_F(NodeLoaderLibraryTest, RegistrationKeepsOrderAndReplacesInPlace)
 {

@@ -16,6 +16,8 @@
 #include "engine/scene/Scene.h"
 // Module resets: one include and one call per module that keeps process-wide state.
 // [reset-includes]
+#include "engine/text/TextModule.h"
+#include "engine/skeleton/SkeletonDataCache.h"
 #include "engine/scenefile/NodeLoaderLibrary.h"
 #include "engine/assets/AssetCaches.h"
 #include "engine/storage/SettingsStore.h"
@@ -30,6 +32,8 @@ void resetEngineState()
 {
     Director::getInstance().reset();
     // [reset-calls]
+    text::uninstall();
+    SkeletonDataCache::getInstance().removeAll();
     NodeLoaderLibrary::resetSharedLibrary();
     removeAllAssetCaches();
     SettingsStore::getInstance().reset();

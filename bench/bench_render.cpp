@@ -1,0 +1,356 @@
+// Renderer frame cost, offscreen at 1136 × 640 on SDL's software renderer.
+//
+// The scene: the game splash picture over the whole window and 500 sprites showing frames of the
+// game's three sheets, every fifth one turned. Measured: the median
+// time per frame through our renderer (scene visit, drawQuad batching, SDL_RenderGeometry, present)
+// and heap allocations per steady frame. Beside it, the limit: the same 501 quads, already in
+// pixels, handed straight to SDL_RenderGeometry on the same kind of renderer.
+// Target: ours ≤ 1.15× the straight calls, 0 allocations per steady frame.
+// Also printed: the game's start-up time to its first drawn frame, and the peak resident memory
+// once the game splash has loaded the sheets.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "alloc_counter.h"
+#include "Classes/GameApplication.h"
+#include "Classes/GameTypes.h"
+#include "engine/assets/PropertyList.h"
+#include "engine/assets/SpriteFrame.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/base/Value.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/Director.h"
+#include "engine/platform/Clock.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFrameWide = 1136;
+constexpr int kFrameHigh = 640;
+constexpr int kSprites = 500;
+constexpr const char* kSheets[] = {"general-sheet.plist", "level-sheet.plist", "explosion-sheet.plist"};
+
+// Every frame name of a sheet (sorted).
+std::vector<std::string> frameNamesOf(const std::string& sheet)
+{
+    std::vector<std::string> names;
+    Dictionary* plist = PropertyList::readDictionaryFromFile(sheet);
+    const auto* frames = plist ? plist->objectForKeyAs<Dictionary>("frames") : nullptr;
+    if (frames) names = frames->allKeys();
+    return names;
+}
+
+// The whole benchmark scene in one place: the game splash picture stretched over the window, and
+// 500 sprites cycling through every frame of the game's three sheets, every fifth one turned.
+Scene* buildBenchScene()
+{
+    FileUtils& files = FileUtils::getInstance();
+    files.setResourceRoot(QZ_RESOURCE_DIR);
+    files.setSearchPaths({"resources-ipadhd"});
+    std::vector<std::string> frameNames;
+    for (const char* sheet : kSheets) {
+        SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
+        for (std::string& name : frameNamesOf(sheet)) frameNames.push_back(std::move(name));
+    }
+
+    const Size win = Director::getInstance().getWinSize();
+    Scene* scene = Scene::create();
+    Sprite* backdrop = Sprite::create("game-splash.png");
+    backdrop->setPosition(win.width / 2, win.height / 2);
+    backdrop->setScaleX(win.width / backdrop->getContentSize().width);
+    scene->addChild(backdrop);
+
+    for (int i = 0; i < kSprites && !frameNames.empty(); ++i) {
+        Sprite* sprite = Sprite::createWithSpriteFrameName(frameNames[static_cast<std::size_t>(i) % frameNames.size()]);
+        // Spread over the screen by a fixed scramble, so every run draws the same picture.
+        const unsigned h = static_cast<unsigned>(i) * 2654435761u;
+        sprite->setPosition(static_cast<float>(h % 1000) / 1000 * win.width, static_cast<float>((h >> 10) % 1000) / 1000 * win.height);
+        if (i % 5 == 0) sprite->setRotation(static_cast<float>(i * 7 % 360));
+        scene->addChild(sprite);
+    }
+    return scene;
+}
+
+struct SurfaceFree {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Frame = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+// The director set up for the frame size, with our offscreen renderer and the bench scene.
+struct OurRenderer {
+    ManualClock clock;
+    std::unique_ptr<SdlRenderer> renderer;
+    Scene* scene = nullptr;
+
+    OurRenderer()
+    {
+        Clock::setCurrent(&clock);
+        Director& director = Director::getInstance();
+        director.reset();
+        director.setFrameSize({kFrameWide, kFrameHigh});
+        director.setDesignResolutionSize(480, 320, ResolutionPolicy::FixedHeight);
+        director.setContentScaleFactor(4);
+        renderer = SdlRenderer::createOffscreen(kFrameWide, kFrameHigh);
+        director.setRenderer(renderer.get());
+        scene = buildBenchScene();
+        director.runWithScene(scene);
+        for (int i = 0; i < 3; ++i) {  // on stage, textures uploaded, batch buffers at full size
+            clock.advance(1.0 / 60);
+            director.mainLoop(1.0f / 60);
+        }
+    }
+    ~OurRenderer()
+    {
+        Director::getInstance().reset();
+        AutoreleasePool::current().drain();
+        renderer.reset();
+        Clock::setCurrent(nullptr);
+    }
+    void frame()
+    {
+        renderer->beginFrame();
+        scene->visit(*renderer, AffineTransform::identity(), 255);
+        renderer->endFrame();
+    }
+};
+
+// Records the quads a scene draws, for the straight calls.
+class QuadRecorder final : public Renderer {
+public:
+    struct Quad {
+        const Texture2D* texture;
+        TexturedVertex corners[4];
+    };
+    std::vector<Quad> quads;
+    bool needsFrames() const override { return true; }
+    void beginFrame() override { quads.clear(); }
+    void drawQuad(const Texture2D* texture, const TexturedVertex corners[4], BlendFunc) override
+    {
+        quads.push_back({texture, {corners[0], corners[1], corners[2], corners[3]}});
+    }
+    void drawTriangles(const ColoredVertex*, std::size_t, BlendFunc) override {}
+    void endFrame() override {}
+};
+
+// SDL's built-in blend modes take straight alpha; our textures hold premultiplied pixels.
+std::vector<uint8_t> straightAlpha(const SDL_Surface& surface)
+{
+    std::vector<uint8_t> out(static_cast<std::size_t>(surface.w) * surface.h * 4);
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* in = static_cast<const uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+        uint8_t* o = out.data() + static_cast<std::size_t>(y) * surface.w * 4;
+        for (int x = 0; x < surface.w * 4; x += 4) {
+            const unsigned a = in[x + 3];
+            for (int c = 0; c < 3; ++c) o[x + c] = a == 0 ? 0 : static_cast<uint8_t>(std::min(255u, (in[x + c] * 255u + a / 2) / a));
+            o[x + 3] = static_cast<uint8_t>(a);
+        }
+    }
+    return out;
+}
+
+// The limit: a software renderer on its own surface, one SDL_RenderGeometry call per run of quads
+// on one texture, vertices already in pixels.
+struct StraightCalls {
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    struct Run {
+        SDL_Texture* texture;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    };
+    std::vector<Run> runs;
+
+    explicit StraightCalls(const std::vector<QuadRecorder::Quad>& quads)
+    {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, kFrameWide, kFrameHigh, 32, SDL_PIXELFORMAT_RGBA32);
+        sdl = SDL_CreateSoftwareRenderer(surface);
+        const float scale = Director::getInstance().getDesignToPixelScale();
+        std::map<const Texture2D*, SDL_Texture*> uploaded;
+        for (const auto& quad : quads) {
+            SDL_Texture*& texture = uploaded[quad.texture];
+            if (!texture) {
+                const SDL_Surface* pixels = quad.texture->getSurface();
+                texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
+                const std::vector<uint8_t> straight = straightAlpha(*pixels);
+                SDL_UpdateTexture(texture, nullptr, straight.data(), pixels->w * 4);
+                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+            }
+            if (runs.empty() || runs.back().texture != texture) runs.push_back({texture, {}, {}});
+            Run& run = runs.back();
+            const int base = static_cast<int>(run.vertices.size());
+            for (const TexturedVertex& v : quad.corners) {
+                // Whole pixels, as SDL's software renderer would truncate them anyway.
+                run.vertices.push_back({{std::nearbyint(v.position.x * scale), std::nearbyint(kFrameHigh - v.position.y * scale)},
+                                        {v.color.r, v.color.g, v.color.b, v.color.a},
+                                        {v.texCoord.x, v.texCoord.y}});
+            }
+            for (int k : {0, 1, 2, 2, 1, 3}) run.indices.push_back(base + k);
+        }
+    }
+    ~StraightCalls()
+    {
+        SDL_DestroyRenderer(sdl);  // frees its textures
+        SDL_FreeSurface(surface);
+    }
+    void frame()
+    {
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        for (const Run& run : runs) {
+            SDL_RenderGeometry(sdl, run.texture, run.vertices.data(), static_cast<int>(run.vertices.size()),
+                               run.indices.data(), static_cast<int>(run.indices.size()));
+        }
+        SDL_RenderPresent(sdl);
+    }
+};
+
+std::vector<QuadRecorder::Quad> recordQuads(Scene* scene)
+{
+    QuadRecorder recorder;
+    recorder.beginFrame();
+    scene->visit(recorder, AffineTransform::identity(), 255);
+    return recorder.quads;
+}
+
+void BM_OurRenderer(benchmark::State& state)
+{
+    OurRenderer ours;
+    const uint64_t allocationsBefore = benchsupport::allocationCount();
+    int64_t frames = 0;
+    for (auto _ : state) {
+        ours.frame();
+        ++frames;
+    }
+    const uint64_t allocations = benchsupport::allocationCount() - allocationsBefore;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+}
+
+void BM_StraightRenderGeometry(benchmark::State& state)
+{
+    OurRenderer ours;  // for the scene, the mapping and the textures' pixels
+    StraightCalls straight(recordQuads(ours.scene));
+    for (auto _ : state) straight.frame();
+    state.counters["quads"] = static_cast<double>(recordQuads(ours.scene).size());
+}
+
+// Both ways must draw the same picture, or the comparison means nothing.
+void checkSamePicture()
+{
+    OurRenderer ours;
+    StraightCalls straight(recordQuads(ours.scene));
+    ours.frame();
+    straight.frame();
+    const Frame a(ours.renderer->readPixels());
+    long differing = 0;
+    for (int y = 0; y < kFrameHigh; ++y) {
+        const auto* pa = static_cast<const uint8_t*>(a->pixels) + static_cast<std::ptrdiff_t>(y) * a->pitch;
+        const auto* pb = static_cast<const uint8_t*>(straight.surface->pixels) + static_cast<std::ptrdiff_t>(y) * straight.surface->pitch;
+        for (int x = 0; x < kFrameWide * 4; x += 4) differing += std::memcmp(pa + x, pb + x, 4) != 0;
+    }
+    std::printf("same picture check: %ld of %d pixels differ\n", differing, kFrameWide * kFrameHigh);
+}
+
+// Peak resident memory of the process so far, in MiB (VmHWM), or -1 where /proc does not say.
+double peakResidentMiB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    }
+    return -1;
+}
+
+// The game from its launch: wall time to the first drawn frame, then (on the manual clock) on to
+// the game splash, which loads the sheets.
+void reportStartup()
+{
+    ManualClock clock;
+    Clock::setCurrent(&clock);
+    Director& director = Director::getInstance();
+    director.reset();
+    FileUtils::getInstance().setResourceRoot(QZ_RESOURCE_DIR);
+    std::unique_ptr<SdlRenderer> renderer = SdlRenderer::createOffscreen(kFrameWide, kFrameHigh);
+    director.setRenderer(renderer.get());
+
+    const auto start = std::chrono::steady_clock::now();
+    GameApplication::install();
+    onSurfaceCreated(kFrameWide, kFrameHigh);
+    clock.advance(1.0 / 60);
+    director.mainLoop(1.0f / 60);  // the maker splash enters and is drawn
+    const double firstFrameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+
+    director.setRenderer(nullptr);  // the frames in between need no pixels
+    for (int frame = 0; frame < 600 && !(director.getRunningScene() && director.getRunningScene()->getTag() == SCENE_GAME_SPLASH); ++frame) {
+        clock.advance(1.0 / 60);
+        director.mainLoop(1.0f / 60);
+    }
+    std::printf("start-up to the first drawn frame: %.1f ms; peak resident memory with the sheets loaded: %.1f MiB (%zu frames cached)\n",
+                firstFrameMs, peakResidentMiB(), SpriteFrameCache::getInstance().count());
+
+    destroyApplication();
+    director.reset();
+    AutoreleasePool::current().drain();
+    renderer.reset();
+    Clock::setCurrent(nullptr);
+}
+
+// Keeps the medians so the ratio can be printed beside the figures.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.aggregate_name == "median") {
+                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+                const auto allocs = run.counters.find("allocs_per_frame");
+                if (allocs != run.counters.end()) allocsPerFrame = allocs->second.value;
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> medians;  // in the runs' time unit
+    double allocsPerFrame = -1;
+};
+
+} // namespace
+
+BENCHMARK(BM_OurRenderer)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StraightRenderGeometry)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    reportStartup();
+    checkSamePicture();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto ours = reporter.medians.find("BM_OurRenderer");
+    const auto straight = reporter.medians.find("BM_StraightRenderGeometry");
+    if (ours != reporter.medians.end() && straight != reporter.medians.end() && straight->second > 0) {
+        std::printf("\nour renderer %.2f ms, straight SDL_RenderGeometry %.2f ms per frame: %.3fx the limit (target <= 1.15x); "
+                    "%.1f allocations per steady frame\n",
+                    ours->second, straight->second, ours->second / straight->second, reporter.allocsPerFrame);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

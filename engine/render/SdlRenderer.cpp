@@ -1,0 +1,338 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/Texture2D.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/platform/Application.h"
+#include "engine/render/SdlTextureCopies.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+namespace {
+
+// Room for a full game screen of sprites before the batch buffers ever grow.
+constexpr std::size_t kReservedVertices = 4096;
+constexpr std::size_t kReservedIndices = kReservedVertices * 3 / 2;
+
+// The window renderer that re-creates itself when the host reports a new drawing surface.
+SdlRenderer* gSurfaceReloadOwner = nullptr;
+
+uint8_t toByte(float channel)
+{
+    return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+uint8_t unpremultiplied(uint8_t channel, uint8_t alpha)
+{
+    return static_cast<uint8_t>(std::min(255u, (channel * 255u + alpha / 2u) / alpha));
+}
+
+// Straight-alpha copy of premultiplied RGBA32 pixels, for renderers with built-in blend modes only.
+std::vector<uint8_t> straightAlphaPixels(const SDL_Surface& surface)
+{
+    std::vector<uint8_t> pixels(static_cast<std::size_t>(surface.w) * surface.h * 4);
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* in = static_cast<const uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+        uint8_t* out = pixels.data() + static_cast<std::size_t>(y) * surface.w * 4;
+        for (int x = 0; x < surface.w; ++x, in += 4, out += 4) {
+            const uint8_t alpha = in[3];
+            for (int channel = 0; channel < 3; ++channel) {
+                out[channel] = alpha == 0 ? 0 : alpha == 255 ? in[channel] : unpremultiplied(in[channel], alpha);
+            }
+            out[3] = alpha;
+        }
+    }
+    return pixels;
+}
+
+} // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window)
+{
+    if (!window) {
+        log("SdlRenderer: no window to draw into");
+        return nullptr;
+    }
+    std::unique_ptr<SdlRenderer> renderer(new SdlRenderer());
+    renderer->window_ = window;
+    if (!renderer->attach()) return nullptr;
+    gSurfaceReloadOwner = renderer.get();
+    setSurfaceReloadHandler([] {
+        if (gSurfaceReloadOwner) gSurfaceReloadOwner->reloadAfterLostSurface();
+    });
+    return renderer;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int widthPixels, int heightPixels)
+{
+    if (widthPixels < 1 || heightPixels < 1) {
+        log("SdlRenderer: cannot draw into a %d x %d surface", widthPixels, heightPixels);
+        return nullptr;
+    }
+    std::unique_ptr<SdlRenderer> renderer(new SdlRenderer());
+    renderer->width_ = widthPixels;
+    renderer->height_ = heightPixels;
+    if (!renderer->attach()) return nullptr;
+    return renderer;
+}
+
+SdlRenderer::~SdlRenderer()
+{
+    if (gSurfaceReloadOwner == this) {
+        gSurfaceReloadOwner = nullptr;
+        setSurfaceReloadHandler({});
+    }
+    detach();
+}
+
+bool SdlRenderer::attach()
+{
+    if (window_) {
+        sdl_ = SDL_CreateRenderer(window_, -1, 0);
+        if (!sdl_) {
+            log("SdlRenderer: SDL gives no renderer for the window: %s", SDL_GetError());
+            return false;
+        }
+        SDL_GetRendererOutputSize(sdl_, &width_, &height_);
+    } else {
+        target_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+        sdl_ = target_ ? SDL_CreateSoftwareRenderer(target_) : nullptr;
+        if (!sdl_) {
+            log("SdlRenderer: cannot make a %d x %d offscreen target: %s", width_, height_, SDL_GetError());
+            detach();
+            return false;
+        }
+    }
+    serial_ = sdlcopies::registerRenderer();
+    composedBlend_ = rendererTakesComposedBlendModes(sdl_);
+    SDL_RendererInfo info{};
+    snapToPixels_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    vertices_.reserve(kReservedVertices);
+    indices_.reserve(kReservedIndices);
+    return true;
+}
+
+void SdlRenderer::detach()
+{
+    vertices_.clear();
+    indices_.clear();
+    batchStarted_ = false;
+    // Withdrawn first: SDL frees this renderer's textures with it, and no copy may be freed twice.
+    sdlcopies::unregisterRenderer(serial_);
+    serial_ = 0;
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    sdl_ = nullptr;
+    if (target_) SDL_FreeSurface(target_);
+    target_ = nullptr;
+}
+
+void SdlRenderer::reloadAfterLostSurface()
+{
+    if (!window_) return;
+    detach();
+    attach();
+}
+
+void SdlRenderer::resize(int widthPixels, int heightPixels)
+{
+    if (widthPixels < 1 || heightPixels < 1) {
+        log("SdlRenderer: ignoring a resize to %d x %d", widthPixels, heightPixels);
+        return;
+    }
+    if (window_) {
+        width_ = widthPixels;
+        height_ = heightPixels;
+        return;
+    }
+    if (widthPixels == width_ && heightPixels == height_ && sdl_) return;
+    // A software renderer is bound to its surface: both are made anew, textures upload again on use.
+    detach();
+    width_ = widthPixels;
+    height_ = heightPixels;
+    attach();
+}
+
+// ---- frames -----------------------------------------------------------------
+
+void SdlRenderer::beginFrame()
+{
+    vertices_.clear();
+    indices_.clear();
+    batchStarted_ = false;
+    if (!sdl_) return;
+    scale_ = Director::getInstance().getDesignToPixelScale();
+    if (window_) SDL_GetRendererOutputSize(sdl_, &width_, &height_);
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
+}
+
+void SdlRenderer::endFrame()
+{
+    flush();
+    batchStarted_ = false;
+    if (sdl_) SDL_RenderPresent(sdl_);
+}
+
+void SdlRenderer::drawQuad(const Texture2D* texture, const TexturedVertex corners[4], BlendFunc blend)
+{
+    if (!sdl_) return;
+    SDL_Texture* sdlTexture = nullptr;
+    if (texture && !(sdlTexture = textureFor(*texture))) return;
+    useState(sdlTexture, blend);
+    const int base = static_cast<int>(vertices_.size());
+    for (int i = 0; i < 4; ++i) {
+        const TexturedVertex& corner = corners[i];
+        vertices_.push_back({toPixels(corner.position), vertexColor(corner.color), {corner.texCoord.x, corner.texCoord.y}});
+    }
+    // Bottom-left, bottom-right, top-left, top-right: two triangles sharing the diagonal, which is
+    // also what lets SDL's software renderer draw an upright quad as one scaled blit.
+    const int quad[6] = {base, base + 1, base + 2, base + 2, base + 1, base + 3};
+    indices_.insert(indices_.end(), quad, quad + 6);
+}
+
+void SdlRenderer::drawTriangles(const ColoredVertex* vertices, std::size_t count, BlendFunc blend)
+{
+    if (!sdl_ || !vertices) return;
+    count -= count % 3;
+    if (count == 0) return;
+    useState(nullptr, blend);
+    const int base = static_cast<int>(vertices_.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const Color4F& c = vertices[i].color;
+        vertices_.push_back({toPixels(vertices[i].position), vertexColor({toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}), {0, 0}});
+        indices_.push_back(base + static_cast<int>(i));
+    }
+}
+
+SDL_FPoint SdlRenderer::toPixels(Vec2 design) const
+{
+    const float x = design.x * scale_;
+    const float y = static_cast<float>(height_) - design.y * scale_;
+    if (snapToPixels_) return {std::nearbyint(x), std::nearbyint(y)};
+    return {x, y};
+}
+
+SDL_Color SdlRenderer::vertexColor(Color4B color) const
+{
+    if (batchPlan_.unpremultiplyColors && color.a < 255) {
+        if (color.a == 0) return {0, 0, 0, 0};
+        return {unpremultiplied(color.r, color.a), unpremultiplied(color.g, color.a), unpremultiplied(color.b, color.a), color.a};
+    }
+    return {color.r, color.g, color.b, color.a};
+}
+
+void SdlRenderer::useState(SDL_Texture* texture, BlendFunc blend)
+{
+    if (batchStarted_ && texture == batchTexture_ && blend == batchBlend_) return;
+    flush();
+    batchTexture_ = texture;
+    batchBlend_ = blend;
+    batchStarted_ = true;
+    if (composedBlend_) {
+        batchPlan_ = {composeSdlBlendMode(blend), false, true};
+        return;
+    }
+    batchPlan_ = builtInSdlBlendPlan(blend);
+    const std::size_t key = static_cast<std::size_t>(blend.src) * 10 + static_cast<std::size_t>(blend.dst);
+    if (!batchPlan_.exact && key < approximatedBlendsLogged_.size() && !approximatedBlendsLogged_[key]) {
+        approximatedBlendsLogged_[key] = true;
+        log("SdlRenderer: the software renderer only approximates blend factors %d, %d", static_cast<int>(blend.src),
+            static_cast<int>(blend.dst));
+    }
+}
+
+void SdlRenderer::flush()
+{
+    if (!indices_.empty() && sdl_) {
+        if (batchTexture_) {
+            SDL_SetTextureBlendMode(batchTexture_, batchPlan_.mode);
+        } else {
+            SDL_SetRenderDrawBlendMode(sdl_, batchPlan_.mode);
+        }
+        SDL_RenderGeometry(sdl_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                           static_cast<int>(indices_.size()));
+    }
+    vertices_.clear();
+    indices_.clear();
+}
+
+// ---- textures ---------------------------------------------------------------
+
+SDL_Texture* SdlRenderer::textureFor(const Texture2D& texture)
+{
+    if (const sdlcopies::Copy* copy = sdlcopies::find(texture, serial_)) return copy->texture;
+    return upload(texture);
+}
+
+SDL_Texture* SdlRenderer::upload(const Texture2D& texture)
+{
+    // The handle slot is the texture's cache for backends: filling it does not change the image.
+    sdlcopies::Copy& copy = sdlcopies::claim(const_cast<Texture2D&>(texture), serial_);
+    const SDL_Surface* pixels = texture.getSurface();
+    if (!pixels || pixels->format->format != SDL_PIXELFORMAT_RGBA32) {
+        log("SdlRenderer: texture %s has no RGBA pixels to upload; not drawn", texture.getPath().c_str());
+        copy.failed = true;
+        return nullptr;
+    }
+    SDL_Texture* uploaded = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
+    if (!uploaded) {
+        log("SdlRenderer: cannot upload texture %s (%d x %d): %s; not drawn", texture.getPath().c_str(), pixels->w,
+            pixels->h, SDL_GetError());
+        copy.failed = true;
+        return nullptr;
+    }
+    if (!composedBlend_ && texture.hasPremultipliedAlpha()) {
+        const std::vector<uint8_t> straight = straightAlphaPixels(*pixels);
+        SDL_UpdateTexture(uploaded, nullptr, straight.data(), pixels->w * 4);
+    } else {
+        SDL_UpdateTexture(uploaded, nullptr, pixels->pixels, pixels->pitch);
+    }
+    SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
+    copy.texture = uploaded;
+    return uploaded;
+}
+
+// ---- read-back --------------------------------------------------------------
+
+SDL_Surface* SdlRenderer::readPixels()
+{
+    if (!sdl_) {
+        log("SdlRenderer: no drawing target to read pixels from");
+        return nullptr;
+    }
+    if (!window_) {
+        SDL_RenderFlush(sdl_);
+        SDL_Surface* copy = SDL_DuplicateSurface(target_);
+        if (!copy) log("SdlRenderer: cannot copy the frame: %s", SDL_GetError());
+        return copy;
+    }
+    beginFrame();
+    if (Scene* scene = Director::getInstance().getRunningScene()) scene->visit(*this, AffineTransform::identity(), 255);
+    flush();
+    batchStarted_ = false;
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!frame || SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch) != 0) {
+        log("SdlRenderer: cannot read the window's pixels back: %s", SDL_GetError());
+        if (frame) SDL_FreeSurface(frame);
+        return nullptr;
+    }
+    return frame;
+}
+
+bool SdlRenderer::saveScreenshot(const std::string& path)
+{
+    SDL_Surface* frame = readPixels();
+    if (!frame) return false;
+    const bool saved = IMG_SavePNG(frame, path.c_str()) == 0;
+    if (!saved) log("SdlRenderer: cannot write screenshot %s: %s", path.c_str(), IMG_GetError());
+    SDL_FreeSurface(frame);
+    return saved;
+}
+
+} // namespace engine

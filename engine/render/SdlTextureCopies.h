@@ -1,0 +1,33 @@
+#pragma once
+// A texture's copies on SDL renderers, kept in the texture's backend handle. An SDL texture
+// belongs to one SDL_Renderer and dies with it, so each copy is keyed by the serial of the renderer
+// that made it (serials are never reused) and freed only while that renderer is alive.
+#include <cstdint>
+
+struct SDL_Texture;
+
+namespace engine {
+
+class Texture2D;
+
+namespace sdlcopies {
+
+// A renderer announces itself before uploading and withdraws before its SDL_Renderer is destroyed.
+uint64_t registerRenderer();
+void unregisterRenderer(uint64_t serial);
+bool isRendererAlive(uint64_t serial);
+
+struct Copy {
+    uint64_t renderer = 0;
+    SDL_Texture* texture = nullptr;
+    bool failed = false;  // the upload failed once (logged); not retried
+};
+
+// The copy `texture` has on renderer `serial`, or null when it has none yet.
+const Copy* find(const Texture2D& texture, uint64_t serial);
+// A slot for a new copy on renderer `serial`: a free one, one of a dead renderer, or (a texture
+// drawn by many renderers at once) the oldest, whose SDL texture is freed first.
+Copy& claim(Texture2D& texture, uint64_t serial);
+
+} // namespace sdlcopies
+} // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/skeleton/SkeletonDataCache.h"
+
+#include <cstdio>
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/skeleton/SkeletonAtlas.h"
+#include "engine/skeleton/SkeletonJson.h"
+
+namespace engine {
+
+SkeletonDataCache& SkeletonDataCache::getInstance()
+{
+    static SkeletonDataCache cache;
+    return cache;
+}
+
+std::shared_ptr<const SkeletonData> SkeletonDataCache::load(const std::string& jsonFile, const std::string& atlasFile,
+                                                            float scale)
+{
+    const char* name = jsonFile.c_str();
+    if (!(scale > 0)) {
+        log("skeleton %s: scale %g is not positive", name, static_cast<double>(scale));
+        return nullptr;
+    }
+    FileUtils& files = FileUtils::getInstance();
+    const std::string jsonPath = files.fullPathForFilename(jsonFile);
+    if (jsonPath.empty()) {
+        log("skeleton %s: file not found", name);
+        return nullptr;
+    }
+    const std::string atlasPath = files.fullPathForFilename(atlasFile);
+    if (atlasPath.empty()) {
+        log("skeleton %s: atlas %s not found", name, atlasFile.c_str());
+        return nullptr;
+    }
+    char scaleText[32];
+    std::snprintf(scaleText, sizeof scaleText, "%.9g", static_cast<double>(scale));
+    const std::string key = jsonPath + '\n' + atlasPath + '\n' + scaleText;
+    if (auto found = skeletons_.find(key); found != skeletons_.end()) return found->second;
+
+    SkeletonAtlas atlas;
+    std::string error;
+    const auto atlasText = files.readText(atlasPath);
+    if (!atlasText) {
+        log("skeleton %s: atlas %s cannot be read", name, atlasFile.c_str());
+        return nullptr;
+    }
+    if (!atlas.parse(*atlasText, error)) {
+        log("skeleton %s: atlas %s is malformed: %s", name, atlasFile.c_str(), error.c_str());
+        return nullptr;
+    }
+    if (!atlas.loadPages(atlasPath, error)) {
+        if (!error.empty()) log("skeleton %s: atlas %s: %s", name, atlasFile.c_str(), error.c_str());
+        return nullptr;
+    }
+
+    const auto jsonText = files.readText(jsonPath);
+    if (!jsonText) {
+        log("skeleton %s: file cannot be read", name);
+        return nullptr;
+    }
+    auto data = std::make_shared<SkeletonData>();
+    data->jsonPath = jsonPath;
+    data->atlasPath = atlasPath;
+    const SkeletonReadResult result = readSkeletonJson(*jsonText, atlas, scale, *data);
+    if (!result.ok) {
+        log("skeleton %s: malformed: %s", name, result.error.c_str());
+        return nullptr;
+    }
+    for (const std::string& note : result.notes) log("skeleton %s: %s", name, note.c_str());
+    for (const AtlasPage& page : atlas.pages()) data->pages.push_back(page.texture);
+    skeletons_.emplace(key, data);
+    return data;
+}
+
+} // namespace engine

@@ -1,0 +1,195 @@
+#include "engine/text/TextLayout.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/text/CodePoints.h"
+#include "engine/text/FaceChoice.h"
+#include "engine/text/LineBreaker.h"
+
+namespace engine::text {
+
+namespace {
+
+struct Face {
+    TTF_Font* fill = nullptr;
+    TTF_Font* outline = nullptr;
+};
+
+struct RunMetrics {
+    int width = 0;
+    int height = 0;
+    int ascent = 0;   // baseline, from the top of the run's image
+};
+
+// Characters with no script of their own (digits, punctuation, spaces) take the script of the
+// text around them, so a run is not cut at every comma.
+std::vector<ScriptTag> resolveScripts(const std::vector<CodePoint>& points)
+{
+    std::vector<ScriptTag> scripts(points.size());
+    ScriptTag current{};
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const ScriptTag own = scriptOf(points[i].value);
+        if (!isSharedScript(own)) current = own;
+        scripts[i] = current;
+    }
+    ScriptTag next{'Z', 'y', 'y', 'y', '\0'};   // text with no letters at all: "Common"
+    for (std::size_t i = points.size(); i-- > 0;) {
+        if (isSharedScript(scripts[i])) scripts[i] = next;
+        else next = scripts[i];
+    }
+    return scripts;
+}
+
+class Layouter {
+public:
+    Layouter(FontLibrary& fonts, const LayoutRequest& request) : fonts_(fonts), request_(request) {}
+
+    TextLayout run()
+    {
+        TextLayout layout;
+        layout.outline = request_.outline;
+        if (!openFaces()) return layout;
+        points_ = decodeUtf8(request_.text);
+        if (points_.empty()) return layout;
+        faceOf_ = chooseFaces(points_, static_cast<int>(faces_.size()), [this](int font, char32_t c) {
+            return faces_[font].fill && fonts_.provides(*(*request_.chain)[font].file, c);
+        });
+        for (int& face : faceOf_) {
+            if (face < 0 || !faces_[face].fill) face = firstUsable_;
+        }
+        scripts_ = resolveScripts(points_);
+
+        const WidthOf width = [this](std::size_t begin, std::size_t end) { return static_cast<float>(widthOf(begin, end)); };
+        const std::vector<LineSpan> spans = breakLines(points_, static_cast<float>(request_.maxWidth), width);
+
+        struct Line {
+            std::size_t firstRun;
+            int width;
+        };
+        std::vector<Line> lines;
+        int top = 0;
+        for (const LineSpan& span : spans) {
+            Line line{layout.runs.size(), 0};
+            const Face& firstFace = faces_[span.begin < span.end ? faceOf_[span.begin] : firstUsable_];
+            int ascent = TTF_FontAscent(firstFace.fill);
+            int descent = -TTF_FontDescent(firstFace.fill);
+            int lineSkip = TTF_FontLineSkip(firstFace.fill);
+            std::vector<int> runAscents;
+            forEachRun(span.begin, span.end, [&](int face, std::size_t begin, std::size_t end) {
+                const RunMetrics metrics = measure(face, begin, end);
+                TTF_Font* font = faces_[face].fill;
+                ascent = std::max({ascent, metrics.ascent, TTF_FontAscent(font)});
+                descent = std::max({descent, metrics.height - metrics.ascent, -TTF_FontDescent(font)});
+                lineSkip = std::max(lineSkip, TTF_FontLineSkip(font));
+                layout.runs.push_back({font, faces_[face].outline, scripts_[begin],
+                                       std::string(bytesOf(request_.text, points_, begin, end)), line.width, 0});
+                runAscents.push_back(metrics.ascent);
+                line.width += metrics.width;
+            });
+            // Runs of different fonts share the line's baseline.
+            for (std::size_t r = line.firstRun; r < layout.runs.size(); ++r) layout.runs[r].top = top + ascent - runAscents[r - line.firstRun];
+            top += std::max(lineSkip, ascent + descent);
+            lines.push_back(line);
+        }
+
+        int widest = 0;
+        for (const Line& line : lines) widest = std::max(widest, line.width);
+        layout.width = std::max(widest, request_.maxWidth);
+        layout.height = top;
+        layout.lineCount = static_cast<int>(lines.size());
+        for (std::size_t l = 0; l < lines.size(); ++l) {
+            const int slack = layout.width - lines[l].width;
+            const int shift = request_.alignment == TextAlignment::Left ? 0
+                              : request_.alignment == TextAlignment::Right ? slack : slack / 2;
+            const std::size_t end = l + 1 < lines.size() ? lines[l + 1].firstRun : layout.runs.size();
+            for (std::size_t r = lines[l].firstRun; r < end; ++r) layout.runs[r].x += shift;
+        }
+        return layout;
+    }
+
+private:
+    bool openFaces()
+    {
+        const FontChain& chain = *request_.chain;
+        for (const ChainFont& font : chain) {
+            const int size = std::max(1, static_cast<int>(std::lround(static_cast<float>(request_.pixelSize) * font.sizeScale)));
+            Face face;
+            face.fill = fonts_.face(*font.file, size, 0);
+            if (face.fill && request_.outline > 0) face.outline = fonts_.face(*font.file, size, request_.outline);
+            if (face.fill && firstUsable_ < 0) firstUsable_ = static_cast<int>(faces_.size());
+            faces_.push_back(face);
+        }
+        return firstUsable_ >= 0;
+    }
+
+    // Calls `visit(face, begin, end)` for each stretch of [begin, end) in one font and one script.
+    template <class Visit>
+    void forEachRun(std::size_t begin, std::size_t end, Visit&& visit) const
+    {
+        std::size_t runBegin = begin;
+        for (std::size_t i = begin + 1; i <= end; ++i) {
+            if (i < end && faceOf_[i] == faceOf_[runBegin] && scripts_[i] == scripts_[runBegin]) continue;
+            visit(faceOf_[runBegin], runBegin, i);
+            runBegin = i;
+        }
+    }
+
+    int widthOf(std::size_t begin, std::size_t end) const
+    {
+        int width = 0;
+        forEachRun(begin, end, [&](int face, std::size_t b, std::size_t e) { width += measure(face, b, e).width; });
+        return width;
+    }
+
+    RunMetrics measure(int face, std::size_t begin, std::size_t end) const
+    {
+        TTF_Font* font = faces_[face].fill;
+        useScript(font, scripts_[begin]);
+        const std::string utf8(bytesOf(request_.text, points_, begin, end));
+        RunMetrics metrics;
+        TTF_SizeUTF8(font, utf8.c_str(), &metrics.width, &metrics.height);
+
+        // SDL2_ttf grows the image for glyphs that reach past the font's ascent or descent (stacked
+        // Vietnamese accents), which moves the baseline down by the part above. The part below is
+        // what the glyphs hang under the descent; the rest of the growth is above.
+        const int descent = -TTF_FontDescent(font);
+        int below = descent;
+        for (std::size_t i = begin; i < end; ++i) {
+            int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+            if (TTF_GlyphIsProvided32(font, points_[i].value) &&
+                TTF_GlyphMetrics32(font, points_[i].value, &minX, &maxX, &minY, &maxY, &advance) == 0) {
+                below = std::max(below, -minY);
+            }
+        }
+        const int growth = std::max(0, metrics.height - TTF_FontHeight(font));
+        const int growthBelow = std::clamp(below - descent, 0, growth);
+        metrics.ascent = TTF_FontAscent(font) + growth - growthBelow;
+        return metrics;
+    }
+
+    FontLibrary& fonts_;
+    const LayoutRequest& request_;
+    std::vector<Face> faces_;
+    int firstUsable_ = -1;
+    std::vector<CodePoint> points_;
+    std::vector<int> faceOf_;
+    std::vector<ScriptTag> scripts_;
+};
+
+} // namespace
+
+void useScript(TTF_Font* font, const ScriptTag& script)
+{
+    TTF_SetFontScriptName(font, isSharedScript(script) ? "Zyyy" : script.data());
+}
+
+TextLayout layOutText(FontLibrary& fonts, const LayoutRequest& request)
+{
+    if (!request.chain) return {};
+    return Layouter(fonts, request).run();
+}
+
+} // namespace engine::text
