@@ -9,6 +9,7 @@ QZ_PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libpugixml-dev nlohmann-json3-dev libb64-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  openjdk-17-jdk-headless
   libharfbuzz-dev fonts-comic-neue fonts-comfortaa fonts-tlwg-loma-ttf fonts-dejavu-core
 )
 

@@ -1,0 +1,238 @@
+#include "desktop/GameHost.h"
+
+#include <cstdlib>
+
+#include "Classes/GameApplication.h"
+#include "Classes/HostPlatform.h"
+#include "desktop/ResourceRoot.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/audio/SdlMixerAudioPlayer.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/input/KeypadDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/text/TextModule.h"
+#if QZ_HAVE_DESKTOP_HOST_PLATFORM
+#include "desktop/DesktopHostPlatform.h"
+#endif
+
+namespace desktop {
+
+namespace {
+constexpr const char* kWindowTitle = "Quarvelin Zantor";
+// Game time is a sum of 1/60 s steps; "stop at 1 s" must not run a frame more for rounding.
+constexpr double kTimeSlack = 1e-6;
+} // namespace
+
+GameHost::GameHost(HostOptions options, std::string executablePath)
+    : options_(std::move(options)),
+      executablePath_(std::move(executablePath)),
+      manualClock_(options_.epoch.value_or(engine::ManualClock::kDefaultEpoch)),
+      script_(std::vector<ScriptEvent>{}),
+      screenshots_(options_.screenshots)
+{
+}
+
+GameHost::~GameHost() { shutdown(); }
+
+int GameHost::run()
+{
+    if (!start()) {
+        shutdown();
+        return 1;
+    }
+    if (options_.headless) {
+        runHeadless();
+    } else {
+        runWindowed();
+    }
+    for (const ScreenshotRequest& missed : screenshots_.remaining()) {
+        engine::log("screenshot at %.3f s not taken: the run ended at %.3f s", missed.time, gameTime());
+    }
+    shutdown();
+    return 0;
+}
+
+// ---- set-up and take-down ----------------------------------------------------
+
+bool GameHost::start()
+{
+    if (options_.headless) {
+        if (options_.hour) manualClock_.setHourOverride(*options_.hour);
+        clock_ = &manualClock_;
+    } else {
+        if (options_.hour) realClock_.setHourOverride(*options_.hour);
+        if (options_.epoch) engine::log("host: --epoch only applies to headless runs; using the real clock");
+        clock_ = &realClock_;
+    }
+    engine::Clock::setCurrent(clock_);
+
+    // The trace first, so that it sees everything from the first log line on.
+    if (!options_.tracePath.empty() && trace_.open(options_.tracePath)) {
+        trace_.attach([this] { return gameTime(); });
+    }
+    if (!options_.scriptPath.empty()) script_ = ScriptCursor(loadScript(options_.scriptPath));
+
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.setResourceRoot(findResourceRoot(executablePath_));
+    if (!options_.dataDir.empty()) files.setWritablePath(options_.dataDir);
+
+    engine::text::install();
+
+    int width = options_.windowWidth;
+    int height = options_.windowHeight;
+    if (options_.headless) {
+        // Pixels only for the frames that become screenshots.
+        if (!screenshots_.empty()) {
+            renderer_ = engine::SdlRenderer::createOffscreen(width, height);
+            if (renderer_) drawGate_ = std::make_unique<DrawGate>(*renderer_);
+        }
+        engine::Director::getInstance().setRenderer(drawGate_.get());
+    } else {
+        if (!openWindow()) return false;
+        SDL_GetWindowSize(window_, &width, &height);
+        renderer_ = engine::SdlRenderer::createForWindow(window_);
+        engine::Director::getInstance().setRenderer(renderer_.get());
+        if (auto audio = engine::SdlMixerAudioPlayer::open()) engine::AudioPlayer::setShared(std::move(audio));
+    }
+
+#if QZ_HAVE_DESKTOP_HOST_PLATFORM
+    // The game's calls to its host (banners, links, ...) go to the trace.
+    DesktopHostPlatform::install(
+        [](const std::string& method, const std::vector<std::string>& args) {
+            Trace::host(method, nlohmann::ordered_json(args));
+        },
+        !options_.headless);
+#endif
+    GameApplication::install();
+    engine::onSurfaceCreated(width, height);
+    started_ = true;
+    if (options_.seed) srand48(*options_.seed);
+    return true;
+}
+
+bool GameHost::openWindow()
+{
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        engine::log("host: no window, SDL video did not start: %s (try --headless)", SDL_GetError());
+        return false;
+    }
+    sdlVideoStarted_ = true;
+    window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.windowWidth,
+                               options_.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    if (!window_) {
+        engine::log("host: the window could not be made: %s (try --headless)", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void GameHost::shutdown()
+{
+    engine::Director& director = engine::Director::getInstance();
+    if (started_) {
+        started_ = false;
+        // The scenes leave the stage while the game's objects still exist, then the game goes.
+        director.reset();
+        engine::destroyApplication();
+        engine::AutoreleasePool::current().drain();
+    }
+    director.setRenderer(nullptr);
+    engine::AudioPlayer::setShared(nullptr);   // closes the sound device
+    HostPlatform::setCurrent(nullptr);
+    if (engine::text::isInstalled()) engine::text::uninstall();
+    drawGate_.reset();
+    renderer_.reset();
+    trace_.detach();
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+    }
+    if (sdlVideoStarted_) {
+        sdlVideoStarted_ = false;
+        SDL_Quit();
+    }
+    if (clock_) {
+        engine::Clock::setCurrent(nullptr);
+        clock_ = nullptr;
+    }
+}
+
+// ---- shared by both loops ------------------------------------------------------
+
+bool GameHost::shouldStop() const
+{
+    if (engine::Director::getInstance().isEndRequested()) return true;
+    if (options_.frames && hostFrames_ >= *options_.frames) return true;
+    if (options_.seconds && gameTime() + kTimeSlack >= *options_.seconds) return true;
+    return false;
+}
+
+void GameHost::deliverScript()
+{
+    engine::Director& director = engine::Director::getInstance();
+    while (const ScriptEvent* event = script_.nextDue(gameTime() + kTimeSlack)) {
+        switch (event->kind) {
+        case ScriptEvent::Kind::Tap:
+            director.getTouchDispatcher().queueTouch(engine::TouchPhase::Began, 0, event->point);
+            director.getTouchDispatcher().queueTouch(engine::TouchPhase::Ended, 0, event->point);
+            break;
+        case ScriptEvent::Kind::Back:
+            director.getKeypadDispatcher().queueBack();
+            break;
+        case ScriptEvent::Kind::Background:
+            enterBackground();
+            if (options_.headless) {
+                // Nobody waits for a manual clock: the time away passes at once.
+                manualClock_.advance(event->duration);
+                enterForeground();
+            } else {
+                scriptedForegroundAt_ = clock_->nowMicroseconds() + static_cast<int64_t>(event->duration * 1e6);
+            }
+            break;
+        }
+    }
+}
+
+void GameHost::enterBackground()
+{
+    if (inBackground_) return;
+    inBackground_ = true;
+    if (engine::Application* app = engine::Application::getInstance()) app->applicationDidEnterBackground();
+}
+
+void GameHost::enterForeground()
+{
+    scriptedForegroundAt_.reset();
+    if (!inBackground_) return;
+    inBackground_ = false;
+    if (engine::Application* app = engine::Application::getInstance()) app->applicationWillEnterForeground();
+}
+
+void GameHost::resize(int widthPixels, int heightPixels)
+{
+    if (widthPixels <= 0 || heightPixels <= 0) return;
+    engine::log("host: window is now %dx%d pixels", widthPixels, heightPixels);
+    engine::Director::getInstance().setFrameSize({static_cast<float>(widthPixels), static_cast<float>(heightPixels)});
+    if (renderer_) renderer_->resize(widthPixels, heightPixels);
+}
+
+void GameHost::takeScreenshotsDue()
+{
+    screenshots_.takeDue(gameTime(), [this](const ScreenshotRequest& request) {
+        if (!renderer_) {
+            engine::log("screenshot '%s' not taken: there is no renderer", request.path.c_str());
+            return;
+        }
+        if (renderer_->saveScreenshot(request.path)) {
+            engine::log("screenshot at %.3f s: %s", gameTime(), request.path.c_str());
+        }
+    });
+}
+
+} // namespace desktop

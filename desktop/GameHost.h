@@ -1,0 +1,81 @@
+#pragma once
+// The desktop game: sets up the engine (resources, fonts, renderer, sound, the game), runs frames
+// until the game, the window or the command line ends the run, and takes everything down again.
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "desktop/DrawGate.h"
+#include "desktop/HostClock.h"
+#include "desktop/HostOptions.h"
+#include "desktop/InputScript.h"
+#include "desktop/ScreenshotSchedule.h"
+#include "desktop/Trace.h"
+#include "engine/platform/Clock.h"
+
+namespace engine {
+class SdlRenderer;
+}
+
+namespace desktop {
+
+class GameHost {
+public:
+    GameHost(HostOptions options, std::string executablePath);
+    ~GameHost();
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    // Runs the game to its end; the process exit code.
+    int run();
+
+private:
+    // ---- set-up and take-down (GameHost.cpp) --------------------------------
+    bool start();
+    bool openWindow();
+    void startGame();
+    void shutdown();
+
+    // ---- what both loops share (GameHost.cpp) -------------------------------
+    double gameTime() const { return gameSeconds_; }
+    bool shouldStop() const;
+    void deliverScript();
+    void enterBackground();
+    void enterForeground();
+    void resize(int widthPixels, int heightPixels);
+    void takeScreenshotsDue();
+
+    // ---- the loops (HostLoop.cpp) ---------------------------------------------
+    void runHeadless();
+    void runWindowed();
+    // Handles the window's events; false when the window was closed.
+    bool pollWindowEvents();
+
+    HostOptions options_;
+    std::string executablePath_;
+
+    engine::ManualClock manualClock_;
+    HostRealClock realClock_;
+    engine::Clock* clock_ = nullptr;
+    // Game time: the seconds the frames so far covered (time in the background is not in it).
+    double gameSeconds_ = 0;
+
+    Trace trace_;
+    ScriptCursor script_;
+    ScreenshotSchedule screenshots_;
+    // The clock time (microseconds) at which a scripted stay in the background ends (windowed runs).
+    std::optional<int64_t> scriptedForegroundAt_;
+
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<engine::SdlRenderer> renderer_;
+    std::unique_ptr<DrawGate> drawGate_;
+    bool sdlVideoStarted_ = false;
+    bool started_ = false;
+    bool inBackground_ = false;
+    uint64_t hostFrames_ = 0;
+};
+
+} // namespace desktop

@@ -1,0 +1,106 @@
+// The two frame loops: headless on the manual clock, as fast as it goes; windowed on the real
+// clock, paced to the director's animation interval.
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "desktop/EventMapping.h"
+#include "desktop/GameHost.h"
+#include "engine/core/Director.h"
+#include "engine/input/KeypadDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
+
+namespace desktop {
+
+namespace {
+constexpr double kHeadlessFrame = 1.0 / 60;
+// A frame after a long stall (a debugger, a dragged window) moves the game by this much at most.
+constexpr double kLongestFrame = 0.25;
+// How often a window in the background looks for events and scripted returns.
+constexpr int kBackgroundWaitMilliseconds = 50;
+} // namespace
+
+void GameHost::runHeadless()
+{
+    engine::Director& director = engine::Director::getInstance();
+    while (!shouldStop()) {
+        deliverScript();
+        if (drawGate_) drawGate_->setOpen(screenshots_.isDue(gameTime() + kHeadlessFrame));
+        manualClock_.advance(kHeadlessFrame);
+        gameSeconds_ += kHeadlessFrame;
+        director.mainLoop(static_cast<float>(kHeadlessFrame));
+        ++hostFrames_;
+        takeScreenshotsDue();
+        trace_.flushIfDue();
+    }
+}
+
+void GameHost::runWindowed()
+{
+    using Clock = std::chrono::steady_clock;
+    engine::Director& director = engine::Director::getInstance();
+    Clock::time_point previous = Clock::now();
+    while (!shouldStop()) {
+        const Clock::time_point frameStart = Clock::now();
+        if (!pollWindowEvents()) return;
+        deliverScript();
+        if (scriptedForegroundAt_ && clock_->nowMicroseconds() >= *scriptedForegroundAt_) enterForeground();
+        if (inBackground_) {
+            // No frames while away; the game's clock keeps going.
+            SDL_WaitEventTimeout(nullptr, kBackgroundWaitMilliseconds);
+            previous = Clock::now();
+            trace_.flushIfDue();
+            continue;
+        }
+
+        const double dt = std::clamp(std::chrono::duration<double>(frameStart - previous).count(), 0.0, kLongestFrame);
+        previous = frameStart;
+        gameSeconds_ += dt;
+        director.mainLoop(static_cast<float>(dt));
+        ++hostFrames_;
+        takeScreenshotsDue();
+        trace_.flushIfDue();
+
+        const double spent = std::chrono::duration<double>(Clock::now() - frameStart).count();
+        const double left = director.getAnimationInterval() - spent;
+        if (left > 0) SDL_Delay(static_cast<Uint32>(left * 1000));
+    }
+}
+
+bool GameHost::pollWindowEvents()
+{
+    engine::Director& director = engine::Director::getInstance();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(window_, &width, &height);
+        const HostInput input =
+            mapEvent(event, static_cast<float>(height), director.getDesignResolutionSize().height);
+        switch (input.kind) {
+        case HostInput::Kind::None:
+            break;
+        case HostInput::Kind::Touch:
+            director.getTouchDispatcher().queueTouch(input.phase, 0, input.point);
+            break;
+        case HostInput::Kind::Back:
+            director.getKeypadDispatcher().queueBack();
+            break;
+        case HostInput::Kind::Background:
+            enterBackground();
+            break;
+        case HostInput::Kind::Foreground:
+            enterForeground();
+            break;
+        case HostInput::Kind::Resize:
+            resize(input.width, input.height);
+            break;
+        case HostInput::Kind::Quit:
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace desktop

@@ -1,0 +1,157 @@
+#include "desktop/HostOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace desktop {
+
+namespace {
+
+template <class Number>
+bool parseNumber(const std::string& text, Number& out)
+{
+    if (text.empty()) return false;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (*first == '+') ++first;
+    auto [end, error] = std::from_chars(first, last, out);
+    return error == std::errc() && end == last;
+}
+
+bool parseSeconds(const std::string& text, double& out)
+{
+    return parseNumber(text, out) && std::isfinite(out) && out >= 0;
+}
+
+bool parseWindowSize(const std::string& text, int& width, int& height)
+{
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    constexpr int kLargest = 16384;
+    return parseNumber(text.substr(0, x), width) && parseNumber(text.substr(x + 1), height) && width > 0 &&
+           height > 0 && width <= kLargest && height <= kLargest;
+}
+
+// Reads one option's value into the options; false when the value is not acceptable.
+using ValueReader = std::function<bool(const std::string& value, HostOptions& options)>;
+
+const std::map<std::string, ValueReader>& valueOptions()
+{
+    static const std::map<std::string, ValueReader> readers = {
+        {"--window", [](const std::string& v, HostOptions& o) { return parseWindowSize(v, o.windowWidth, o.windowHeight); }},
+        {"--frames",
+         [](const std::string& v, HostOptions& o) {
+             uint64_t n = 0;
+             if (!parseNumber(v, n) || n == 0) return false;
+             o.frames = n;
+             return true;
+         }},
+        {"--seconds",
+         [](const std::string& v, HostOptions& o) {
+             double s = 0;
+             if (!parseSeconds(v, s) || s <= 0) return false;
+             o.seconds = s;
+             return true;
+         }},
+        {"--epoch",
+         [](const std::string& v, HostOptions& o) {
+             int64_t e = 0;
+             if (!parseNumber(v, e) || e < 0) return false;
+             o.epoch = e;
+             return true;
+         }},
+        {"--seed",
+         [](const std::string& v, HostOptions& o) {
+             long s = 0;
+             if (!parseNumber(v, s)) return false;
+             o.seed = s;
+             return true;
+         }},
+        {"--data-dir",
+         [](const std::string& v, HostOptions& o) {
+             o.dataDir = v;
+             return !v.empty();
+         }},
+        {"--hour",
+         [](const std::string& v, HostOptions& o) {
+             int h = 0;
+             if (!parseNumber(v, h) || h < 0 || h > 23) return false;
+             o.hour = h;
+             return true;
+         }},
+        {"--script",
+         [](const std::string& v, HostOptions& o) {
+             o.scriptPath = v;
+             return !v.empty();
+         }},
+        {"--trace",
+         [](const std::string& v, HostOptions& o) {
+             o.tracePath = v;
+             return !v.empty();
+         }},
+        {"--screenshot",
+         [](const std::string& v, HostOptions& o) {
+             const std::size_t colon = v.find(':');
+             if (colon == std::string::npos) return false;
+             ScreenshotRequest request;
+             request.path = v.substr(colon + 1);
+             if (!parseSeconds(v.substr(0, colon), request.time) || request.path.empty()) return false;
+             o.screenshots.push_back(std::move(request));
+             return true;
+         }},
+    };
+    return readers;
+}
+
+ParsedOptions failure(std::string message)
+{
+    ParsedOptions parsed;
+    parsed.outcome = ParsedOptions::Outcome::Error;
+    parsed.error = std::move(message);
+    return parsed;
+}
+
+} // namespace
+
+ParsedOptions parseOptions(const std::vector<std::string>& args)
+{
+    ParsedOptions parsed;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            parsed.outcome = ParsedOptions::Outcome::Help;
+            return parsed;
+        }
+        if (arg == "--headless") {
+            parsed.options.headless = true;
+            continue;
+        }
+        auto reader = valueOptions().find(arg);
+        if (reader == valueOptions().end()) return failure("unknown option '" + arg + "'");
+        if (i + 1 >= args.size()) return failure("option " + arg + " needs a value");
+        const std::string& value = args[++i];
+        if (!reader->second(value, parsed.options)) return failure("bad value '" + value + "' for " + arg);
+    }
+    return parsed;
+}
+
+std::string usageText(const std::string& program)
+{
+    return "Usage: " + program + " [options]\n"
+           "  --headless             no window and no audio device; a manual clock, 1/60 s per frame\n"
+           "  --window WxH           window size in pixels (default 1136x640; the offscreen size when headless)\n"
+           "  --frames N             stop after N frames\n"
+           "  --seconds S            stop after S seconds of game time\n"
+           "  --epoch SECONDS        start of the manual clock (headless), in seconds since 1970\n"
+           "  --seed N               seed the game's random numbers with N after start-up\n"
+           "  --data-dir DIR         folder of the settings and the saved game\n"
+           "  --hour H               the local hour the game sees (0-23)\n"
+           "  --script FILE          timed input: 'T tap X Y', 'T back', 'T background S' per line\n"
+           "  --trace FILE           write what happens as JSON lines\n"
+           "  --screenshot T:FILE    save the frame at game time T as a PNG (repeatable)\n"
+           "  --help                 this text\n";
+}
+
+} // namespace desktop

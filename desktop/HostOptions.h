@@ -1,0 +1,42 @@
+#pragma once
+// The desktop game's command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+struct ScreenshotRequest {
+    double time = 0;     // game seconds
+    std::string path;    // PNG file
+};
+
+struct HostOptions {
+    bool headless = false;
+    int windowWidth = 1136;
+    int windowHeight = 640;
+    std::optional<uint64_t> frames;
+    std::optional<double> seconds;
+    std::optional<int64_t> epoch;
+    std::optional<long> seed;
+    std::string dataDir;
+    std::optional<int> hour;
+    std::string scriptPath;
+    std::string tracePath;
+    std::vector<ScreenshotRequest> screenshots;  // in the order given
+};
+
+struct ParsedOptions {
+    enum class Outcome { Run, Help, Error } outcome = Outcome::Run;
+    HostOptions options;
+    std::string error;   // what is wrong, for Outcome::Error
+};
+
+// Reads the arguments after the program name.
+ParsedOptions parseOptions(const std::vector<std::string>& args);
+
+// The usage text, for --help and after a bad option.
+std::string usageText(const std::string& program);
+
+} // namespace desktop

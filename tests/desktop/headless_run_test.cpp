@@ -1,0 +1,162 @@
+// The real program, run headless: exit codes, the trace it writes, screenshots, scripted input.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class HeadlessRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() / ("qz-desktop-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
+    }
+
+    // Runs the game with `args`; its exit code. Output goes to dir/output.txt.
+    int run(const std::string& args)
+    {
+        const std::string command = "QZ_RESOURCE_DIR='" + std::string(QZ_RESOURCE_DIR) + "' '" + QZ_DESKTOP_BINARY +
+                                    "' " + args + " > '" + (dir / "output.txt").string() + "' 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string output() const { return readFile(dir / "output.txt"); }
+
+    static std::string readFile(const fs::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // Every line of a trace, parsed; fails the test on a line that is not a trace object.
+    static std::vector<json> readTrace(const fs::path& path)
+    {
+        std::vector<json> lines;
+        std::istringstream in(readFile(path));
+        std::string line;
+        while (std::getline(in, line)) {
+            json parsed = json::parse(line, nullptr, false);
+            EXPECT_TRUE(parsed.is_object()) << line;
+            if (!parsed.is_object()) continue;
+            EXPECT_TRUE(parsed["t"].is_number() && parsed["frame"].is_number_unsigned() && parsed["event"].is_string())
+                << line;
+            lines.push_back(std::move(parsed));
+        }
+        return lines;
+    }
+
+    std::string common() const
+    {
+        return "--headless --data-dir '" + (dir / "data").string() + "' --trace '" + (dir / "trace.jsonl").string() + "'";
+    }
+
+    fs::path dir;
+};
+
+TEST_F(HeadlessRun, OneSecondRunsSixtyFramesAndShowsTheMakersSplash)
+{
+    ASSERT_EQ(run(common() + " --seconds 1"), 0) << output();
+    const std::vector<json> trace = readTrace(dir / "trace.jsonl");
+    ASSERT_FALSE(trace.empty());
+
+    double lastTime = 0;
+    uint64_t lastFrame = 0;
+    int sceneTag = -1;
+    for (const json& line : trace) {
+        EXPECT_GE(line["t"].get<double>(), lastTime) << line.dump();
+        EXPECT_GE(line["frame"].get<uint64_t>(), lastFrame) << line.dump();
+        lastTime = line["t"].get<double>();
+        lastFrame = line["frame"].get<uint64_t>();
+        const std::string event = line["event"];
+        EXPECT_TRUE(event == "log" || event == "notification" || event == "scene" || event == "host") << event;
+        if (event == "scene") sceneTag = line["tag"].get<int>();
+    }
+    EXPECT_LE(lastFrame, 60u);
+    EXPECT_LE(lastTime, 1.0);
+    EXPECT_EQ(sceneTag, 4) << "the maker's splash runs first";
+}
+
+TEST_F(HeadlessRun, TheSameOptionsWriteTheSameTrace)
+{
+    const std::string args = common() + " --frames 90 --epoch 1700000000 --seed 11";
+    ASSERT_EQ(run(args), 0) << output();
+    const std::string first = readFile(dir / "trace.jsonl");
+    fs::remove_all(dir / "data");
+    ASSERT_EQ(run(args), 0) << output();
+    EXPECT_EQ(readFile(dir / "trace.jsonl"), first);
+    EXPECT_FALSE(first.empty());
+}
+
+TEST_F(HeadlessRun, ScreenshotsArePngFilesOfTheFrameAtTheirTime)
+{
+    const fs::path early = dir / "early.png";
+    const fs::path late = dir / "late.png";
+    const fs::path never = dir / "never.png";
+    ASSERT_EQ(run(common() + " --seconds 1 --screenshot 0.5:'" + early.string() + "' --screenshot 1:'" + late.string() +
+                  "' --screenshot 5:'" + never.string() + "'"),
+              0)
+        << output();
+    for (const fs::path& shot : {early, late}) {
+        const std::string bytes = readFile(shot);
+        ASSERT_GE(bytes.size(), 8u) << shot;
+        EXPECT_EQ(bytes.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8)) << shot;
+    }
+    EXPECT_FALSE(fs::exists(never));
+    EXPECT_NE(output().find("screenshot at 5.000 s not taken"), std::string::npos) << output();
+}
+
+TEST_F(HeadlessRun, ScriptedBackgroundComesBackWithTheTimeAway)
+{
+    const fs::path script = dir / "script.txt";
+    std::ofstream(script) << "# away for a while\n0.5 background 42\n0.75 jump\n";
+    ASSERT_EQ(run(common() + " --seconds 1 --script '" + script.string() + "'"), 0) << output();
+
+    bool cameBack = false;
+    bool badLineLogged = false;
+    for (const json& line : readTrace(dir / "trace.jsonl")) {
+        if (line["event"] == "notification" && line["name"] == "app-goto-foreground") {
+            EXPECT_EQ(line["object"], json({{"double", 42.0}}));
+            EXPECT_NEAR(line["t"].get<double>(), 0.5, 1e-9) << "the time away is not game time";
+            cameBack = true;
+        }
+        if (line["event"] == "log" && line["line"].get<std::string>().find("script.txt:3:") != std::string::npos) {
+            badLineLogged = true;
+        }
+    }
+    EXPECT_TRUE(cameBack);
+    EXPECT_TRUE(badLineLogged);
+}
+
+TEST_F(HeadlessRun, BadOptionsExitWithTwoAndHelpPrintsTheUsage)
+{
+    EXPECT_EQ(run("--frames"), 2);
+    EXPECT_NE(output().find("Usage:"), std::string::npos);
+    EXPECT_EQ(run("--headless --colour blue"), 2);
+    EXPECT_NE(output().find("--colour"), std::string::npos);
+    EXPECT_EQ(run("--help"), 0);
+    EXPECT_NE(output().find("--screenshot"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+// The desktop game's command line: every option, good and bad values.
+#include <gtest/gtest.h>
+
+#include "desktop/HostOptions.h"
+
+namespace {
+
+using desktop::HostOptions;
+using desktop::ParsedOptions;
+using desktop::parseOptions;
+
+ParsedOptions parse(std::initializer_list<const char*> args) { return parseOptions({args.begin(), args.end()}); }
+
+TEST(HostOptions, NoArgumentsMeanAWindowedRunOfTheDefaultSize)
+{
+    const ParsedOptions parsed = parse({});
+    ASSERT_EQ(parsed.outcome, ParsedOptions::Outcome::Run);
+    const HostOptions& o = parsed.options;
+    EXPECT_FALSE(o.headless);
+    EXPECT_EQ(o.windowWidth, 1136);
+    EXPECT_EQ(o.windowHeight, 640);
+    EXPECT_FALSE(o.frames || o.seconds || o.epoch || o.seed || o.hour);
+    EXPECT_TRUE(o.dataDir.empty() && o.scriptPath.empty() && o.tracePath.empty() && o.screenshots.empty());
+}
+
+TEST(HostOptions, EveryOptionIsRead)
+{
+    const ParsedOptions parsed =
+        parse({"--headless", "--window", "800x480", "--frames", "90", "--seconds", "2.5", "--epoch", "1700000000",
+               "--seed", "-7", "--data-dir", "/tmp/qz", "--hour", "23", "--script", "in.txt", "--trace", "out.jsonl",
+               "--screenshot", "1.5:/tmp/a.png", "--screenshot", "0:b:c.png"});
+    ASSERT_EQ(parsed.outcome, ParsedOptions::Outcome::Run) << parsed.error;
+    const HostOptions& o = parsed.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.windowWidth, 800);
+    EXPECT_EQ(o.windowHeight, 480);
+    EXPECT_EQ(o.frames, 90u);
+    EXPECT_EQ(o.seconds, 2.5);
+    EXPECT_EQ(o.epoch, 1700000000);
+    EXPECT_EQ(o.seed, -7);
+    EXPECT_EQ(o.dataDir, "/tmp/qz");
+    EXPECT_EQ(o.hour, 23);
+    EXPECT_EQ(o.scriptPath, "in.txt");
+    EXPECT_EQ(o.tracePath, "out.jsonl");
+    ASSERT_EQ(o.screenshots.size(), 2u);
+    EXPECT_EQ(o.screenshots[0].time, 1.5);
+    EXPECT_EQ(o.screenshots[0].path, "/tmp/a.png");
+    EXPECT_EQ(o.screenshots[1].time, 0.0);
+    EXPECT_EQ(o.screenshots[1].path, "b:c.png") << "only the first colon separates the time";
+}
+
+TEST(HostOptions, HelpWinsOverEverythingElse)
+{
+    EXPECT_EQ(parse({"--help"}).outcome, ParsedOptions::Outcome::Help);
+    EXPECT_EQ(parse({"--headless", "--help", "--bogus"}).outcome, ParsedOptions::Outcome::Help);
+}
+
+TEST(HostOptions, BadOptionsAndValuesAreRefusedWithTheReason)
+{
+    struct Case {
+        std::vector<std::string> args;
+        std::string mentions;
+    };
+    const Case cases[] = {
+        {{"--fullscreen"}, "--fullscreen"},
+        {{"extra"}, "extra"},
+        {{"--window"}, "--window"},
+        {{"--window", "1136"}, "1136"},
+        {{"--window", "0x640"}, "0x640"},
+        {{"--window", "100x-5"}, "100x-5"},
+        {{"--window", "axb"}, "axb"},
+        {{"--frames", "0"}, "--frames"},
+        {{"--frames", "1.5"}, "1.5"},
+        {{"--frames", "-3"}, "-3"},
+        {{"--seconds", "0"}, "--seconds"},
+        {{"--seconds", "soon"}, "soon"},
+        {{"--seconds", "inf"}, "inf"},
+        {{"--epoch", "-1"}, "--epoch"},
+        {{"--seed", "x"}, "--seed"},
+        {{"--hour", "24"}, "24"},
+        {{"--hour", "-1"}, "--hour"},
+        {{"--data-dir", ""}, "--data-dir"},
+        {{"--script", ""}, "--script"},
+        {{"--trace"}, "--trace"},
+        {{"--screenshot", "a.png"}, "a.png"},
+        {{"--screenshot", "1:"}, "--screenshot"},
+        {{"--screenshot", "-1:a.png"}, "-1:a.png"},
+        {{"--headless", "--frames", "10", "--screenshot", "x:a.png"}, "x:a.png"},
+    };
+    for (const Case& c : cases) {
+        const ParsedOptions parsed = parseOptions(c.args);
+        std::string joined;
+        for (const std::string& a : c.args) joined += a + " ";
+        EXPECT_EQ(parsed.outcome, ParsedOptions::Outcome::Error) << joined;
+        EXPECT_NE(parsed.error.find(c.mentions), std::string::npos) << joined << "-> " << parsed.error;
+    }
+}
+
+TEST(HostOptions, UsageNamesEveryOption)
+{
+    const std::string usage = desktop::usageText("qz");
+    for (const char* option : {"--headless", "--window", "--frames", "--seconds", "--epoch", "--seed", "--data-dir",
+                               "--hour", "--script", "--trace", "--screenshot", "--help"}) {
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+    }
+}
+
+} // namespace

@@ -1,0 +1,91 @@
+// Scripted input: the lines a script may hold, and what happens to the ones it may not.
+#include "desktop/InputScript.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using desktop::ScriptEvent;
+
+class InputScriptTest : public enginetest::EngineTest {};
+
+TEST_F(InputScriptTest, GoodLinesBecomeEventsInTimeOrder)
+{
+    const auto events = desktop::parseScript("# the opening\n"
+                                             "\n"
+                                             "2.5 back\n"
+                                             "0.5 tap 240 160   # the play button\n"
+                                             "  1 background 30\n"
+                                             "0.5 tap 10.25 -3\n"
+                                             "3 tap 1e2 0\r\n",
+                                             "start.txt");
+    ASSERT_EQ(events.size(), 5u);
+    EXPECT_TRUE(logLines().empty());
+
+    EXPECT_EQ(events[0].kind, ScriptEvent::Kind::Tap);
+    EXPECT_EQ(events[0].time, 0.5);
+    EXPECT_EQ(events[0].point, engine::Vec2(240, 160));
+    EXPECT_EQ(events[0].line, 4);
+    EXPECT_EQ(events[1].point, engine::Vec2(10.25f, -3)) << "lines with the same time keep their order";
+    EXPECT_EQ(events[2].kind, ScriptEvent::Kind::Background);
+    EXPECT_EQ(events[2].time, 1.0);
+    EXPECT_EQ(events[2].duration, 30.0);
+    EXPECT_EQ(events[3].kind, ScriptEvent::Kind::Back);
+    EXPECT_EQ(events[3].line, 3);
+    EXPECT_EQ(events[4].point, engine::Vec2(100, 0));
+}
+
+TEST_F(InputScriptTest, BadLinesAreLoggedWithTheirNumberAndSkipped)
+{
+    const std::vector<std::string> bad = {
+        "tap 1 2",            // no time
+        "-1 back",            // a time before the start
+        "1",                  // no event
+        "1 jump",             // unknown event
+        "1 tap 5",            // Y missing
+        "1 tap x 5",          // not a number
+        "1 back now",         // extra text
+        "1 background",       // no duration
+        "1 background 0",     // an empty stay
+        "1 background -2",
+        "1.5s tap 1 1",       // a unit on the time
+        "nan back",
+    };
+    std::string text = "0 back\n";
+    for (const std::string& line : bad) text += line + "\n";
+    text += "9 back\n";
+
+    const auto events = desktop::parseScript(text, "bad.txt");
+    ASSERT_EQ(events.size(), 2u) << "the good lines around the bad ones survive";
+    EXPECT_EQ(events[1].line, static_cast<int>(bad.size()) + 2);
+
+    ASSERT_EQ(logLines().size(), bad.size());
+    for (std::size_t i = 0; i < bad.size(); ++i) {
+        const std::string where = "bad.txt:" + std::to_string(i + 2) + ":";
+        EXPECT_NE(logLines()[i].find(where), std::string::npos) << logLines()[i];
+        EXPECT_NE(logLines()[i].find(bad[i]), std::string::npos) << logLines()[i];
+    }
+}
+
+TEST_F(InputScriptTest, AnUnreadableFileIsOneLogLineAndNoEvents)
+{
+    EXPECT_TRUE(desktop::loadScript(dataDir() + "/missing.txt").empty());
+    EXPECT_EQ(countLogged("missing.txt"), 1u);
+}
+
+TEST_F(InputScriptTest, TheCursorHandsOutEachEventOnceWhenItIsDue)
+{
+    desktop::ScriptCursor cursor(desktop::parseScript("1 back\n1 tap 1 1\n2 back\n", "s"));
+    EXPECT_EQ(cursor.nextDue(0.99), nullptr);
+    const ScriptEvent* first = cursor.nextDue(1.0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->kind, ScriptEvent::Kind::Back);
+    const ScriptEvent* second = cursor.nextDue(1.5);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->kind, ScriptEvent::Kind::Tap);
+    EXPECT_EQ(cursor.nextDue(1.5), nullptr);
+    EXPECT_FALSE(cursor.finished());
+    EXPECT_NE(cursor.nextDue(10), nullptr);
+    EXPECT_TRUE(cursor.finished());
+}
+
+} // namespace
