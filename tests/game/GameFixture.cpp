@@ -47,4 +47,10 @@ void GameTest::launchGame(int widthPixels, int heightPixels)
     engine::onSurfaceCreated(widthPixels, heightPixels);
 }
 
+engine::NullAudioPlayer& GameTest::recordedAudio()
+{
+    // The engine fixture installs a fresh recording player for every test.
+    return dynamic_cast<engine::NullAudioPlayer&>(engine::AudioPlayer::shared());
+}
+
 } // namespace gametest

@@ -27,15 +27,6 @@ private:
     std::vector<Unlock>& unlocks_;
 };
 
-class PulledObject : public LevelObject {
-public:
-    float getWeight() override { return 1; }
-    float getValue() override { return 1; }
-    void playSound() override {}
-    engine::Vec2* getCollisionPolygon() override { return nullptr; }
-    int getNumberOfPolygonPoint() override { return 0; }
-};
-
 class AchievementsTest : public gametest::GameTest {
 protected:
     void SetUp() override
@@ -55,14 +46,14 @@ protected:
     {
         pulled = nullptr;
         if (kind) {
-            pulled = engine::createAutoreleased<PulledObject>();
+            pulled = engine::createAutoreleased<gametest::PlainLevelObject>();
             pulled->setTag(*kind);
         }
         ProjectUtils::setPulledObjectProvider([this] { return pulled.get(); });
     }
 
     std::vector<Unlock> unlocks;
-    engine::RefPtr<PulledObject> pulled;
+    engine::RefPtr<gametest::PlainLevelObject> pulled;
 };
 
 struct SlotCase {

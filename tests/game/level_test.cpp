@@ -13,19 +13,10 @@
 
 namespace {
 
-class PlainObject : public LevelObject {
-public:
-    float getWeight() override { return 1; }
-    float getValue() override { return 1; }
-    void playSound() override {}
-    engine::Vec2* getCollisionPolygon() override { return nullptr; }
-    int getNumberOfPolygonPoint() override { return 0; }
-};
-
 class LevelTest : public gametest::GameTest {
 protected:
     Level* level() { return Level::sharedLevel(); }
-    LevelObject* makeObject() { return engine::createAutoreleased<PlainObject>(); }
+    LevelObject* makeObject() { return engine::createAutoreleased<gametest::PlainLevelObject>(); }
 };
 
 TEST_F(LevelTest, ANewGameStartsAtLevelOneWithNothingAndGoal650)

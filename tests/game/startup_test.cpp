@@ -21,9 +21,7 @@ protected:
     void SetUp() override
     {
         GameTest::SetUp();
-        auto player = std::make_unique<engine::NullAudioPlayer>();
-        audio = player.get();
-        engine::AudioPlayer::setShared(std::move(player));
+        audio = &recordedAudio();
     }
     // Position of the first log line containing `text`, or -1.
     long logIndex(const std::string& text) const

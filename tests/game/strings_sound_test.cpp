@@ -83,9 +83,7 @@ protected:
     void SetUp() override
     {
         GameTest::SetUp();
-        auto player = std::make_unique<engine::NullAudioPlayer>();
-        audio = player.get();
-        engine::AudioPlayer::setShared(std::move(player));
+        audio = &recordedAudio();
     }
     QVSoundMusic* sound() { return QVSoundMusic::sharedSoundMusic(); }
     engine::NullAudioPlayer* audio = nullptr;
