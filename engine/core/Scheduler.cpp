@@ -30,7 +30,7 @@ void Scheduler::scheduleUpdate(Ref* target, int priority, Callback callback, boo
     if (UpdateEntry* existing = findUpdate(target)) {
         if (existing->priority != priority) {
             existing->priority = priority;
-            updatesNeedCompaction_ = true;
+            updatesNeedCompaction_ = updatesNeedSort_ = true;
             if (!inUpdatePhase_) compactUpdates();
         }
         return;
@@ -44,7 +44,7 @@ void Scheduler::scheduleUpdate(Ref* target, int priority, Callback callback, boo
     if (inUpdatePhase_) {
         // Joins after the current pass; the order is restored at the next compaction.
         updates_.push_back(std::move(entry));
-        updatesNeedCompaction_ = true;
+        updatesNeedCompaction_ = updatesNeedSort_ = true;
         return;
     }
     auto position = std::upper_bound(updates_.begin(), updates_.end(), entry, [](const UpdateEntry& a, const UpdateEntry& b) {
@@ -64,12 +64,16 @@ void Scheduler::unscheduleUpdate(Ref* target)
 
 void Scheduler::compactUpdates()
 {
+    // Removal keeps the order; only entries placed out of order need a sort (tearing down a scene of
+    // a thousand nodes must not sort a thousand times).
     updates_.erase(std::remove_if(updates_.begin(), updates_.end(), [](const UpdateEntry& e) { return e.removed; }),
                    updates_.end());
-    std::stable_sort(updates_.begin(), updates_.end(), [](const UpdateEntry& a, const UpdateEntry& b) {
-        return a.priority < b.priority || (a.priority == b.priority && a.sequence < b.sequence);
-    });
-    updatesNeedCompaction_ = false;
+    if (updatesNeedSort_) {
+        std::stable_sort(updates_.begin(), updates_.end(), [](const UpdateEntry& a, const UpdateEntry& b) {
+            return a.priority < b.priority || (a.priority == b.priority && a.sequence < b.sequence);
+        });
+    }
+    updatesNeedCompaction_ = updatesNeedSort_ = false;
 }
 
 void Scheduler::runUpdates(float dt)

@@ -85,6 +85,8 @@ private:
     bool inUpdatePhase_ = false;
     bool timersNeedCompaction_ = false;
     bool updatesNeedCompaction_ = false;
+    // Entries whose place in the priority order is stale (appended during the pass, or re-prioritised).
+    bool updatesNeedSort_ = false;
 };
 
 } // namespace engine

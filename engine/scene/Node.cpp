@@ -218,13 +218,14 @@ AffineTransform Node::nodeToParentTransform() const
         const Vec2 anchor = getAnchorPointInPoints();
         Vec2 origin = position_;
         if (ignoreAnchorPointForPosition_) origin += anchor;
-        float cs = 1;
-        float sn = 0;
-        if (rotation_ != 0) {
+        if (rotation_ != trigRotation_) {
             const float radians = degreesToRadians(rotation_);
-            cs = std::cos(radians);
-            sn = std::sin(radians);
+            trigCos_ = std::cos(radians);
+            trigSin_ = std::sin(radians);
+            trigRotation_ = rotation_;
         }
+        const float cs = trigCos_;
+        const float sn = trigSin_;
         AffineTransform& t = cachedTransform_;
         t.a = cs * scaleX_;
         t.b = -sn * scaleX_;

@@ -179,6 +179,10 @@ private:
     mutable std::vector<Node*> children_;  // retained
     mutable bool childrenDirty_ = false;
     mutable bool transformDirty_ = true;
+    // The rotation the cached cosine and sine belong to: a move alone needs no new ones.
+    mutable float trigRotation_ = 0;
+    mutable float trigCos_ = 1;
+    mutable float trigSin_ = 0;
     mutable AffineTransform cachedTransform_;
 };
 

@@ -112,7 +112,14 @@ bool Sprite::initWithTexture(Texture2D* texture)
 void Sprite::setDisplayFrame(SpriteFrame* frame)
 {
     frame_ = frame;
+    quadDirty_ = true;
     setContentSize(frame ? frame->getOriginalSize() : Size());
+}
+
+void Sprite::setContentSize(const Size& size)
+{
+    Node::setContentSize(size);
+    quadDirty_ = true;
 }
 
 void Sprite::setDisplayFrameWithName(const std::string& frameName)
@@ -145,6 +152,18 @@ BlendFunc Sprite::getBlendFunc() const
 
 void Sprite::quadCorners(Vec2 positions[4], Vec2 texCoords[4]) const
 {
+    if (quadDirty_) refreshQuad();
+    for (int i = 0; i < 4; ++i) {
+        positions[i] = quadPositions_[i];
+        texCoords[i] = quadTexCoords_[i];
+    }
+}
+
+void Sprite::refreshQuad() const
+{
+    quadDirty_ = false;
+    Vec2* positions = quadPositions_;
+    Vec2* texCoords = quadTexCoords_;
     for (int i = 0; i < 4; ++i) positions[i] = texCoords[i] = Vec2();
     const Texture2D* texture = getTexture();
     if (!frame_ || !texture || texture->getPixelsWide() <= 0 || texture->getPixelsHigh() <= 0) return;
@@ -202,9 +221,7 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& world, uint8_t disp
 {
     const Texture2D* texture = getTexture();
     if (!texture) return;
-    Vec2 positions[4];
-    Vec2 texCoords[4];
-    quadCorners(positions, texCoords);
+    if (quadDirty_) refreshQuad();
 
     Color4B color{color_.r, color_.g, color_.b, displayedOpacity};
     if (texture->hasPremultipliedAlpha()) {
@@ -213,7 +230,7 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& world, uint8_t disp
         color.b = scaled(color.b, displayedOpacity);
     }
     TexturedVertex corners[4];
-    for (int i = 0; i < 4; ++i) corners[i] = {world.apply(positions[i]), texCoords[i], color};
+    for (int i = 0; i < 4; ++i) corners[i] = {world.apply(quadPositions_[i]), quadTexCoords_[i], color};
     renderer.drawQuad(texture, corners, getBlendFunc());
 }
 

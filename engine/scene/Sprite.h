@@ -36,8 +36,8 @@ public:
     bool isFrameDisplayed(const SpriteFrame* frame) const;
     Texture2D* getTexture() const;
 
-    void setFlipX(bool flip) { flipX_ = flip; }
-    void setFlipY(bool flip) { flipY_ = flip; }
+    void setFlipX(bool flip) { flipX_ = flip; quadDirty_ = true; }
+    void setFlipY(bool flip) { flipY_ = flip; quadDirty_ = true; }
     bool isFlipX() const { return flipX_; }
     bool isFlipY() const { return flipY_; }
     void setBlendFunc(BlendFunc blend) { blend_ = blend; blendSet_ = true; }
@@ -51,13 +51,20 @@ public:
     void quadCorners(Vec2 positions[4], Vec2 texCoords[4]) const;
 
     void draw(Renderer& renderer, const AffineTransform& world, uint8_t displayedOpacity) override;
+    void setContentSize(const Size& size) override;
 
     // Out of line, so that subclasses need not see the frame type.
     Sprite();
     ~Sprite() override;
 
 private:
+    // Works the corners out again; they change only with the frame, the flips and the content size.
+    void refreshQuad() const;
+
     RefPtr<SpriteFrame> frame_;
+    mutable Vec2 quadPositions_[4];
+    mutable Vec2 quadTexCoords_[4];
+    mutable bool quadDirty_ = true;
     bool flipX_ = false;
     bool flipY_ = false;
     BlendFunc blend_;

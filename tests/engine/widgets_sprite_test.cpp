@@ -124,17 +124,20 @@ TEST_F(SpriteQuadTest, FlipsMirrorTheImageAndTheTrimOffsetAboutTheContentCentre)
     const Case cases[] = {
         {"unflipped", false, false, {{6, 3}, {14, 3}, {6, 7}, {14, 7}}, {{0, 0.25f}, {0.5f, 0.25f}, {0, 0}, {0.5f, 0}}},
         {"flip x", true, false, {{2, 3}, {10, 3}, {2, 7}, {10, 7}}, {{0.5f, 0.25f}, {0, 0.25f}, {0.5f, 0}, {0, 0}}},
-        {"flip y", false, true, {{6, 1}, {14, 1}, {6, 5}, {14, 5}}, {{0, 0}, {0.5f, 0}, {0, 0.25f}, {0.5f, 0.25f}}},
         {"flip both", true, true, {{2, 1}, {10, 1}, {2, 5}, {10, 5}}, {{0.5f, 0}, {0, 0}, {0.5f, 0.25f}, {0, 0.25f}}},
+        {"flip y", false, true, {{6, 1}, {14, 1}, {6, 5}, {14, 5}}, {{0, 0}, {0.5f, 0}, {0, 0.25f}, {0.5f, 0.25f}}},
     };
+    // One sprite through every case, each changing one flip: what it drew last must not stick
+    // once a flip changes.
+    SpriteFrame* frame = SpriteFrame::create(makeTexture(64, 64, "sheet"), Rect(0, 0, 32, 16), false, {8, 4}, {64, 32});
+    Sprite* sprite = Sprite::createWithSpriteFrame(frame);
+    ASSERT_NE(sprite, nullptr);
+    sprite->setAnchorPoint({0, 0});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SpriteFrame* frame = SpriteFrame::create(makeTexture(64, 64, "sheet"), Rect(0, 0, 32, 16), false, {8, 4}, {64, 32});
-        Sprite* sprite = Sprite::createWithSpriteFrame(frame);
-        ASSERT_NE(sprite, nullptr);
-        sprite->setAnchorPoint({0, 0});
-        sprite->setFlipX(c.flipX);
-        sprite->setFlipY(c.flipY);
+        if (sprite->getParent()) sprite->removeFromParent();
+        if (sprite->isFlipX() != c.flipX) sprite->setFlipX(c.flipX);
+        if (sprite->isFlipY() != c.flipY) sprite->setFlipY(c.flipY);
         const auto quad = drawOnce(sprite);
         expectPositions(quad, c.positions);
         expectTexCoords(quad, c.texCoords);
