@@ -25,10 +25,11 @@ void MoveTo::startWithTarget(Node* target)
     start_ = target->getPosition();
 }
 
+// The end lands exactly at progress 1; an eased progress beyond 1 (elastic, back) overshoots.
 void MoveTo::update(float progress)
 {
     if (!target_) return;
-    target_->setPosition(progress >= 1 ? end_ : start_ + (end_ - start_) * progress);
+    target_->setPosition(progress == 1 ? end_ : start_ + (end_ - start_) * progress);
 }
 
 MoveTo* MoveTo::clone() const { return create(duration_, end_); }
@@ -86,7 +87,7 @@ void ScaleTo::startWithTarget(Node* target)
 void ScaleTo::update(float progress)
 {
     if (!target_) return;
-    if (progress >= 1) {
+    if (progress == 1) {
         target_->setScaleX(endX_);
         target_->setScaleY(endY_);
         return;
@@ -163,7 +164,7 @@ void RotateTo::startWithTarget(Node* target)
 
 void RotateTo::update(float progress)
 {
-    if (target_) target_->setRotation(progress >= 1 ? end_ : start_ + turn_ * progress);
+    if (target_) target_->setRotation(progress == 1 ? end_ : start_ + turn_ * progress);
 }
 
 RotateTo* RotateTo::clone() const { return create(duration_, end_); }

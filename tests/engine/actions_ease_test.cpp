@@ -76,13 +76,14 @@ class ActionsEase : public enginetest::StageTest {};
 
 TEST_F(ActionsEase, DrivesItsInnerActionThroughTheCurve)
 {
-    // 1 s, so frame k is t = k/60. Back in dips below the start half-way; elastic out overshoots.
+    // 1 s, so frame k is t = k/60. Back in dips below the start half-way; elastic out overshoots
+    // the end, which a "to" action must follow rather than snap to.
     auto* back = Node::create();
     auto* elastic = Node::create();
     scene->addChild(back);
     scene->addChild(elastic);
     back->runAction(EaseBackIn::create(MoveTo::create(1, {100, 0})));
-    elastic->runAction(EaseElasticOut::create(MoveBy::create(1, {100, 0})));  // default period 0.3
+    elastic->runAction(EaseElasticOut::create(MoveTo::create(1, {100, 0})));  // default period 0.3
     step(31);  // the first step and 30 frames: t = 0.5
     EXPECT_NEAR(back->getPositionX(), 100 * -0.087698f, 1e-3f);
     EXPECT_NEAR(elastic->getPositionX(), 100 * 1.015625f, 1e-3f);
