@@ -4,12 +4,24 @@
 #include <string>
 #include <vector>
 
+#include "Classes/BoneSprite.h"
+#include "Classes/ClawNode.h"
+#include "Classes/DynamitePoolNode.h"
 #include "Classes/GameConfig.h"
+#include "Classes/GemSprite.h"
+#include "Classes/GoldSprite.h"
 #include "Classes/Level.h"
+#include "Classes/MinerSprite.h"
+#include "Classes/MiningMachineNode.h"
+#include "Classes/MouseSprite.h"
 #include "Classes/ProjectUtils.h"
 #include "Classes/QVPersistence.h"
 #include "Classes/QVSoundMusic.h"
+#include "Classes/SkullSprite.h"
 #include "Classes/SplashScenes.h"
+#include "Classes/StoneSprite.h"
+#include "Classes/TNTSprite.h"
+#include "Classes/TreasureBagSprite.h"
 #include "Classes/UtilHelper.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/Log.h"
@@ -20,6 +32,8 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "engine/scenefile/NodeLoaderLibrary.h"
+#include "foundation/DialogDirector.h"
+#include "foundation/QuestionDialog.h"
 #include "foundation/StringResource.h"
 #include "foundation/Trace.h"
 
@@ -38,6 +52,7 @@ GameApplication::~GameApplication()
     Level::destroySharedLevel();
     QVPersistence::destroySharedInstance();
     nembrisk::StringResource::destroySharedInstance();
+    nembrisk::DialogDirector::destroySharedDirector();
     UtilHelper::destroySharedHelper();
 }
 
@@ -46,8 +61,21 @@ void GameApplication::registerLoaders()
     // The game's own node classes, in the order of the scene-file table; each class joins the list
     // where its row stands.
     engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::sharedLibrary();
+    library->registerNodeLoader("GoldSprite", GoldSpriteLoader::loader());
+    library->registerNodeLoader("StoneSprite", StoneSpriteLoader::loader());
+    library->registerNodeLoader("ClawNode", ClawNodeLoader::loader());
+    library->registerNodeLoader("TreasureBagSprite", TreasureBagSpriteLoader::loader());
+    library->registerNodeLoader("GemSprite", GemSpriteLoader::loader());
+    library->registerNodeLoader("MouseSprite", MouseSpriteLoader::loader());
+    library->registerNodeLoader("BoneSprite", BoneSpriteLoader::loader());
+    library->registerNodeLoader("SkullSprite", SkullSpriteLoader::loader());
+    library->registerNodeLoader("TNTSprite", TNTSpriteLoader::loader());
+    library->registerNodeLoader("DynamitePoolNode", DynamitePoolNodeLoader::loader());
+    library->registerNodeLoader("QuestionDialog", nembrisk::QuestionDialogLoader::loader());
     library->registerNodeLoader("GameSplashScene", GameSplashSceneLoader::loader());
     library->registerNodeLoader("CompanySplashScene", CompanySplashSceneLoader::loader());
+    library->registerNodeLoader("MiningMachineNode", MiningMachineNodeLoader::loader());
+    library->registerNodeLoader("MinerSprite", MinerSpriteLoader::loader());
 }
 
 bool GameApplication::applicationDidFinishLaunching()

@@ -75,6 +75,15 @@ void ProjectUtils::attachAdsThenReplaceScene(SCENE_TYPE type)
     UtilHelper::sharedHelper()->replaceScene(engine::Integer::create(type));
 }
 
+const char* ProjectUtils::getLevelObjectFrameName(LEVEL_OBJECT kind)
+{
+    static constexpr const char* kFrames[LEVEL_OBJECT_KIND_COUNT] = {
+        "diamond-0.png", "gold-0-0.png", "treasure-bag.png", "skull.png", "bone-2.png", "stone-0.png", "mouse-0.png", "TNT-fragment.png",
+    };
+    const int index = static_cast<int>(kind);
+    return index >= 0 && index < LEVEL_OBJECT_KIND_COUNT ? kFrames[index] : "wrong-frame-name";
+}
+
 const char* ProjectUtils::getLanguageBtnFrameNamePrefix(const std::string& code)
 {
     static constexpr std::array<std::pair<const char*, const char*>, 5> prefixes = {{
@@ -88,4 +97,16 @@ const char* ProjectUtils::getLanguageBtnFrameNamePrefix(const std::string& code)
         if (code == languageCode) return prefix;
     }
     return "wrong-language-btn-frame-name-prefix";
+}
+
+engine::ActionInterval* ProjectUtils::getDialogInTransition()
+{
+    const engine::Size win = engine::Director::getInstance().getWinSize();
+    return engine::EaseElasticOut::create(engine::MoveTo::create(1.0f, engine::Vec2(win.width / 2, win.height / 2)), 1.0f);
+}
+
+engine::ActionInterval* ProjectUtils::getDialogOutTransition()
+{
+    const engine::Size win = engine::Director::getInstance().getWinSize();
+    return engine::EaseElasticIn::create(engine::MoveTo::create(1.0f, engine::Vec2(win.width * 3 / 2, win.height / 2)), 1.0f);
 }

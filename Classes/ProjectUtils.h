@@ -7,6 +7,7 @@
 #include "Classes/GameTypes.h"
 
 namespace engine {
+class ActionInterval;
 class Scene;
 }
 class LevelObject;
@@ -48,8 +49,17 @@ public:
     static void showAchievements();
     static void unlockAchievement(const char* achievementId, int value);
 
+    // The picture of each object kind in the end-of-level statistics; "wrong-frame-name" for a
+    // value that is no kind.
+    static const char* getLevelObjectFrameName(LEVEL_OBJECT kind);
+
     // "english-btn" and so on, "wrong-language-btn-frame-name-prefix" for an unknown code.
     static const char* getLanguageBtnFrameNamePrefix(const std::string& code);
+
+    // The standard dialog slides, read from the window size at the call: in, an elastic ease-out
+    // of a 1 s move to the centre; out, an elastic ease-in of a 1 s move off the right edge.
+    static engine::ActionInterval* getDialogInTransition();
+    static engine::ActionInterval* getDialogOutTransition();
 
     // Reports progress to the game service: unlocks the achievement that the kind, the value and
     // (for shop items) the item name, if any; every call that names one asks again.

@@ -35,7 +35,14 @@ std::vector<ExpectedSheet> shippedSheets()
                          {"strength-drink.png", 30, 30},
                          {"lucky-clover.png", 30, 30},
                          {"rock-collectors-book.png", 30, 30},
-                         {"diamond-polish.png", 30, 30}}};
+                         {"diamond-polish.png", 30, 30},
+                         // The rig's parts (docs/art-direction.md lists their anchors); the level
+                         // objects are held to their outlines in level_objects_art_test.cpp.
+                         {"claw-left.png", 17, 22},
+                         {"claw-right.png", 17, 22},
+                         {"claw-front.png", 12, 15},
+                         {"claw-rope.png", 3.5f, 15},
+                         {"winch.png", 52, 38}}};
     ExpectedSheet explosion{"explosion-sheet.plist", {}};
     for (int i = 0; i < 9; ++i) explosion.frames.push_back({"tnt-explosion-" + std::to_string(i) + ".png", 80, 80});
     return {general, level, explosion};

@@ -9,6 +9,7 @@
 #include "Classes/Statistics.h"
 #include "Classes/UtilHelper.h"
 #include "engine/platform/Application.h"
+#include "foundation/DialogDirector.h"
 #include "foundation/StringResource.h"
 
 namespace gametest {
@@ -20,6 +21,7 @@ void resetGameState()
     Level::destroySharedLevel();
     QVPersistence::destroySharedInstance();
     nembrisk::StringResource::destroySharedInstance();
+    nembrisk::DialogDirector::destroySharedDirector();
     UtilHelper::destroySharedHelper();
     Statistics::sharedInstance()->reset();
     ProjectUtils::alreadyAttachAds_ = false;

@@ -38,6 +38,8 @@ protected:
             else if (dynamic_cast<engine::SpriteLoader*>(loader.get())) kind = "Sprite";
             classes.push_back(name + "=" + kind);
         }
+        // The maker's popup registers its own loader when it opens; the game does not.
+        classes.push_back("PopupDialog=Layer");
         return classes;
     }
 };

@@ -18,8 +18,20 @@ void drawGameSplash(Canvas& canvas);
 
 // general-sheet: the language buttons, normal and pressed.
 std::vector<sheetpack::NamedImage> languageButtonFrames();
+// The dialogs' board, buttons and close button; general-sheet holds them after the language buttons.
+std::vector<sheetpack::NamedImage> dialogFrames();
+std::vector<sheetpack::NamedImage> generalSheetFrames();
 // level-sheet: the shop's items.
 std::vector<sheetpack::NamedImage> shopItemFrames();
+// level-sheet, the level objects, each drawn from the outline the claw catches it by: gold and
+// diamonds with their sparkle frames; stones, bones and the skull; the TNT barrel, its fragment and
+// the treasure bag; the mouse's run cycles.
+std::vector<sheetpack::NamedImage> treasureFrames();
+std::vector<sheetpack::NamedImage> groundObjectFrames();
+std::vector<sheetpack::NamedImage> barrelAndBagFrames();
+std::vector<sheetpack::NamedImage> mouseFrames();
+// level-sheet: the winch and the claw's parts (halves, front, rope), for the rig to assemble.
+std::vector<sheetpack::NamedImage> rigFrames();
 // explosion-sheet: the TNT blast, nine frames.
 std::vector<sheetpack::NamedImage> explosionFrames();
 

@@ -2,11 +2,14 @@
 //   art_generator OUTPUT_FOLDER [--frames FOLDER]
 // OUTPUT_FOLDER receives the splash pictures and the sheets (resources/resources-ipadhd);
 // --frames also writes each sheet frame as its own PNG, to look at before packing.
+// The miner's skeleton (miner.json, miner.atlas, miner.png) goes to the "spine" folder beside
+// OUTPUT_FOLDER (resources/spine).
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "art/Lettering.h"
+#include "art/MinerSkeleton.h"
 #include "art/Pictures.h"
 #include "art/SheetOutput.h"
 
@@ -25,6 +28,17 @@ bool drawScreen(void (*draw)(art::Canvas&), const std::string& path)
     if (!canvas.writePng(path)) return false;
     std::printf("%s\n", path.c_str());
     return true;
+}
+
+// The level sheet holds the shop's items, the level objects and the rig's parts.
+std::vector<sheetpack::NamedImage> levelSheetFrames()
+{
+    std::vector<sheetpack::NamedImage> frames;
+    for (auto family : {art::shopItemFrames, art::treasureFrames, art::groundObjectFrames, art::barrelAndBagFrames, art::mouseFrames, art::rigFrames}) {
+        auto more = family();
+        for (auto& frame : more) frames.push_back(std::move(frame));
+    }
+    return frames;
 }
 
 } // namespace
@@ -57,8 +71,8 @@ int main(int argc, char** argv)
         const char* name;
         std::vector<sheetpack::NamedImage> (*frames)();
     } sheets[] = {
-        {"general-sheet", art::languageButtonFrames},
-        {"level-sheet", art::shopItemFrames},
+        {"general-sheet", art::generalSheetFrames},
+        {"level-sheet", levelSheetFrames},
         {"explosion-sheet", art::explosionFrames},
     };
     for (const auto& sheet : sheets) {
@@ -66,5 +80,10 @@ int main(int argc, char** argv)
         ok = art::writeSheet(output, sheet.name, frames) && ok;
         if (!framesFolder.empty()) ok = art::writeFrames(framesFolder, frames) && ok;
     }
+    std::filesystem::path sheetFolder = std::filesystem::path(output).lexically_normal();
+    if (!sheetFolder.has_filename()) sheetFolder = sheetFolder.parent_path();  // "resources/resources-ipadhd/"
+    const std::filesystem::path spine = sheetFolder.parent_path() / "spine";
+    std::filesystem::create_directories(spine, error);
+    ok = art::writeMinerSkeleton(spine.string()) && ok;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,165 @@
+// The claw's catch test while digging.
+//
+// A level of 40 objects of mixed kinds (gold of every size, diamonds, stones, bones, skulls, mice,
+// TNT, bags; scaled and rotated, under a moved parent) chained through their successors in entry
+// order. Each iteration is one frame of a shot: the claw's triangle moves on, and the walk from the
+// first object asks every visible object for its world-space outline and tests it against the
+// triangle, up to the first touched one. Median time and heap allocations per frame.
+// Beside it, the limit: the same segment tests on outlines turned into world space beforehand and
+// kept in plain arrays.
+// Target: the walk ≤ 2× the limit, 0 allocations per frame.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "Classes/BoneSprite.h"
+#include "Classes/GemSprite.h"
+#include "Classes/GoldSprite.h"
+#include "Classes/Level.h"
+#include "Classes/MouseSprite.h"
+#include "Classes/SkullSprite.h"
+#include "Classes/StoneSprite.h"
+#include "Classes/TNTSprite.h"
+#include "Classes/TreasureBagSprite.h"
+#include "alloc_counter.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/Value.h"
+#include "foundation/MathUtils.h"
+
+using engine::Vec2;
+
+namespace {
+
+constexpr int kObjects = 40;
+// The claw's mouth in its own space.
+constexpr Vec2 kClawTriangle[3] = {{1, -10}, {19, -10}, {10, 5}};
+
+LevelObject* makeObject(int i)
+{
+    switch (i % 10) {
+    case 0: {
+        GoldSprite* gold = GoldSprite::create();
+        gold->onAssignCustomProperty(gold, "size", (i / 10) % 4);
+        return gold;
+    }
+    case 1: return GemSprite::create();
+    case 2: {
+        StoneSprite* stone = StoneSprite::create();
+        stone->onAssignCustomProperty(stone, "type", i % 2);
+        return stone;
+    }
+    case 3: {
+        BoneSprite* bone = BoneSprite::create();
+        bone->onAssignCustomProperty(bone, "boneType", i % 3);
+        return bone;
+    }
+    case 4: return SkullSprite::create();
+    case 5: return MouseSprite::create();
+    case 6: return TNTSprite::create();
+    case 7: return TreasureBagSprite::create();
+    case 8: {
+        GoldSprite* gold = GoldSprite::create();
+        gold->onAssignCustomProperty(gold, "size", 3);
+        return gold;
+    }
+    default: {
+        StoneSprite* stone = StoneSprite::create();
+        stone->onAssignCustomProperty(stone, "type", 1);
+        return stone;
+    }
+    }
+}
+
+struct CollisionLevel {
+    engine::RefPtr<engine::Node> ground;
+    std::vector<engine::RefPtr<LevelObject>> objects;
+
+    CollisionLevel()
+    {
+        srand48(11);
+        ground = engine::Node::create();
+        ground->setPosition(0, -20);
+        Level::sharedLevel()->clear();
+        for (int i = 0; i < kObjects; ++i) {
+            LevelObject* object = makeObject(i);
+            object->setContentSize({48, 48});
+            object->setScale(0.6f + static_cast<float>(i % 4) * 0.2f);
+            object->setRotation(static_cast<float>(i * 23 % 360));
+            // A field 560 × 200 in a 8 × 5 grid with a little jitter, below the miner.
+            object->setPosition(40 + static_cast<float>(i % 8) * 68 + static_cast<float>(lrand48() % 10),
+                                30 + static_cast<float>(i / 8) * 42 + static_cast<float>(lrand48() % 10));
+            ground->addChild(object);
+            Level::sharedLevel()->addObject(object);
+            objects.emplace_back(object);
+        }
+        engine::AutoreleasePool::current().drain();
+    }
+    ~CollisionLevel()
+    {
+        Level::sharedLevel()->clear();
+        ground->removeAllChildren();
+    }
+
+    LevelObject* first() const { return static_cast<LevelObject*>(Level::sharedLevel()->getObjects()->objectAtIndex(0)); }
+};
+
+// The claw's triangle for frame `frame` of a shot: it swings and digs down through the field, so
+// most frames touch nothing and the walk goes through every object.
+void clawTriangle(long frame, Vec2 out[3])
+{
+    const float t = static_cast<float>(frame % 600) / 600;
+    const Vec2 at(60 + 440 * t, 300 - 280 * t);
+    for (int i = 0; i < 3; ++i) out[i] = at + kClawTriangle[i];
+}
+
+void BM_ClawWalkThroughTheChain(benchmark::State& state)
+{
+    CollisionLevel level;
+    LevelObject* first = level.first();
+    Vec2 triangle[3];
+    long frame = 0, touched = 0;
+    const uint64_t allocationsBefore = benchsupport::allocationCount();
+    for (auto _ : state) {
+        clawTriangle(frame++, triangle);
+        LevelObject* hit = first->polygonCollide(triangle, 3);
+        touched += hit ? 1 : 0;
+        benchmark::DoNotOptimize(hit);
+    }
+    const uint64_t allocations = benchsupport::allocationCount() - allocationsBefore;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frame);
+    state.counters["touching_frames_%"] = 100.0 * static_cast<double>(touched) / static_cast<double>(frame);
+}
+
+void BM_LimitPretransformedArrays(benchmark::State& state)
+{
+    CollisionLevel level;
+    std::vector<std::vector<Vec2>> outlines;
+    for (const auto& object : level.objects) {
+        const Vec2* points = object->getCollisionPolygon();
+        outlines.emplace_back(points, points + object->getNumberOfPolygonPoint());
+    }
+    Vec2 triangle[3];
+    long frame = 0, touched = 0;
+    for (auto _ : state) {
+        clawTriangle(frame++, triangle);
+        const std::vector<Vec2>* hit = nullptr;
+        for (const std::vector<Vec2>& outline : outlines) {
+            if (nembrisk::MathUtils::polygonsIntersect(outline.data(), static_cast<int>(outline.size()), triangle, 3)) {
+                hit = &outline;
+                break;
+            }
+        }
+        touched += hit ? 1 : 0;
+        benchmark::DoNotOptimize(hit);
+    }
+    state.counters["touching_frames_%"] = 100.0 * static_cast<double>(touched) / static_cast<double>(frame);
+}
+
+} // namespace
+
+BENCHMARK(BM_ClawWalkThroughTheChain)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LimitPretransformedArrays)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,118 @@
+#pragma once
+// Level objects on a running scene, with generated frames for every picture they name, so that
+// the tests do not depend on the art sheets.
+#include <SDL.h>
+
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <type_traits>
+
+#include "Classes/BoneSprite.h"
+#include "Classes/GemSprite.h"
+#include "Classes/GoldSprite.h"
+#include "Classes/Level.h"
+#include "Classes/MouseSprite.h"
+#include "Classes/SkullSprite.h"
+#include "Classes/StoneSprite.h"
+#include "Classes/TNTSprite.h"
+#include "Classes/TreasureBagSprite.h"
+#include "GameFixture.h"
+#include "engine/assets/SpriteFrame.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/base/Value.h"
+#include "engine/scene/Scene.h"
+
+namespace gametest {
+
+// Stands in for the claw: what is added to it hangs from the claw.
+class TestClaw : public engine::Node, public ClawMount {
+public:
+    static TestClaw* create() { return engine::createAutoreleased<TestClaw>(); }
+};
+
+class LevelObjectTest : public GameTest {
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        srand48(7);
+        texture = engine::Texture2D::createWithSurface(SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32), "objects");
+        addFrames("gold-0-%d.png", 7);
+        addFrames("gold-1-%d.png", 7);
+        addFrames("pulled-gold-0-%d.png", 7);
+        addFrames("pulled-gold-1-%d.png", 7);
+        addFrames("diamond-%d.png", 7);
+        addFrames("pulled-diamond-%d.png", 7);
+        addFrames("mouse-%d.png", 8);
+        addFrames("gem-mouse-%d.png", 8);
+        addFrames("pulled-gem-mouse-%d.png", 8);
+        addFrames("tnt-explosion-%d.png", 9);
+        addFrame("TNT-fragment.png");
+        stage = runScene(engine::Scene::create());
+    }
+
+    void TearDown() override
+    {
+        if (stage) stage->removeAllChildren();
+        Level::sharedLevel()->clear();
+        dropSharedAnimations();
+        GameTest::TearDown();
+    }
+
+public:
+    // What the level scene does when it leaves.
+    static void dropSharedAnimations()
+    {
+        GoldSprite::setSparklingAnimation0(nullptr);
+        GoldSprite::setSparklingAnimation1(nullptr);
+        GoldSprite::setPulledSparklingAnimation0(nullptr);
+        GoldSprite::setPulledSparklingAnimation1(nullptr);
+        GemSprite::setSparklingAnimation(nullptr);
+        GemSprite::setPulledSparklingAnimation(nullptr);
+        MouseSprite::setMouseRunningAnimation(nullptr);
+        MouseSprite::setGemMouseRunningAnimation(nullptr);
+        MouseSprite::releasePulledSparklingAnimation();
+        TNTSprite::setAnimation(nullptr);
+    }
+
+    void addFrame(const std::string& name)
+    {
+        engine::SpriteFrameCache::getInstance().addSpriteFrame(engine::SpriteFrame::create(texture), name);
+    }
+    void addFrames(const char* format, int count)
+    {
+        char name[64];
+        for (int i = 0; i < count; ++i) {
+            std::snprintf(name, sizeof name, format, i);
+            addFrame(name);
+        }
+    }
+    static engine::SpriteFrame* frame(const char* name) { return engine::SpriteFrameCache::getInstance().spriteFrameByName(name); }
+
+    // A kind made as the scene reader makes it: custom properties first, then the first frame.
+    template <class T>
+    T* make(std::initializer_list<std::pair<const char*, int>> properties = {}, const char* frameName = nullptr)
+    {
+        T* object = T::create();
+        if constexpr (std::is_base_of_v<engine::MemberVariableAssigner, T>) {
+            for (const auto& [name, value] : properties) EXPECT_TRUE(object->onAssignCustomProperty(object, name, value)) << name;
+        }
+        if (frameName) object->setDisplayFrame(frame(frameName));
+        return object;
+    }
+
+    template <class T>
+    T* place(T* object, engine::Vec2 position, engine::Node* parent = nullptr)
+    {
+        object->setPosition(position);
+        (parent ? parent : stage)->addChild(object);
+        return object;
+    }
+
+    engine::Texture2D* texture = nullptr;
+    engine::Scene* stage = nullptr;
+};
+
+} // namespace gametest
