@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "art/ButtonFace.h"
 #include "art/Paint.h"
 #include "art/Pictures.h"
 #include "art/Random.h"
@@ -178,26 +179,12 @@ sheetpack::RgbaImage drawPanel()
     return canvas.image();
 }
 
-// The face of a button: its top half lighter, a bottom edge of the darker tone below it.
+// The dialog buttons' face: the shared one, outlined to stand out on the parchment.
 void paintButtonBody(cairo_t* cr, const Outline& base, const Outline& face, double faceTop, double faceHeight,
                      const Swatch& colours, bool pressed)
 {
-    const double darken = pressed ? 0.16 : 0;
-    fillFlat(cr, Shape{base}, darker(colours.shade, darken));
-    cairo_pattern_t* body = cairo_pattern_create_linear(0, faceTop, 0, faceTop + faceHeight);
-    addStop(body, 0, darker(colours.light, darken));
-    addStop(body, 0.48, darker(mix(colours.light, colours.base, 0.5), darken));
-    addStop(body, 0.52, darker(colours.base, darken));
-    addStop(body, 1, darker(colours.base, darken));
-    cairo_save(cr);
-    appendOutline(cr, face);
-    cairo_set_source(cr, body);
-    cairo_fill(cr);
-    cairo_restore(cr);
-    cairo_pattern_destroy(body);
-    paintRim(cr, Shape{face}, withAlpha(darker(colours.shade, darken), 0.55), -1.2, -1.4);
-    paintRim(cr, Shape{face}, Colour{1, 1, 1, pressed ? 0.22 : 0.5}, 0.8, 1.2);
-    strokeOutline(cr, Shape{face}, withAlpha(colours.outline, 0.35), 0.9);
+    paintButtonFace(cr, base, face, faceTop, faceHeight, colours, pressed,
+                    {.pressedDarken = 0.16, .rimLight = 0.5, .pressedRimLight = 0.22, .outlineFace = true});
 }
 
 sheetpack::RgbaImage drawButton(const Swatch& colours, bool pressed)

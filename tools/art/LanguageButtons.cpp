@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "art/ButtonFace.h"
 #include "art/Lettering.h"
 #include "art/Paint.h"
 #include "art/Pictures.h"
@@ -52,22 +53,8 @@ sheetpack::RgbaImage drawButton(const Language& language, bool pressed)
     const Outline base = roundedBox(x, y, kButtonWidth, faceHeight + lip, kRadius);
     const Outline face = roundedBox(x, y, kButtonWidth, faceHeight, kRadius);
 
-    // The base shows below the face as the bottom edge, 25 % darker.
-    fillFlat(cr, Shape{base}, darker(colours.shade, darken));
-    // The face: its top half 25 % lighter, blending into the base colour.
-    cairo_pattern_t* body = cairo_pattern_create_linear(0, y, 0, y + faceHeight);
-    addStop(body, 0, darker(colours.light, darken));
-    addStop(body, 0.48, darker(mix(colours.light, colours.base, 0.5), darken));
-    addStop(body, 0.52, darker(colours.base, darken));
-    addStop(body, 1, darker(colours.base, darken));
-    cairo_save(cr);
-    appendOutline(cr, face);
-    cairo_set_source(cr, body);
-    cairo_fill(cr);
-    cairo_restore(cr);
-    cairo_pattern_destroy(body);
-    paintRim(cr, Shape{face}, withAlpha(darker(colours.shade, darken), 0.55), -1.2, -1.4);
-    paintRim(cr, Shape{face}, Colour{1, 1, 1, pressed ? 0.25 : 0.55}, 0.8, 1.2);
+    paintButtonFace(cr, base, face, y, faceHeight, colours, pressed,
+                    {.pressedDarken = 0.14, .rimLight = 0.55, .pressedRimLight = 0.25});
     // A small shine on the upper left.
     fillFlat(cr, Shape{rotated(ellipse(x + 10, y + 5, 4.2, 1.6), x + 10, y + 5, -0.35)}, Colour{1, 1, 1, pressed ? 0.45 : 0.75});
     strokeOutline(cr, Shape{face}, withAlpha(colours.outline, 0.35), 0.9);
