@@ -31,9 +31,9 @@ const Part kLeg{"miner-leg", 9, 16, 0, -6.5};
 const Part kBody{"miner-body", 30, 28, 0, 11};
 const Part kOveralls{"miner-overalls", 30, 28, 0, 11};
 const Part kArm{"miner-arm", 8, 17, 0, -6};
-const Part kHead{"miner-head", 24, 22, 0, 8};
-const Part kMoustache{"miner-moustache", 15, 8, 0, 0};
-const Part kHelmet{"miner-helmet", 28, 18, 0.5, 15};
+const Part kHead{"miner-head", 28, 22, 0, 8};
+const Part kMoustache{"miner-moustache", 20, 14, 0, 0};
+const Part kHelmet{"miner-helmet", 32, 20, 0.5, 15};
 
 void limb(cairo_t* cr, Point a, Point b, double thick, const Swatch& swatch)
 {
@@ -105,9 +105,6 @@ void drawHead(cairo_t* cr)
     fillFlat(cr, Shape{ellipse(h.x - 1.5, h.y + 2.5, 2.2, 1.4)}, withAlpha(hex(0xF28B8B), 0.55));
     fillFlat(cr, Shape{ellipse(h.x - 3.4, h.y + 0.2, 1.3, 1.8)}, hex(0x2E1A0C));
     fillFlat(cr, Shape{ellipse(h.x - 3.8, h.y - 0.5, 0.5, 0.6)}, Colour{1, 1, 1, 1});
-    // A big round nose, which the moustache tucks under.
-    paintPaper(cr, paperEllipse(h.x - 8.4, h.y + 1.4, 3, 2.6, {0, 0.1, 706}), {hex(0xF0A883), hex(0xFFD4BC), hex(0xD08460), palette::skin.outline},
-               {.outlineWidth = 1.3, .shadeDepth = 0.2, .highlightSize = 1.4});
 }
 
 void drawMoustache(cairo_t* cr)
@@ -118,6 +115,10 @@ void drawMoustache(cairo_t* cr)
     strokeOutline(cr, tache, palette::moustache.outline, kOutlineWidth * 2);
     fillBody(cr, tache, palette::moustache);
     paintRim(cr, tache, withAlpha(palette::moustache.light, 0.8), 0.6, 0.8);
+    // The big round nose sits on the moustache, so it rides on the same bone and is drawn over it.
+    const Point nose = kMoustache.at(-1.2, 2.2);
+    paintPaper(cr, paperEllipse(nose.x, nose.y, 3, 2.6, {0, 0.1, 706}), {hex(0xF0A883), hex(0xFFD4BC), hex(0xD08460), palette::skin.outline},
+               {.outlineWidth = 1.3, .shadeDepth = 0.2, .highlightSize = 1.4});
 }
 
 void drawHelmet(cairo_t* cr)
