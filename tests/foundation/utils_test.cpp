@@ -1,12 +1,10 @@
 // The maker's small utilities: clock, base64, child collection and frame lists.
-#include <SDL.h>
 
 #include <cstdio>
 #include <string>
 
 #include "engine/assets/SpriteFrame.h"
 #include "engine/assets/SpriteFrameCache.h"
-#include "engine/assets/Texture2D.h"
 #include "engine/base/Value.h"
 #include "engine/scene/Node.h"
 #include "foundation/Utils.h"
@@ -79,17 +77,7 @@ TEST_F(UtilsTest, ChildrenAreCollectedInPreOrderWithoutTheExcludedSubtree)
 
 class FramesArrayTest : public UtilsTest {
 protected:
-    void addFrames(const char* format, int count)
-    {
-        // The cache keeps the frames, and they keep the texture, until the fixture resets it.
-        engine::Texture2D* texture =
-            engine::Texture2D::createWithSurface(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32), "frames");
-        char name[64];
-        for (int i = 0; i < count; ++i) {
-            std::snprintf(name, sizeof name, format, i);
-            engine::SpriteFrameCache::getInstance().addSpriteFrame(engine::SpriteFrame::create(texture), name);
-        }
-    }
+    static void addFrames(const char* format, int count) { enginetest::addStandInFrames(format, count, 8); }
     engine::SpriteFrame* frame(const char* name) { return engine::SpriteFrameCache::getInstance().spriteFrameByName(name); }
 };
 

@@ -1,7 +1,6 @@
 #pragma once
 // Level objects on a running scene, with generated frames for every picture they name, so that
 // the tests do not depend on the art sheets.
-#include <SDL.h>
 
 #include <cstdio>
 #include <initializer_list>
@@ -20,7 +19,6 @@
 #include "GameFixture.h"
 #include "engine/assets/SpriteFrame.h"
 #include "engine/assets/SpriteFrameCache.h"
-#include "engine/assets/Texture2D.h"
 #include "engine/base/Value.h"
 #include "engine/scene/Scene.h"
 
@@ -38,7 +36,6 @@ protected:
     {
         GameTest::SetUp();
         srand48(7);
-        texture = engine::Texture2D::createWithSurface(SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32), "objects");
         addFrames("gold-0-%d.png", 7);
         addFrames("gold-1-%d.png", 7);
         addFrames("pulled-gold-0-%d.png", 7);
@@ -77,18 +74,8 @@ public:
         TNTSprite::setAnimation(nullptr);
     }
 
-    void addFrame(const std::string& name)
-    {
-        engine::SpriteFrameCache::getInstance().addSpriteFrame(engine::SpriteFrame::create(texture), name);
-    }
-    void addFrames(const char* format, int count)
-    {
-        char name[64];
-        for (int i = 0; i < count; ++i) {
-            std::snprintf(name, sizeof name, format, i);
-            addFrame(name);
-        }
-    }
+    static void addFrame(const std::string& name) { enginetest::addStandInFrame(name); }
+    static void addFrames(const char* format, int count) { enginetest::addStandInFrames(format, count); }
     static engine::SpriteFrame* frame(const char* name) { return engine::SpriteFrameCache::getInstance().spriteFrameByName(name); }
 
     // A kind made as the scene reader makes it: custom properties first, then the first frame.
@@ -111,7 +98,6 @@ public:
         return object;
     }
 
-    engine::Texture2D* texture = nullptr;
     engine::Scene* stage = nullptr;
 };
 

@@ -1,10 +1,16 @@
 #include "support/EngineFixture.h"
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
 
+#include "engine/assets/SpriteFrame.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
@@ -158,6 +164,28 @@ engine::Ref* EngineTest::lastPostedObject(const std::string& name) const
         if (it->name == name) return it->object.get();
     }
     return nullptr;
+}
+
+namespace {
+Texture2D* blankTexture(int pixels)
+{
+    return Texture2D::createWithSurface(SDL_CreateRGBSurfaceWithFormat(0, pixels, pixels, 32, SDL_PIXELFORMAT_RGBA32), "stand-in frames");
+}
+} // namespace
+
+void addStandInFrame(const std::string& name, int pixels)
+{
+    SpriteFrameCache::getInstance().addSpriteFrame(SpriteFrame::create(blankTexture(pixels)), name);
+}
+
+void addStandInFrames(const char* format, int count, int pixels)
+{
+    Texture2D* texture = blankTexture(pixels);
+    char name[128];
+    for (int i = 0; i < count; ++i) {
+        std::snprintf(name, sizeof name, format, i);
+        SpriteFrameCache::getInstance().addSpriteFrame(SpriteFrame::create(texture), name);
+    }
 }
 
 } // namespace enginetest

@@ -90,4 +90,10 @@ protected:
 // observers, audio. The fixture calls it at SetUp and TearDown.
 void resetEngineState();
 
+// Named frames for tests that need them without the game's sheets: blank `pixels` × `pixels`
+// images in the sprite-frame cache, kept until the fixture resets it. The second form adds
+// `format` with i = 0 .. count − 1 ("mouse-%d.png"), all on one texture.
+void addStandInFrame(const std::string& name, int pixels = 16);
+void addStandInFrames(const char* format, int count, int pixels = 16);
+
 } // namespace enginetest
