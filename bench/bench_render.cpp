@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "alloc_counter.h"
-#include "Classes/GameApplication.h"
-#include "Classes/GameTypes.h"
+#include "Classes/app/GameApplication.h"
+#include "Classes/core/GameTypes.h"
 #include "engine/assets/PropertyList.h"
 #include "engine/assets/SpriteFrame.h"
 #include "engine/assets/SpriteFrameCache.h"

@@ -2,7 +2,7 @@
 // The Android host's services: every HostPlatform operation is a static method of one of the
 // host's Java classes, reached over JNI. A missing class or method, or an exception the host
 // throws, gives the operation's fallback and the game goes on.
-#include "Classes/HostPlatform.h"
+#include "Classes/host/HostPlatform.h"
 
 class ProjectUtilsAndroid : public HostPlatform {
 public:

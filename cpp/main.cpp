@@ -2,8 +2,8 @@
 // com.nembrisk.android.Main.
 #include <memory>
 
-#include "Classes/GameApplication.h"
-#include "Classes/HostPlatform.h"
+#include "Classes/app/GameApplication.h"
+#include "Classes/host/HostPlatform.h"
 #include "cpp/JniHostCall.h"
 #include "cpp/NativeEntries.h"
 #include "cpp/ProjectUtilsAndroid.h"

@@ -5,8 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "Classes/GameConfig.h"
-#include "Classes/ProjectUtils.h"
+#include "Classes/core/GameConfig.h"
+#include "Classes/host/ProjectUtils.h"
 #include "engine/base/Log.h"
 
 namespace desktop {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/HostPlatform.h"
+#include "Classes/host/HostPlatform.h"
 #include "foundation/HostCalls.h"
 
 namespace desktop {

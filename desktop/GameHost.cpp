@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "Classes/GameApplication.h"
-#include "Classes/HostPlatform.h"
+#include "Classes/app/GameApplication.h"
+#include "Classes/host/HostPlatform.h"
 #include "desktop/ResourceRoot.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/audio/SdlMixerAudioPlayer.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The headless fixture of the game's own tests: the engine fixture plus fresh game singletons
 // (level state, settings wrapper, string table, scene helper, platform, application).
-#include "Classes/LevelObject.h"
+#include "Classes/state/LevelObject.h"
 #include "engine/audio/NullAudioPlayer.h"
 #include "support/EngineFixture.h"
 

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "Classes/GameConfig.h"
-#include "Classes/HostPlatform.h"
-#include "Classes/LevelObject.h"
-#include "Classes/ProjectUtils.h"
+#include "Classes/core/GameConfig.h"
+#include "Classes/host/HostPlatform.h"
+#include "Classes/state/LevelObject.h"
+#include "Classes/host/ProjectUtils.h"
 #include "GameFixture.h"
 #include "engine/base/RefPtr.h"
 

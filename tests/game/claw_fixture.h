@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "Classes/ClawNode.h"
-#include "Classes/Level.h"
+#include "Classes/rig/ClawNode.h"
+#include "Classes/state/Level.h"
 #include "GameFixture.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Value.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "Classes/GameConfig.h"
-#include "Classes/GoldSprite.h"
-#include "Classes/SplashScenes.h"
+#include "Classes/core/GameConfig.h"
+#include "Classes/objects/GoldSprite.h"
+#include "Classes/app/SplashScenes.h"
 #include "engine/base/Value.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/input/Touch.h"

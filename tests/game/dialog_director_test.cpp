@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/ProjectUtils.h"
+#include "Classes/host/ProjectUtils.h"
 #include "dialog_fixture.h"
 #include "engine/core/Director.h"
 #include "engine/events/NotificationCenter.h"

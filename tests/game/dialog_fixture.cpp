@@ -1,8 +1,8 @@
 #include "dialog_fixture.h"
 
-#include "Classes/GameApplication.h"
-#include "Classes/GameConfig.h"
-#include "Classes/SplashScenes.h"
+#include "Classes/app/GameApplication.h"
+#include "Classes/core/GameConfig.h"
+#include "Classes/app/SplashScenes.h"
 #include "engine/actions/Actions.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"

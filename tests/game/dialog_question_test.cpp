@@ -2,7 +2,7 @@
 // button does with and without a call-back.
 #include <string>
 
-#include "Classes/ProjectUtils.h"
+#include "Classes/host/ProjectUtils.h"
 #include "dialog_fixture.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"

@@ -6,10 +6,10 @@
 #include <iostream>
 #include <memory>
 
-#include "Classes/GameApplication.h"
-#include "Classes/GameConfig.h"
-#include "Classes/ProjectUtils.h"
-#include "Classes/SplashScenes.h"
+#include "Classes/app/GameApplication.h"
+#include "Classes/core/GameConfig.h"
+#include "Classes/host/ProjectUtils.h"
+#include "Classes/app/SplashScenes.h"
 #include "dialog_fixture.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/GameConfig.h"
+#include "Classes/core/GameConfig.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/SdlRenderer.h"

@@ -2,12 +2,12 @@
 #include <tuple>
 #include <vector>
 
-#include "Classes/Level.h"
-#include "Classes/LevelObject.h"
-#include "Classes/ProjectUtils.h"
-#include "Classes/QVPersistence.h"
-#include "Classes/SSPoint.h"
-#include "Classes/Statistics.h"
+#include "Classes/state/Level.h"
+#include "Classes/state/LevelObject.h"
+#include "Classes/host/ProjectUtils.h"
+#include "Classes/state/QVPersistence.h"
+#include "Classes/state/SSPoint.h"
+#include "Classes/state/Statistics.h"
 #include "GameFixture.h"
 #include "engine/base/Value.h"
 

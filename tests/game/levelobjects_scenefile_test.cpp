@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Classes/GameApplication.h"
-#include "Classes/GameConfig.h"
+#include "Classes/app/GameApplication.h"
+#include "Classes/core/GameConfig.h"
 #include "engine/platform/FileUtils.h"
 #include "foundation/SceneFileUtils.h"
 #include "levelobjects_fixture.h"

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "Classes/ProjectUtils.h"
+#include "Classes/host/ProjectUtils.h"
 #include "levelobjects_fixture.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "Classes/GameTypes.h"
-#include "Classes/Level.h"
-#include "Classes/QVPersistence.h"
+#include "Classes/core/GameTypes.h"
+#include "Classes/state/Level.h"
+#include "Classes/state/QVPersistence.h"
 #include "GameFixture.h"
 #include "engine/storage/SettingsStore.h"
 

@@ -1,8 +1,8 @@
 // The dynamite pool: a row of sticks every 10 units, its last stick handed to the throw.
 #include <SDL.h>
 
-#include "Classes/DynamitePoolNode.h"
-#include "Classes/Level.h"
+#include "Classes/rig/DynamitePoolNode.h"
+#include "Classes/state/Level.h"
 #include "GameFixture.h"
 #include "engine/assets/SpriteFrame.h"
 #include "engine/assets/SpriteFrameCache.h"

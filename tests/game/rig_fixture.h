@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "Classes/MinerSprite.h"
-#include "Classes/MiningMachineNode.h"
+#include "Classes/rig/MinerSprite.h"
+#include "Classes/rig/MiningMachineNode.h"
 #include "claw_fixture.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/skeleton/SkeletonAnimation.h"

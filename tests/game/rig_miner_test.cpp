@@ -1,5 +1,5 @@
 // The miner's poses and the miss it reacts to by itself.
-#include "Classes/GameConfig.h"
+#include "Classes/core/GameConfig.h"
 #include "engine/events/NotificationCenter.h"
 #include "rig_fixture.h"
 

@@ -1,8 +1,8 @@
 // The rig as a level scene file builds it: the game's classes by name, the claw's parts by tag.
 #include <fstream>
 
-#include "Classes/DynamitePoolNode.h"
-#include "Classes/GameApplication.h"
+#include "Classes/rig/DynamitePoolNode.h"
+#include "Classes/app/GameApplication.h"
 #include "foundation/SceneFileUtils.h"
 #include "rig_fixture.h"
 

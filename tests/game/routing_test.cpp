@@ -1,6 +1,6 @@
 // Moving between full-screen scenes by scene type.
-#include "Classes/HostPlatform.h"
-#include "Classes/ProjectUtils.h"
+#include "Classes/host/HostPlatform.h"
+#include "Classes/host/ProjectUtils.h"
 #include "GameFixture.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"

@@ -1,7 +1,7 @@
 // Opening scene files by name, with the game's own classes registered.
-#include "Classes/GameApplication.h"
-#include "Classes/GameConfig.h"
-#include "Classes/SplashScenes.h"
+#include "Classes/app/GameApplication.h"
+#include "Classes/core/GameConfig.h"
+#include "Classes/app/SplashScenes.h"
 #include "GameFixture.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"

@@ -2,9 +2,9 @@
 #include <utility>
 #include <vector>
 
-#include "Classes/HostPlatform.h"
-#include "Classes/ProjectUtils.h"
-#include "Classes/SplashScenes.h"
+#include "Classes/host/HostPlatform.h"
+#include "Classes/host/ProjectUtils.h"
+#include "Classes/app/SplashScenes.h"
 #include "GameFixture.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/core/Director.h"

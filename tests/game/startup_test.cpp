@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "Classes/GameApplication.h"
-#include "Classes/Level.h"
-#include "Classes/QVPersistence.h"
+#include "Classes/app/GameApplication.h"
+#include "Classes/state/Level.h"
+#include "Classes/state/QVPersistence.h"
 #include "GameFixture.h"
 #include "engine/audio/NullAudioPlayer.h"
 #include "engine/base/Value.h"

@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "Classes/GameConfig.h"
-#include "Classes/ProjectUtils.h"
-#include "Classes/QVPersistence.h"
-#include "Classes/QVSoundMusic.h"
+#include "Classes/core/GameConfig.h"
+#include "Classes/host/ProjectUtils.h"
+#include "Classes/state/QVPersistence.h"
+#include "Classes/state/QVSoundMusic.h"
 #include "GameFixture.h"
 #include "engine/audio/NullAudioPlayer.h"
 #include "engine/base/Value.h"

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "Classes/GameConfig.h"
-#include "Classes/HostPlatform.h"
-#include "Classes/ProjectUtils.h"
+#include "Classes/core/GameConfig.h"
+#include "Classes/host/HostPlatform.h"
+#include "Classes/host/ProjectUtils.h"
 #include "desktop/DesktopHostPlatform.h"
 #include "foundation/GameServiceUtils.h"
 #include "foundation/HostCalls.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "Classes/HostPlatform.h"
-#include "Classes/ProjectUtils.h"
+#include "Classes/host/HostPlatform.h"
+#include "Classes/host/ProjectUtils.h"
 #include "cpp/JniHostCall.h"
 #include "cpp/ProjectUtilsAndroid.h"
 #include "engine/platform/JniHelper.h"

@@ -1,7 +1,7 @@
 // A host method that throws: the exception is logged and cleared, the service gives its fallback
 // and the next call works.
-#include "Classes/GameConfig.h"
-#include "Classes/ProjectUtils.h"
+#include "Classes/core/GameConfig.h"
+#include "Classes/host/ProjectUtils.h"
 #include "foundation/PlatformUtils.h"
 #include "jni/JavaVm.h"
 #include "jni/JniFixture.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "Classes/GameConfig.h"
-#include "Classes/HostPlatform.h"
-#include "Classes/ProjectUtils.h"
+#include "Classes/core/GameConfig.h"
+#include "Classes/host/HostPlatform.h"
+#include "Classes/host/ProjectUtils.h"
 #include "engine/platform/JniHelper.h"
 #include "foundation/GameServiceUtils.h"
 #include "foundation/PlatformUtils.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "Classes/GameConfig.h"
-#include "Classes/HostPlatform.h"
-#include "Classes/ProjectUtils.h"
+#include "Classes/core/GameConfig.h"
+#include "Classes/host/HostPlatform.h"
+#include "Classes/host/ProjectUtils.h"
 #include "foundation/GameServiceUtils.h"
 #include "foundation/PlatformUtils.h"
 #include "jni/JavaVm.h"

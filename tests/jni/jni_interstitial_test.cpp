@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/ProjectUtils.h"
+#include "Classes/host/ProjectUtils.h"
 #include "jni/JavaVm.h"
 #include "jni/JniFixture.h"
 

@@ -1,7 +1,7 @@
 // The native methods of the host's Main, called from Java as the host calls them.
 #include <memory>
 
-#include "Classes/HostPlatform.h"
+#include "Classes/host/HostPlatform.h"
 #include "cpp/ProjectUtilsAndroid.h"
 #include "engine/platform/Application.h"
 #include "foundation/HostCalls.h"

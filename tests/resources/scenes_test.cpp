@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "Classes/GameApplication.h"
-#include "Classes/GameConfig.h"
-#include "Classes/SplashScenes.h"
+#include "Classes/app/GameApplication.h"
+#include "Classes/core/GameConfig.h"
+#include "Classes/app/SplashScenes.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scenefile/BaseNodeLoaders.h"

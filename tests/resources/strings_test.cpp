@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Classes/GameConfig.h"
-#include "Classes/StringKeys.h"
+#include "Classes/core/GameConfig.h"
+#include "Classes/core/StringKeys.h"
 #include "engine/assets/PropertyList.h"
 #include "engine/base/Value.h"
 #include "support/EngineFixture.h"

@@ -1,6 +1,0 @@
-#include "Classes/SSPoint.h"
-
-SSPoint* SSPoint::create()
-{
-    return engine::createAutoreleased<SSPoint>();
-}

@@ -1,0 +1,72 @@
+#pragma once
+// Game-wide helpers: routing between full-screen scenes, the language buttons, the host's services
+// (ProjectUtilsHost.cpp) and the achievement reports (Achievements.cpp).
+#include <functional>
+#include <string>
+
+#include "Classes/core/GameTypes.h"
+
+namespace engine {
+class ActionInterval;
+class Scene;
+}
+class LevelObject;
+
+class ProjectUtils {
+public:
+    using SceneFactory = engine::Scene* (*)();
+    using AchievementObserver = std::function<void(ACHIEVEMENT_TYPE, int, SHOP_ITEM_TYPE)>;
+    using PulledObjectProvider = std::function<LevelObject*()>;
+
+    // True once the platform has attached its banner view; it only ever turns true.
+    static bool alreadyAttachAds_;
+
+    // The scene of `type` (tagged with it), or null for 3 and any value outside the table.
+    static engine::Scene* createScene(int type);
+    // The one way to another full-screen scene: a 0.7 s fade at once, or, in the call in which the
+    // platform has just attached its banner view, one second later.
+    static void attachAdsThenReplaceScene(SCENE_TYPE type);
+    // Replaces the factory of one scene type (tests); returns the one it replaced.
+    static SceneFactory setSceneFactory(SCENE_TYPE type, SceneFactory factory);
+
+    // The host's services (HostPlatform::current() answers each).
+    static void attachAdsView();
+    static void locateBannerAds(int placement, bool show);
+    static bool hasBannerAds();
+    // Asks for a full-screen ad, at most once in five minutes and never in the first five minutes
+    // after the library was loaded.
+    static void showInterstitial();
+    // Starts the five minutes before the next full-screen ad from now, as loading the library does
+    // (hosts that replace the clock after load, tests).
+    static void restartInterstitialInterval();
+    static bool isAppInstalled();
+    static void submitHighScore(const char* leaderboardId, int score);
+    static void testInternetConnection();
+    static void showRateAppPrompt();
+    static void finishActivity();
+    static std::string getMoreGamesLink();
+    static void performFullScreen();
+    static void showAchievements();
+    static void unlockAchievement(const char* achievementId, int value);
+
+    // The picture of each object kind in the end-of-level statistics; "wrong-frame-name" for a
+    // value that is no kind.
+    static const char* getLevelObjectFrameName(LEVEL_OBJECT kind);
+
+    // "english-btn" and so on, "wrong-language-btn-frame-name-prefix" for an unknown code.
+    static const char* getLanguageBtnFrameNamePrefix(const std::string& code);
+
+    // The standard dialog slides, read from the window size at the call: in, an elastic ease-out
+    // of a 1 s move to the centre; out, an elastic ease-in of a 1 s move off the right edge.
+    static engine::ActionInterval* getDialogInTransition();
+    static engine::ActionInterval* getDialogOutTransition();
+
+    // Reports progress to the game service: unlocks the achievement that the kind, the value and
+    // (for shop items) the item name, if any; every call that names one asks again.
+    static void checkAchievement(ACHIEVEMENT_TYPE type, int value, SHOP_ITEM_TYPE item);
+    // Sees every achievement report (the desktop trace, tests); null stops watching.
+    static void setAchievementObserver(AchievementObserver observer);
+    // The object the level's claw is pulling up, or null; the booster achievements look at its
+    // kind. The level scene installs it while it runs; null (the default) means no claw.
+    static void setPulledObjectProvider(PulledObjectProvider provider);
+};

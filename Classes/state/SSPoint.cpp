@@ -1,0 +1,6 @@
+#include "Classes/state/SSPoint.h"
+
+SSPoint* SSPoint::create()
+{
+    return engine::createAutoreleased<SSPoint>();
+}

@@ -1,0 +1,36 @@
+#include "Classes/state/Statistics.h"
+
+#include <numeric>
+
+Statistics* Statistics::sharedInstance()
+{
+    // Lives until the process ends.
+    static Statistics* instance = [] {
+        auto* created = new Statistics();
+        created->reset();
+        return created;
+    }();
+    return instance;
+}
+
+Statistics::Statistics() : moneyStats_(LEVEL_OBJECT_KIND_COUNT, 0), statLevelObjectScales_(LEVEL_OBJECT_KIND_COUNT, 1.0f)
+{
+    statLevelObjectScales_[LEVEL_OBJECT_GOLD] = 0.45f;
+    statLevelObjectScales_[LEVEL_OBJECT_BONE] = 0.5f;
+}
+
+void Statistics::reset()
+{
+    std::fill(moneyStats_.begin(), moneyStats_.end(), 0);
+}
+
+void Statistics::countMoneyForEachLevelObject(LEVEL_OBJECT kind, int amount)
+{
+    if (kind < 0 || kind >= LEVEL_OBJECT_KIND_COUNT) return;
+    moneyStats_[kind] += amount;
+}
+
+int Statistics::getLevelMinedMoney() const
+{
+    return std::accumulate(moneyStats_.begin(), moneyStats_.end(), 0);
+}
