@@ -78,10 +78,17 @@ void GameApplication::registerLoaders()
     library->registerNodeLoader("MinerSprite", MinerSpriteLoader::loader());
 }
 
+void GameApplication::registerScenes()
+{
+    ProjectUtils::setSceneFactory(SCENE_COMPANY_SPLASH, &CompanySplashScene::scene);
+    ProjectUtils::setSceneFactory(SCENE_GAME_SPLASH, &GameSplashScene::scene);
+}
+
 bool GameApplication::applicationDidFinishLaunching()
 {
     NEMBRISK_TRACE("start-up");
     registerLoaders();
+    registerScenes();
 
     // The host has attached the view by the time the engine launches us; read its size.
     engine::Director& director = engine::Director::getInstance();

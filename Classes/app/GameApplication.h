@@ -18,6 +18,8 @@ public:
 
     // Registers every scene-file node class of the game with the loader library.
     void registerLoaders();
+    // Puts every full-screen scene's factory into the routing table (ProjectUtils::createScene).
+    static void registerScenes();
 
     int64_t getEnterBackgroundTime() const { return enterBackgroundTime; }
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "Classes/core/GameConfig.h"
-#include "Classes/state/LevelObject.h"
+#include "engine/scene/Node.h"
 #include "Classes/host/ProjectUtils.h"
 #include "foundation/Trace.h"
 
@@ -51,7 +51,7 @@ int detailOf(ACHIEVEMENT_TYPE type, SHOP_ITEM_TYPE item)
 {
     if (type == ACHIEVEMENT_SHOP_ITEM) return item;
     if (type == ACHIEVEMENT_BOOSTER) {
-        LevelObject* pulled = pulledObjectProvider ? pulledObjectProvider() : nullptr;
+        engine::Node* pulled = pulledObjectProvider ? pulledObjectProvider() : nullptr;
         return pulled ? pulled->getTag() : kNoDetail;
     }
     return kAnyDetail;

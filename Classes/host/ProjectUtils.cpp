@@ -3,7 +3,6 @@
 #include <array>
 
 #include "Classes/core/GameConfig.h"
-#include "Classes/app/SplashScenes.h"
 #include "Classes/host/UtilHelper.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -17,16 +16,9 @@ bool ProjectUtils::alreadyAttachAds_ = false;
 
 namespace {
 
-// Each full-screen scene's factory, by scene type (3 is not used). A scene class puts its
-// `scene()` here when it joins the game.
-std::array<ProjectUtils::SceneFactory, 6> sceneFactories = {
-    nullptr,  // SCENE_MENU
-    nullptr,  // SCENE_LEVEL
-    nullptr,  // SCENE_SHOP
-    nullptr,  // not used
-    &CompanySplashScene::scene,
-    &GameSplashScene::scene,
-};
+// Each full-screen scene's factory, by scene type (3 is not used). The application fills the
+// table at start-up (GameApplication::registerScenes), so routing needs none of the scenes.
+std::array<ProjectUtils::SceneFactory, 6> sceneFactories = {};
 
 bool isSceneType(int type)
 {

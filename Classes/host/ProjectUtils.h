@@ -8,15 +8,15 @@
 
 namespace engine {
 class ActionInterval;
+class Node;
 class Scene;
 }
-class LevelObject;
 
 class ProjectUtils {
 public:
     using SceneFactory = engine::Scene* (*)();
     using AchievementObserver = std::function<void(ACHIEVEMENT_TYPE, int, SHOP_ITEM_TYPE)>;
-    using PulledObjectProvider = std::function<LevelObject*()>;
+    using PulledObjectProvider = std::function<engine::Node*()>;
 
     // True once the platform has attached its banner view; it only ever turns true.
     static bool alreadyAttachAds_;
