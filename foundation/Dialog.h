@@ -7,6 +7,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
 #include "engine/scenefile/SceneBinding.h"
+#include "foundation/MemberBinding.h"
 
 namespace nembrisk {
 
@@ -51,7 +52,10 @@ protected:
 
     // The node a bound member must be of `T`; anything else is logged and leaves the field as it was.
     template <class T>
-    static bool bindMember(engine::RefPtr<T>& field, engine::Node* node, const char* memberName);
+    static bool bindMember(engine::RefPtr<T>& field, engine::Node* node, const char* memberName)
+    {
+        return nembrisk::bindMember(field, node, memberName);
+    }
 
 private:
     void setTouchParentScene(bool enabled);
@@ -69,17 +73,5 @@ void runCallbackCopy(engine::ActionInstant* callFunc, engine::Node* target);
 // The same title for the button's normal and highlighted states, on a dark outline; a null
 // button or text is skipped.
 void setButtonTitle(engine::ControlButton* button, const char* title);
-
-template <class T>
-bool Dialog::bindMember(engine::RefPtr<T>& field, engine::Node* node, const char* memberName)
-{
-    T* typed = dynamic_cast<T*>(node);
-    if (!typed) {
-        engine::log("nembrisk: Dialog: member %s is not of the kind the dialog needs; left unbound", memberName);
-        return true;
-    }
-    field = typed;
-    return true;
-}
 
 } // namespace nembrisk

@@ -1,6 +1,6 @@
 #include "Classes/app/SplashScenes.h"
 
-#include "Classes/core/GameConfig.h"
+#include "Classes/core/ScreenFit.h"
 #include "Classes/core/GameTypes.h"
 #include "Classes/host/ProjectUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
@@ -12,14 +12,6 @@ namespace {
 
 constexpr float kSplashSeconds = 3.0f;
 constexpr const char* kSpriteSheets[] = {"general-sheet.plist", "level-sheet.plist", "explosion-sheet.plist"};
-
-// Full-screen pictures are drawn for the 480-unit design width: stretch them to the screen.
-void stretchToWindowWidth(engine::Node* layer, int pictureTag)
-{
-    if (engine::Node* picture = layer->getChildByTag(pictureTag)) {
-        picture->setScaleX(engine::Director::getInstance().getWinSize().width / config::kDesignWidth);
-    }
-}
 
 engine::Scene* openTaggedScene(const char* file, SCENE_TYPE type)
 {

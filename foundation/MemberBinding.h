@@ -1,0 +1,24 @@
+#pragma once
+// Binding a scene file's member to a typed field: scenes, dialogs and nodes that the scene reader
+// hands their members to all check the node's kind the same way.
+#include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Node.h"
+
+namespace nembrisk {
+
+// Holds `node` in `field` when it is a `T` (the previous holder is released). A node of another kind
+// is logged and leaves the field as it was. Always true: the name was claimed, bound or not.
+template <class T>
+bool bindMember(engine::RefPtr<T>& field, engine::Node* node, const char* memberName)
+{
+    T* typed = dynamic_cast<T*>(node);
+    if (!typed) {
+        engine::log("nembrisk: member %s is not of the kind its owner needs; left unbound", memberName);
+        return true;
+    }
+    field = typed;
+    return true;
+}
+
+} // namespace nembrisk
