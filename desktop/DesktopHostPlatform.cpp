@@ -7,6 +7,7 @@
 
 #include "Classes/core/GameConfig.h"
 #include "Classes/host/ProjectUtils.h"
+#include "Classes/state/PlayState.h"
 #include "engine/base/Log.h"
 
 namespace desktop {
@@ -122,6 +123,7 @@ void DesktopHostPlatform::install(HostCallRecorder recorder, bool windowed, UrlO
     HostPlatform::setCurrent(std::move(platform));
     // The library was loaded on the real clock; a headless run's manual clock starts elsewhere.
     ProjectUtils::restartInterstitialInterval();
+    restartLevelClockOrigin();
 }
 
 nembrisk::HostStringCall DesktopHostPlatform::stringCallBackend() const

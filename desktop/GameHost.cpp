@@ -4,6 +4,7 @@
 
 #include "Classes/app/GameApplication.h"
 #include "Classes/host/HostPlatform.h"
+#include "desktop/DeveloperLevel.h"
 #include "desktop/ResourceRoot.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/audio/SdlMixerAudioPlayer.h"
@@ -113,6 +114,7 @@ bool GameHost::start()
     engine::onSurfaceCreated(width, height);
     started_ = true;
     if (options_.seed) srand48(*options_.seed);
+    if (!options_.level.empty()) startDeveloperLevel(options_.level);
     return true;
 }
 

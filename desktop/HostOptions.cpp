@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "Classes/level/LevelFileName.h"
+
 namespace desktop {
 
 namespace {
@@ -86,6 +88,11 @@ const std::map<std::string, ValueReader>& valueOptions()
              o.scriptPath = v;
              return !v.empty();
          }},
+        {"--level",
+         [](const std::string& v, HostOptions& o) {
+             o.level = v;
+             return levelfile::parseDeveloperLevelName(v.c_str()) > 0;
+         }},
         {"--trace",
          [](const std::string& v, HostOptions& o) {
              o.tracePath = v;
@@ -150,6 +157,7 @@ std::string usageText(const std::string& program)
            "  --hour H               the local hour the game sees (0-23)\n"
            "  --script FILE          timed input: 'T tap X Y', 'T back', 'T background S' per line\n"
            "  --trace FILE           write what happens as JSON lines\n"
+           "  --level NAME           play the layout NAME (e.g. 5b: level 5, variant b) right after start-up\n"
            "  --screenshot T:FILE    save the frame at game time T as a PNG (repeatable)\n"
            "  --help                 this text\n";
 }

@@ -24,6 +24,7 @@ struct HostOptions {
     std::optional<int> hour;
     std::string scriptPath;
     std::string tracePath;
+    std::string level;   // a developer's layout name such as "5b", started after start-up
     std::vector<ScreenshotRequest> screenshots;  // in the order given
 };
 

@@ -8,6 +8,7 @@
 #include "Classes/rig/ClawNode.h"
 #include "Classes/rig/DynamitePoolNode.h"
 #include "Classes/core/GameConfig.h"
+#include "Classes/level/LevelScene.h"
 #include "Classes/objects/GemSprite.h"
 #include "Classes/objects/GoldSprite.h"
 #include "Classes/state/Level.h"
@@ -61,6 +62,7 @@ void GameApplication::registerLoaders()
     // The game's own node classes, in the order of the scene-file table; each class joins the list
     // where its row stands.
     engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::sharedLibrary();
+    library->registerNodeLoader("LevelScene", LevelSceneLoader::loader());
     library->registerNodeLoader("GoldSprite", GoldSpriteLoader::loader());
     library->registerNodeLoader("StoneSprite", StoneSpriteLoader::loader());
     library->registerNodeLoader("ClawNode", ClawNodeLoader::loader());
@@ -80,6 +82,7 @@ void GameApplication::registerLoaders()
 
 void GameApplication::registerScenes()
 {
+    ProjectUtils::setSceneFactory(SCENE_LEVEL, [] { return LevelScene::scene(); });
     ProjectUtils::setSceneFactory(SCENE_COMPANY_SPLASH, &CompanySplashScene::scene);
     ProjectUtils::setSceneFactory(SCENE_GAME_SPLASH, &GameSplashScene::scene);
 }

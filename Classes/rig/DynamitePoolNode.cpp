@@ -22,6 +22,8 @@ void DynamitePoolNode::add()
     }
     stick->setScale(kStickScale);
     stick->setRotation(kStickRotation);
+    // The pool fades in and out as a whole.
+    stick->setCascadeOpacityEnabled(true);
     sticks_->addObject(stick);
     addChild(stick);
     stick->setPositionX(static_cast<float>(sticks_->count()) * kStickSpacing - kStickSpacing);

@@ -1,0 +1,69 @@
+#include "Classes/level/LevelFileName.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "Classes/state/Level.h"
+
+namespace levelfile {
+
+namespace {
+constexpr int kMaxDigits = 3;
+constexpr std::size_t kMaxPrintedBytes = 64;
+// Goals are floats: beyond 2^24 they would no longer be whole amounts.
+constexpr int64_t kLargestExactGoal = int64_t{1} << 24;
+
+int64_t goalOf(int level)
+{
+    if (level <= kLastOwnLayout) return static_cast<int64_t>(Level::GOALS[level]);
+    return static_cast<int64_t>(Level::GOALS[kLastOwnLayout]) + int64_t{Level::GOAL_STEP_ABOVE_TEN} * (level - kLastOwnLayout);
+}
+} // namespace
+
+int layoutNumber(int level)
+{
+    if (level <= kLastOwnLayout) return level;
+    return (level - (kLastOwnLayout + 1)) % kReusedLayouts + kFirstReusedLayout;
+}
+
+std::string layoutFileName(int level, long draw)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "Level%d%c", layoutNumber(level), static_cast<char>('a' + draw % kVariants));
+    return name;
+}
+
+int parseDeveloperLevelName(const char* name)
+{
+    if (!name) return 0;
+    int level = 0;
+    int digits = 0;
+    const char* at = name;
+    for (; *at >= '0' && *at <= '9'; ++at) {
+        if (++digits > kMaxDigits) return 0;
+        level = level * 10 + (*at - '0');
+    }
+    if (digits == 0 || at[0] < 'a' || at[0] > 'c' || at[1] != '\0') return 0;
+    if (level < 1 || goalOf(level) > kLargestExactGoal) return 0;
+    return level;
+}
+
+std::string printable(const char* text)
+{
+    std::string out;
+    std::size_t count = 0;
+    for (const char* at = text; *at && count < kMaxPrintedBytes; ++at, ++count) {
+        const auto byte = static_cast<unsigned char>(*at);
+        if (byte >= 0x20 && byte < 0x7F && byte != '\\') {
+            out += static_cast<char>(byte);
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            out += escaped;
+        }
+    }
+    if (*text && count == kMaxPrintedBytes && text[count]) out += "...";
+    return out;
+}
+
+} // namespace levelfile

@@ -1,0 +1,3 @@
+#pragma once
+// Provisional (the dialogs branch brings the real save).
+void saveHighScore();
