@@ -1,0 +1,99 @@
+// What the player's taps do in a level: a tap low enough shoots the claw, a tap on the dynamite
+// throws a stick only while a catch is reeled in, and nothing works before the intro is over.
+#include "Classes/level/LevelScene.h"
+#include "Classes/rig/ClawNode.h"
+#include "Classes/rig/DynamitePoolNode.h"
+#include "Classes/state/Level.h"
+#include "Classes/state/PlayState.h"
+#include "engine/core/Director.h"
+#include "foundation/DialogDirector.h"
+#include "level_fixture.h"
+
+namespace leveltest {
+namespace {
+
+class LevelTouchTest : public LevelTest {
+protected:
+    void SetUp() override
+    {
+        LevelTest::SetUp();
+        // A stone straight below the pivot, deep enough for a long pull.
+        const float middle = engine::Director::getInstance().getWinSize().width / 2;
+        writeLayout("1a", object("StoneSprite", middle, 60, R"("frame": "stone-0.png", "custom": {"type": 1})"));
+    }
+
+    // The claw hangs straight down, still: a shot goes to the stone.
+    ClawNode* aimDown()
+    {
+        ClawNode* claw = level()->getClawNode();
+        claw->stopAllActions();
+        claw->setRotation(0);
+        return claw;
+    }
+
+    DynamitePoolNode* pool() const
+    {
+        return dynamic_cast<DynamitePoolNode*>(level()->getChildByTag(LevelScene::kDynamitePoolTag));
+    }
+};
+
+TEST_F(LevelTouchTest, ATapAtTheShootingLineShootsAndOneUnitHigherDoesNot)
+{
+    startPlaying("1a");
+    ClawNode* claw = aimDown();
+    tap({100, 251});
+    step();
+    EXPECT_EQ(claw->getState(), ClawNode::SCAN) << "a tap at y 251 is up among the banner and buttons";
+    tap({100, 250});
+    step();
+    EXPECT_EQ(claw->getState(), ClawNode::DIG) << "a tap at y 250 shoots";
+}
+
+TEST_F(LevelTouchTest, NothingAnswersTapsOrTheBackKeyDuringTheIntro)
+{
+    startLevel("1a");
+    runFor(3);
+    tap({100, 100});
+    pressBack();
+    step(2);
+    EXPECT_NE(level()->getClawNode()->getState(), ClawNode::DIG);
+    EXPECT_EQ(nembrisk::DialogDirector::sharedDirector()->getCurrentDialog(), nullptr) << "the back key opens no pause dialog";
+    EXPECT_FALSE(dialogVisibility__);
+}
+
+TEST_F(LevelTouchTest, TheDynamiteIsThrownOnlyWhileACatchIsReeledIn)
+{
+    Level* state = Level::sharedLevel();
+    startLevel("1a");
+    state->setDynamiteCount(2);  // before the playing loop fills the pool
+    runFor(kIntroSeconds + 0.5);
+    ASSERT_EQ(pool()->getStickCount(), 2u);
+    const engine::Vec2 onThePool = pool()->getPosition() + engine::Vec2(10, 5);
+    ASSERT_GT(onThePool.y, 250) << "the pool lies above the shooting line";
+
+    tap(onThePool);
+    runFor(0.5);
+    EXPECT_EQ(state->getDynamiteCount(), 2) << "swinging: the tap on the pool does nothing";
+    EXPECT_FALSE(logged("Touch on dynamite pool"));
+
+    ClawNode* claw = aimDown();
+    tap({claw->getHome().x, 100});
+    while (!(bitwise__ & PLAY_PULLING_OBJECT) && now() < 30) step();
+    ASSERT_EQ(claw->getState(), ClawNode::PULL);
+    ASSERT_NE(claw->getPulledLevelObjSpr(), nullptr);
+    tap(onThePool);
+    step(2);
+    EXPECT_TRUE(logged("Touch on dynamite pool"));
+    EXPECT_EQ(state->getDynamiteCount(), 1);
+    EXPECT_EQ(pool()->getStickCount(), 1u);
+    tap(onThePool);
+    step(2);
+    EXPECT_EQ(state->getDynamiteCount(), 1) << "one stick per catch";
+
+    const double blast = secondsUntilPosted("finish-pull", 20);
+    EXPECT_GT(blast, 0) << "the claw comes back";
+    EXPECT_EQ(countPosted("flying-money-notification"), 0u) << "the stone was blown up: no money";
+}
+
+} // namespace
+} // namespace leveltest
