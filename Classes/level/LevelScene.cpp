@@ -143,6 +143,8 @@ void LevelScene::releaseSharedAnimations()
     GoldSprite::setSparklingAnimation1(nullptr);
     GoldSprite::setPulledSparklingAnimation0(nullptr);
     GoldSprite::setPulledSparklingAnimation1(nullptr);
+    // The gem mouse's pulled glint is built the same way and must not outlive the level either.
+    MouseSprite::releasePulledSparklingAnimation();
 }
 
 bool LevelScene::onAssignMember(engine::Ref* target, const char* memberName, engine::Node* node)
