@@ -194,15 +194,17 @@ TEST_F(LevelCatchTest, TheGoalSignShowsOnTheCatchThatReachesTheGoalAndNotAgain)
 TEST_F(LevelCatchTest, SmallCatchesCountUpSlowlyAndBigOnesQuickly)
 {
     const struct {
-        LevelObject* object;
+        bool gem;
         double countSeconds;
-    } cases[] = {{make<GemSprite>(), 1.2}, {make<GoldSprite>("size", 0), 0.45}};  // 600 × 0.002; 50 × 0.009
+    } cases[] = {{true, 1.2}, {false, 0.45}};  // 600 × 0.002; 50 × 0.009
     for (const auto& c : cases) {
         const float before = state->getMoney();
-        receive(c.object, 0);
+        const engine::RefPtr<LevelObject> caught(c.gem ? static_cast<LevelObject*>(make<GemSprite>()) : make<GoldSprite>("size", 0));
+        const float value = caught->getValue();
+        receive(caught.get(), 0);
         const double flight = secondsUntilPosted("resume-after-pull-notification", 3);
         ASSERT_GT(flight, 0);
-        const std::string total = std::to_string(static_cast<int>(before + c.object->getValue()));
+        const std::string total = std::to_string(static_cast<int>(before + value));
         runFor(c.countSeconds - 0.1);
         EXPECT_NE(level()->getMoneyLabel()->getString(), total) << "still counting";
         runFor(0.2);
