@@ -1,0 +1,176 @@
+// A whole level under a script of taps, headless on the manual clock, from the game's launch to
+// the end of play: the layout 1a with a tap every four seconds, as `--level 1a` starts it.
+//
+// Printed:
+//   - game seconds per wall second for the whole run (launch, the level's intro, 61 s of play and
+//     10 s of its ending), without the drawing measured below;
+//   - the level's update cost per frame (the director's frame without drawing), median and worst;
+//   - the software-drawing cost per frame of the level at 1136 × 640 (SDL's software renderer),
+//     median, measured on the playing level;
+//   - heap allocations per steady playing frame (the claw swinging, the clock running; target 0)
+//     and, for scale, per frame over the whole level including catches and payouts;
+//     QZ_BENCH_VERBOSE=1 lists the steady frames that allocated.
+// No target is set on the speed figures yet.
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "Classes/app/GameApplication.h"
+#include "Classes/app/SplashScenes.h"
+#include "Classes/level/LevelScene.h"
+#include "Classes/state/Level.h"
+#include "Classes/state/PlayState.h"
+#include "alloc_counter.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/Director.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/TextModule.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFrameWide = 1136;
+constexpr int kFrameHigh = 640;
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr double kFirstTap = 9;
+constexpr double kTapEvery = 4;
+constexpr double kSteadyFrom = 6.5;  // after the intro, before the first tap: swinging and counting
+constexpr double kSteadyTo = 8.5;
+constexpr int kDrawFrames = 120;
+
+using Clocked = std::chrono::steady_clock;
+
+double millisecondsSince(Clocked::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clocked::now() - start).count();
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty()) return 0;
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
+struct Figures {
+    double gameSeconds = 0;
+    double wallSeconds = 0;
+    std::vector<double> updateMs;
+    uint64_t steadyAllocations = 0;
+    int steadyFrames = 0;
+    uint64_t levelAllocations = 0;
+    int levelFrames = 0;
+    double drawMs = 0;
+};
+
+Figures playOneLevel()
+{
+    Figures figures;
+    ManualClock clock;
+    Clock::setCurrent(&clock);
+    Director& director = Director::getInstance();
+    director.reset();
+    FileUtils::getInstance().setResourceRoot(QZ_RESOURCE_DIR);
+    text::install();
+
+    const auto start = Clocked::now();
+    GameApplication::install();
+    onSurfaceCreated(kFrameWide, kFrameHigh);
+    restartLevelClockOrigin();
+    srand48(7);
+    GameSplashScene::loadSpriteSheets();
+    Level::sharedLevel()->resetGame();
+    director.replaceScene(LevelScene::scene("1a"));
+
+    double gameTime = 0;
+    double nextTap = kFirstTap;
+    bool ended = false;
+    bool drawn = false;
+    double drawingMs = 0;  // not part of the run
+    while (!ended && gameTime < 90) {
+        if (gameTime >= nextTap) {
+            director.getTouchDispatcher().queueTouch(TouchPhase::Began, 0, Vec2(240, 120));
+            director.getTouchDispatcher().queueTouch(TouchPhase::Ended, 0, Vec2(240, 120));
+            nextTap += kTapEvery;
+        }
+        clock.advance(kFrameSeconds);
+        gameTime += kFrameSeconds;
+        const bool playing = LevelScene::sharedScene() && !(bitwise__ & (PLAY_INTRO_RUNNING | PLAY_LEVEL_ENDED));
+        const bool steady = playing && gameTime >= kSteadyFrom && gameTime < kSteadyTo;
+        const uint64_t allocationsBefore = benchsupport::allocationCount();
+        const auto frameStart = Clocked::now();
+        director.mainLoop(static_cast<float>(kFrameSeconds));
+        if (playing) figures.updateMs.push_back(millisecondsSince(frameStart));
+        const uint64_t allocations = benchsupport::allocationCount() - allocationsBefore;
+        if (playing) {
+            figures.levelAllocations += allocations;
+            ++figures.levelFrames;
+        }
+        if (steady && allocations && std::getenv("QZ_BENCH_VERBOSE")) std::printf("frame at %.3f s: %llu allocations\n", gameTime, static_cast<unsigned long long>(allocations));
+        if (steady) {
+            figures.steadyAllocations += allocations;
+            ++figures.steadyFrames;
+        }
+        if (!drawn && playing && gameTime >= kSteadyTo) {
+            // The drawing cost on the playing level, apart from the game's own frame work.
+            const auto drawingStart = Clocked::now();
+            std::unique_ptr<SdlRenderer> renderer = SdlRenderer::createOffscreen(kFrameWide, kFrameHigh);
+            Scene* scene = director.getRunningScene();
+            std::vector<double> drawMs;
+            for (int i = 0; i < kDrawFrames; ++i) {
+                const auto drawStart = Clocked::now();
+                renderer->beginFrame();
+                scene->visit(*renderer, AffineTransform::identity(), 255);
+                renderer->endFrame();
+                if (i >= 5) drawMs.push_back(millisecondsSince(drawStart));  // textures decoded and uploaded
+            }
+            figures.drawMs = median(drawMs);
+            drawn = true;
+            drawingMs = millisecondsSince(drawingStart);
+        }
+        ended = LevelScene::sharedScene() && (bitwise__ & PLAY_LEVEL_ENDED);
+    }
+    // The ending runs to the request for the next scene.
+    for (int frame = 0; frame < 600; ++frame) {
+        clock.advance(kFrameSeconds);
+        gameTime += kFrameSeconds;
+        director.mainLoop(static_cast<float>(kFrameSeconds));
+    }
+    figures.wallSeconds = (millisecondsSince(start) - drawingMs) / 1000;
+    figures.gameSeconds = gameTime;
+
+    director.reset();
+    destroyApplication();
+    AutoreleasePool::current().drain();
+    Clock::setCurrent(nullptr);
+    return figures;
+}
+
+} // namespace
+
+int main()
+{
+    const Figures f = playOneLevel();
+    std::printf("whole run: %.1f game s in %.3f wall s: %.0f game seconds per wall second\n", f.gameSeconds, f.wallSeconds,
+                f.wallSeconds > 0 ? f.gameSeconds / f.wallSeconds : 0.0);
+    std::vector<double> updates = f.updateMs;
+    const double worst = updates.empty() ? 0 : *std::max_element(updates.begin(), updates.end());
+    std::printf("level update per frame: median %.4f ms, worst %.3f ms over %zu playing frames\n", median(updates), worst,
+                updates.size());
+    std::printf("software drawing per frame at %dx%d: median %.2f ms\n", kFrameWide, kFrameHigh, f.drawMs);
+    std::printf("heap allocations per steady playing frame: %.2f (target 0) over %d frames; per playing frame overall: %.2f\n",
+                f.steadyFrames ? static_cast<double>(f.steadyAllocations) / f.steadyFrames : -1.0, f.steadyFrames,
+                f.levelFrames ? static_cast<double>(f.levelAllocations) / f.levelFrames : -1.0);
+    return 0;
+}
