@@ -1,7 +1,9 @@
 // Every level layout the game ships ("Level*.scene"), read through the game's loaders with the real
 // sheets, against the design rules a file can be checked for: its background slots, objects that
-// wear their kind's picture, everything in the central view below the winch and within the claw's
-// swing, no two pictures overlapping, and a field worth the money the layout's level asks for.
+// wear their kind's picture, everything on screen below the winch and within the claw's swing, no
+// two pictures overlapping, and a field worth the money the layout's level asks for. A 4:3 screen
+// shows the whole field; a wider one shows the same field in its middle, with room for extras at
+// the sides that the field's worth does not count on.
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -61,6 +63,7 @@ struct Screen {
     const char* name;
     engine::Size pixels;
 };
+// The first is 4:3, where the screen is just the central view.
 const Screen kScreens[] = {{"4:3", {1024, 768}}, {"16:9", {1136, 640}}, {"21:9", {2560, 1080}}};
 
 std::filesystem::path layoutFolder() { return std::filesystem::path(QZ_RESOURCE_DIR) / "ccb"; }
@@ -92,24 +95,33 @@ std::optional<LayoutName> parseLayoutName(const std::string& name)
     return LayoutName{std::stoi(match[1].str()), match[2].str()[0]};
 }
 
-// The resting picture each kind is drawn with; its collision outline is made for that picture.
-std::string restingFrameOf(LevelObject* object)
+struct Kind {
+    std::string name;
+    std::string restingFrame;  // the picture its collision outline is made for
+};
+
+Kind kindOf(LevelObject* object)
 {
-    if (auto* gold = dynamic_cast<GoldSprite*>(object)) return gold->getSize() % 2 == 1 ? "gold-0-0.png" : "gold-1-0.png";
-    if (dynamic_cast<GemSprite*>(object)) return "diamond-0.png";
-    if (auto* stone = dynamic_cast<StoneSprite*>(object)) return "stone-" + std::to_string(stone->getType()) + ".png";
-    if (auto* bone = dynamic_cast<BoneSprite*>(object)) return "bone-" + std::to_string(bone->getBoneType()) + ".png";
-    if (auto* mouse = dynamic_cast<MouseSprite*>(object)) return mouse->getType() == 1 ? "gem-mouse-0.png" : "mouse-0.png";
-    if (dynamic_cast<SkullSprite*>(object)) return "skull.png";
-    if (dynamic_cast<TNTSprite*>(object)) return "tnt.png";
-    if (dynamic_cast<TreasureBagSprite*>(object)) return "treasure-bag.png";
-    return "";
+    const auto numbered = [](const char* stem, int number) { return stem + std::to_string(number); };
+    if (auto* gold = dynamic_cast<GoldSprite*>(object))
+        return {numbered("gold of size ", gold->getSize()), gold->getSize() % 2 == 1 ? "gold-0-0.png" : "gold-1-0.png"};
+    if (dynamic_cast<GemSprite*>(object)) return {"diamond", "diamond-0.png"};
+    if (auto* stone = dynamic_cast<StoneSprite*>(object))
+        return {numbered("stone of type ", stone->getType()), numbered("stone-", stone->getType()) + ".png"};
+    if (auto* bone = dynamic_cast<BoneSprite*>(object))
+        return {numbered("bone of type ", bone->getBoneType()), numbered("bone-", bone->getBoneType()) + ".png"};
+    if (auto* mouse = dynamic_cast<MouseSprite*>(object))
+        return {numbered("mouse of type ", mouse->getType()), mouse->getType() == 1 ? "gem-mouse-0.png" : "mouse-0.png"};
+    if (dynamic_cast<SkullSprite*>(object)) return {"skull", "skull.png"};
+    if (dynamic_cast<TNTSprite*>(object)) return {"TNT", "tnt.png"};
+    if (dynamic_cast<TreasureBagSprite*>(object)) return {"treasure bag", "treasure-bag.png"};
+    return {"unknown level object", ""};
 }
 
 std::string describe(LevelObject* object)
 {
     std::ostringstream text;
-    text << restingFrameOf(object) << " at (" << object->getPositionX() << ", " << object->getPositionY() << ")";
+    text << kindOf(object).name << " at (" << object->getPositionX() << ", " << object->getPositionY() << ")";
     return text.str();
 }
 
@@ -165,9 +177,15 @@ protected:
     }
 
     static float windowWidth() { return engine::Director::getInstance().getWinSize().width; }
+
+    static bool inCentralView(const engine::Rect& ground)
+    {
+        const float centre = windowWidth() / 2, slack = 0.01f;
+        return ground.getMinX() >= centre - kCentralWidth / 2 - slack && ground.getMaxX() <= centre + kCentralWidth / 2 + slack;
+    }
 };
 
-TEST(ShippedLevelLayoutsTest, TheFirstLayoutShipsAndEveryLayoutHasAllThreeVariants)
+TEST(ShippedLevelLayoutSetTest, TheFirstLayoutShipsAndEveryLayoutHasAllThreeVariants)
 {
     const std::vector<std::string> names = shippedLayouts();
     std::map<int, std::set<char>> variants;
@@ -233,14 +251,14 @@ TEST_P(ShippedLevelLayoutTest, EveryOtherChildIsALevelObjectWearingItsKindsPictu
     EXPECT_FALSE(objects.empty());
     for (std::size_t i = 0; i < objects.size(); ++i) {
         ASSERT_NE(objects[i], nullptr) << "child " << i << " of the objects is not a level object";
-        const std::string frame = restingFrameOf(objects[i]);
+        const std::string frame = kindOf(objects[i]).restingFrame;
         EXPECT_TRUE(objects[i]->isFrameDisplayed(engine::SpriteFrameCache::getInstance().spriteFrameByName(frame)))
             << describe(objects[i]) << " does not show " << frame;
         EXPECT_GT(objects[i]->getNumberOfPolygonPoint(), 0) << describe(objects[i]) << " has no outline the claw can touch";
     }
 }
 
-TEST_P(ShippedLevelLayoutTest, EveryObjectLiesInTheCentralViewBelowTheWinchWithinTheClawsSwing)
+TEST_P(ShippedLevelLayoutTest, EveryObjectLiesOnScreenBelowTheWinchWithinTheClawsSwing)
 {
     for (const Screen& screen : kScreens) {
         SCOPED_TRACE(screen.name);
@@ -250,8 +268,8 @@ TEST_P(ShippedLevelLayoutTest, EveryObjectLiesInTheCentralViewBelowTheWinchWithi
         for (LevelObject* object : objectsOf(root.get())) {
             if (!object) continue;  // told by the test above
             const engine::Rect ground = groundOf(object);
-            EXPECT_GE(ground.getMinX(), centre - kCentralWidth / 2 - 0.01f) << describe(object) << " reaches left of the central view";
-            EXPECT_LE(ground.getMaxX(), centre + kCentralWidth / 2 + 0.01f) << describe(object) << " reaches right of the central view";
+            EXPECT_GE(ground.getMinX(), 0) << describe(object) << " reaches off the left of the screen";
+            EXPECT_LE(ground.getMaxX(), windowWidth()) << describe(object) << " reaches off the right of the screen";
             EXPECT_LE(ground.getMaxY(), kTopOfField) << describe(object) << " reaches up among the winch and the banner";
             EXPECT_GE(ground.getMinY(), 0) << describe(object) << " reaches below the screen";
 
@@ -279,7 +297,7 @@ TEST_P(ShippedLevelLayoutTest, NoTwoObjectsCoverTheSameGround)
     }
 }
 
-TEST_P(ShippedLevelLayoutTest, ItsFieldIsWorthEnoughMoreThanTheStep)
+TEST_P(ShippedLevelLayoutTest, ItsFieldInTheCentralViewIsWorthEnoughMoreThanTheStep)
 {
     const std::optional<LayoutName> name = parseLayoutName(GetParam());
     ASSERT_TRUE(name);
@@ -288,21 +306,28 @@ TEST_P(ShippedLevelLayoutTest, ItsFieldIsWorthEnoughMoreThanTheStep)
     // Replayed layouts must also pay for the later levels' step.
     const float demanded = name->layout >= kFirstReplayedLayout ? std::max(step->second, kReplayStep) : step->second;
 
-    engine::RefPtr<engine::Node> root = open(kScreens[0].pixels);
-    ASSERT_NE(root.get(), nullptr) << "the layout does not read";
-    // Values with no power-up; a bag counts as its poorest content (its own value is 0).
-    float field = 0;
-    int count = 0;
-    for (LevelObject* object : objectsOf(root.get())) {
-        if (!object) continue;
-        field += object->getValue();
-        ++count;
+    for (const Screen& screen : kScreens) {
+        SCOPED_TRACE(screen.name);
+        engine::RefPtr<engine::Node> root = open(screen.pixels);
+        ASSERT_NE(root.get(), nullptr) << "the layout does not read";
+        // Values with no power-up; a bag counts as its poorest content (its own value is 0).
+        float field = 0;
+        int count = 0;
+        for (LevelObject* object : objectsOf(root.get())) {
+            if (!object || !inCentralView(groundOf(object))) continue;
+            field += object->getValue();
+            ++count;
+        }
+        if (&screen == &kScreens[0]) {
+            std::ostringstream figures;
+            figures << std::fixed << std::setprecision(0) << GetParam() << ": " << count << " objects, field value " << field
+                    << " = " << std::setprecision(2) << field / step->second << " x the step of " << std::setprecision(0)
+                    << step->second;
+            std::cout << figures.str() << std::endl;
+        }
+        EXPECT_GE(field, kFieldToStep * demanded) << "the field holds " << field << "; the level asks for " << demanded
+                                                  << ", so the field must hold at least " << kFieldToStep * demanded;
     }
-    std::ostringstream figures;
-    figures << std::fixed << std::setprecision(0) << GetParam() << ": " << count << " objects, field value " << field << " = "
-            << std::setprecision(2) << field / step->second << " x the step of " << std::setprecision(0) << step->second;
-    std::cout << figures.str() << std::endl;
-    EXPECT_GE(field, kFieldToStep * demanded) << "the field holds " << field << ", the level asks for " << demanded;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevelLayoutTest, ::testing::ValuesIn(shippedLayouts()),
