@@ -5,6 +5,8 @@
 // shows the whole field; a wider one shows the same field in its middle, with room for extras at
 // the sides that the field's worth does not count on.
 #include <algorithm>
+#include <compare>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -13,10 +15,10 @@
 #include <map>
 #include <numbers>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -57,8 +59,6 @@ constexpr float kTopOfField = 240;
 constexpr float kPivotHeight = 276;
 constexpr float kSwingDegrees = 75;
 
-const char* const kLayoutPattern = R"(Level([0-9]+)([a-z])\.scene)";
-
 struct Screen {
     const char* name;
     engine::Size pixels;
@@ -68,31 +68,49 @@ const Screen kScreens[] = {{"4:3", {1024, 768}}, {"16:9", {1136, 640}}, {"21:9",
 
 std::filesystem::path layoutFolder() { return std::filesystem::path(QZ_RESOURCE_DIR) / "ccb"; }
 
-// The layout names ("Level1a", ...) found in the shipped resources, in order.
-std::vector<std::string> shippedLayouts()
-{
-    std::vector<std::string> names;
-    const std::regex pattern(kLayoutPattern);
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(layoutFolder(), error)) {
-        const std::string file = entry.path().filename().string();
-        if (std::regex_match(file, pattern)) names.push_back(file.substr(0, file.size() - std::string(".scene").size()));
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 struct LayoutName {
     int layout = 0;
     char variant = 0;
+    auto operator<=>(const LayoutName&) const = default;
 };
 
-std::optional<LayoutName> parseLayoutName(const std::string& name)
+constexpr std::string_view kLayoutPrefix = "Level";
+
+bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// "Level", the layout's number and its variant's letter, as in "Level10c"; nothing else.
+std::optional<LayoutName> parseLayoutName(std::string_view name)
 {
-    std::smatch match;
-    const std::string file = name + ".scene";
-    if (!std::regex_match(file, match, std::regex(kLayoutPattern))) return std::nullopt;
-    return LayoutName{std::stoi(match[1].str()), match[2].str()[0]};
+    if (!name.starts_with(kLayoutPrefix)) return std::nullopt;
+    name.remove_prefix(kLayoutPrefix.size());
+    if (name.starts_with('0')) return std::nullopt;  // the level scene asks for "Level%d%c"
+    LayoutName parsed;
+    std::size_t digits = 0;
+    for (; digits < name.size() && digits < 4 && isDigit(name[digits]); ++digits)
+        parsed.layout = parsed.layout * 10 + (name[digits] - '0');
+    if (digits == 0 || name.size() != digits + 1 || !std::islower(static_cast<unsigned char>(name[digits]))) return std::nullopt;
+    parsed.variant = name[digits];
+    return parsed;
+}
+
+// The shipped files that are meant as layouts ("Level" and a digit, unlike "LevelScene"), by
+// layout and variant; a name that does not parse comes last.
+std::vector<std::string> shippedLayouts()
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(layoutFolder(), error)) {
+        const std::string name = entry.path().stem().string();
+        if (entry.path().extension() == ".scene" && name.starts_with(kLayoutPrefix) && name.size() > kLayoutPrefix.size() &&
+            isDigit(name[kLayoutPrefix.size()]))
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const std::optional<LayoutName> x = parseLayoutName(a), y = parseLayoutName(b);
+        if (x && y) return *x < *y;
+        return x.has_value() > y.has_value() || (!x && !y && a < b);
+    });
+    return names;
 }
 
 struct Kind {
@@ -191,7 +209,10 @@ TEST(ShippedLevelLayoutSetTest, TheFirstLayoutShipsAndEveryLayoutHasAllThreeVari
     std::map<int, std::set<char>> variants;
     for (const std::string& name : names) {
         const std::optional<LayoutName> parsed = parseLayoutName(name);
-        ASSERT_TRUE(parsed) << name;
+        if (!parsed) {
+            ADD_FAILURE() << name << ".scene is not named Level, a layout number and a variant letter";
+            continue;
+        }
         variants[parsed->layout].insert(parsed->variant);
     }
     EXPECT_TRUE(variants.count(1)) << "the first layout is missing";
@@ -206,7 +227,8 @@ TEST_P(ShippedLevelLayoutTest, ItsRootHoldsTheDayAndNightBackgroundSlots)
 {
     engine::RefPtr<engine::Node> root = open(kScreens[0].pixels);
     ASSERT_NE(root.get(), nullptr) << "the layout does not read";
-    EXPECT_EQ(typeid(*root), typeid(engine::Node)) << "the root is a plain Node";
+    const engine::Node& rootNode = *root;
+    EXPECT_EQ(typeid(rootNode), typeid(engine::Node)) << "the root is a plain Node";
     // Its children's percentages are of the window.
     EXPECT_FLOAT_EQ(root->getContentSize().width, windowWidth());
     EXPECT_FLOAT_EQ(root->getContentSize().height, config::kDesignHeight);
