@@ -77,6 +77,7 @@ struct Figures {
 Figures playOneLevel()
 {
     Figures figures;
+    figures.updateMs.reserve(static_cast<std::size_t>(90 / kFrameSeconds));  // the bench itself allocates nothing per frame
     ManualClock clock;
     Clock::setCurrent(&clock);
     Director& director = Director::getInstance();
@@ -111,8 +112,9 @@ Figures playOneLevel()
         const uint64_t allocationsBefore = benchsupport::allocationCount();
         const auto frameStart = Clocked::now();
         director.mainLoop(static_cast<float>(kFrameSeconds));
-        if (playing) figures.updateMs.push_back(millisecondsSince(frameStart));
+        const double updateMs = millisecondsSince(frameStart);
         const uint64_t allocations = benchsupport::allocationCount() - allocationsBefore;
+        if (playing) figures.updateMs.push_back(updateMs);
         if (playing) {
             figures.levelAllocations += allocations;
             ++figures.levelFrames;
