@@ -1,0 +1,44 @@
+#pragma once
+// How loud a sound is heard, not how high its peaks are: the loudness measure of ITU-R BS.1770-4
+// (K-weighted mean square, in LUFS), as EBU R 128 and its meter, EBU Tech 3341, use it.
+//
+// - Integrated loudness: mean square over 400 ms blocks overlapping by 75%, gated absolutely at
+//   -70 LUFS and then 10 LU below the level of the blocks that passed. A sound shorter than one
+//   block has no block to gate, so it is measured ungated over its whole length.
+// - Momentary maximum: the loudest 400 ms window, slid in 10 ms steps. A short effect is judged by
+//   it, because the ear integrates loudness over about that long: a 0.2 s blip and a 0.6 s bell
+//   that read the same here sound equally loud, while their integrated (or ungated) readings
+//   depend on how much quiet tail each file happens to hold. Windows run into the silence around a
+//   one-shot, so a sound shorter than 400 ms reads its energy spread over 400 ms.
+// - A mono sound is counted as played on both speakers (dual mono, which is how the game plays
+//   it): a 1 kHz sine peaking at -20 dBFS reads -20 LUFS in mono and in stereo alike. (A single
+//   channel alone would read 3 dB less.)
+// - A loop is measured as it plays, round and round: the filters run over it once before the
+//   measured pass, and windows and blocks wrap round its join.
+#include <limits>
+
+#include "sound_synth/Signal.h"
+
+namespace synth {
+
+inline constexpr double kSilentLufs = -std::numeric_limits<double>::infinity();
+
+struct LoudnessReading {
+    double integrated = kSilentLufs;   // LUFS
+    bool gated = false;                // false when the sound was too short to gate
+    double momentaryMax = kSilentLufs; // LUFS
+    double samplePeak = kSilentLufs;   // dBFS
+    double truePeak = kSilentLufs;     // dBTP (dB of full scale between the samples, 4x oversampled)
+};
+
+LoudnessReading measureLoudness(const Sound& sound);
+
+// The reading a sound is balanced by: a loop by its integrated loudness (it plays on, so what
+// counts is the level it settles into), a one-shot by its momentary maximum.
+double balancingLoudness(const Sound& sound, const LoudnessReading& reading);
+
+// The loudest stretch of `windowSeconds` (the momentary maximum is the 0.4 s one). A shorter
+// window shows a short sound's punch: how far a tick or a blip stands out at its loudest moment.
+double loudestWindowLufs(const Sound& sound, double windowSeconds);
+
+} // namespace synth
