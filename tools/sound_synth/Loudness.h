@@ -5,11 +5,13 @@
 // - Integrated loudness: mean square over 400 ms blocks overlapping by 75%, gated absolutely at
 //   -70 LUFS and then 10 LU below the level of the blocks that passed. A sound shorter than one
 //   block has no block to gate, so it is measured ungated over its whole length.
-// - Momentary maximum: the loudest 400 ms window, slid in 10 ms steps. A short effect is judged by
-//   it, because the ear integrates loudness over about that long: a 0.2 s blip and a 0.6 s bell
-//   that read the same here sound equally loud, while their integrated (or ungated) readings
-//   depend on how much quiet tail each file happens to hold. Windows run into the silence around a
-//   one-shot, so a sound shorter than 400 ms reads its energy spread over 400 ms.
+// - Momentary maximum: the loudest 400 ms window (the momentary meter of EBU Tech 3341), slid in
+//   10 ms steps. Short effects are judged by it: every sound gets the same 400 ms of listening,
+//   however much quiet tail its file holds, whereas an integrated (or ungated) reading of a
+//   one-shot depends on that tail. Windows run into the silence around a one-shot, so a sound
+//   shorter than 400 ms reads its energy spread over 400 ms. That reads the densest, shortest
+//   sounds a little low against ringing ones (the ear sums loudness over nearer 100-200 ms), so
+//   loudestWindowLufs with a 100 ms window is reported beside it, and the targets allow for it.
 // - A mono sound is counted as played on both speakers (dual mono, which is how the game plays
 //   it): a 1 kHz sine peaking at -20 dBFS reads -20 LUFS in mono and in stereo alike. (A single
 //   channel alone would read 3 dB less.)
