@@ -47,8 +47,8 @@ std::vector<double> weightedPower(const Sound& sound, std::size_t tail)
     return power;
 }
 
-// Sums of `power` over windows of `length` starting every `step`, from `first` (may be negative:
-// silence before a one-shot) while the window starts before `end`. A loop's windows wrap round.
+// Sums of the power over any stretch, from running totals. A one-shot's stretches may reach before
+// or past it, into silence; a loop's wrap round its join.
 class WindowSums {
 public:
     WindowSums(const std::vector<double>& power, bool wraps) : wraps_(wraps), size_(power.size())
