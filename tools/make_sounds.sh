@@ -3,6 +3,12 @@
 # the MP3s with lame (Debian package "lame"; only this script needs it, the built files are
 # committed). The same sources always give the same files.
 #
+# It prints two tables: how loud each sound was rendered against its target, and how loud each
+# shipped file plays, measured on the files decoded back by lame. The targets and the reasons for
+# them are in tools/sound_synth/SoundCatalogue.cpp, the meter in tools/sound_synth/Loudness.h. At
+# the effects' and the music's bit rates the encoder plays about 0.4 dB quieter than its input;
+# the gap is the same for every MP3, so the balance between them holds.
+#
 # QZ_BUILD_DIR picks the build folder (default build-sound).
 set -euo pipefail
 
@@ -35,5 +41,17 @@ while read -r wav file kbps; do
   fi
 done <"$work/encode.list"
 
+# Decoded back, the shipped files show what the game will play, peaks that the encoder's
+# reconstruction brings out included.
+mkdir -p "$work/decoded"
+while read -r wav file kbps; do
+  if [ "$kbps" -eq 0 ]; then
+    cp "$out_dir/$file" "$work/decoded/$wav"
+  else
+    lame --quiet --decode "$out_dir/$file" "$work/decoded/$wav"
+  fi
+done <"$work/encode.list"
+
+echo
 echo "== shipped"
-"$build_dir/sound_synth" report "$out_dir"
+"$build_dir/sound_synth" report "$out_dir" "$work/decoded"

@@ -1,12 +1,17 @@
 // The game's sounds as the synthesiser renders them: the same every time, seamless where they
-// loop, silent at the edges where they do not, and shaped as their descriptions say.
+// loop, silent at the edges where they do not, balanced by loudness with headroom to spare, and
+// shaped as their descriptions say.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 
 #include "sound_synth/Analysis.h"
+#include "sound_synth/Balance.h"
 #include "sound_synth/Levels.h"
+#include "sound_synth/Loudness.h"
 #include "sound_synth/SoundCatalogue.h"
 #include "sound_synth/Sounds.h"
 #include "sound_synth/WavFile.h"
@@ -19,22 +24,44 @@ constexpr double kMinusOneDbfs = 0.891250938;
 
 class RenderedSoundsTest : public ::testing::Test {
 protected:
-    // Rendering everything takes a moment; do it once for the whole suite.
+    // Rendering everything takes a moment; do it once for the whole suite. Each sound is kept as
+    // drawn up and as balanced to its loudness (which is what render() gives, as the first test
+    // checks).
     static void SetUpTestSuite()
     {
+        drawn_ = new std::vector<Sound>();
         rendered_ = new std::vector<Sound>();
-        for (const SoundEntry& entry : soundCatalogue()) rendered_->push_back(entry.render());
+        for (const SoundEntry& entry : soundCatalogue()) {
+            drawn_->push_back(entry.synthesise());
+            rendered_->push_back(drawn_->back());
+            balanceLoudness(rendered_->back(), entry.loudnessLufs);
+        }
     }
     static void TearDownTestSuite()
     {
+        delete drawn_;
         delete rendered_;
+        drawn_ = nullptr;
         rendered_ = nullptr;
     }
+    static const Sound& drawn(std::size_t index) { return (*drawn_)[index]; }
     static const Sound& sound(std::size_t index) { return (*rendered_)[index]; }
+    static const Sound& sound(const char* stem)
+    {
+        std::size_t index = 0;
+        for (const SoundEntry& entry : soundCatalogue()) {
+            if (std::string(entry.stem) == stem) return sound(index);
+            ++index;
+        }
+        ADD_FAILURE() << stem << " is not in the catalogue";
+        return sound(std::size_t(0));
+    }
 
+    static std::vector<Sound>* drawn_;
     static std::vector<Sound>* rendered_;
 };
 
+std::vector<Sound>* RenderedSoundsTest::drawn_ = nullptr;
 std::vector<Sound>* RenderedSoundsTest::rendered_ = nullptr;
 
 TEST_F(RenderedSoundsTest, RenderingTwiceGivesTheSameFileByteForByte)
@@ -65,18 +92,73 @@ TEST_F(RenderedSoundsTest, EveryLoopJoinsNoRougherThanItPlays)
     }
 }
 
-TEST_F(RenderedSoundsTest, EverySoundPeaksAtMinusOneDbfsAndOneShotsStartAndEndSilent)
+TEST_F(RenderedSoundsTest, EverySoundIsDrawnUpToPeakAtMinusOneDbfs)
+{
+    std::size_t index = 0;
+    for (const SoundEntry& entry : soundCatalogue()) {
+        const Sound& sound = drawn(index++);
+        ASSERT_GT(sound.frames(), 0u) << entry.file;
+        EXPECT_NEAR(peakOf(sound), kMinusOneDbfs, 1e-3) << entry.file;
+    }
+}
+
+TEST_F(RenderedSoundsTest, EverySoundSitsAtItsLoudnessWithPeaksUnderMinusOneDbfsAndOneShotsStartAndEndSilent)
 {
     std::size_t index = 0;
     for (const SoundEntry& entry : soundCatalogue()) {
         const Sound& rendered = sound(index++);
         ASSERT_GT(rendered.frames(), 0u) << entry.file;
-        EXPECT_NEAR(peakOf(rendered), kMinusOneDbfs, 1e-3) << entry.file;
+        EXPECT_EQ(rendered.loops, entry.loops) << entry.file << ": the catalogue says otherwise";
+        const LoudnessReading reading = measureLoudness(rendered);
+        EXPECT_NEAR(balancingLoudness(rendered, reading), entry.loudnessLufs, 0.01)
+            << entry.file << ": off its target (held back by the peak ceiling?)";
+        EXPECT_LE(reading.samplePeak, kTargetPeakDbfs + 1e-3) << entry.file;
+        EXPECT_LE(reading.truePeak, kTargetPeakDbfs + 1e-3) << entry.file << ": peaks between samples over the ceiling";
         EXPECT_GT(rmsOf(rendered), 0.01f) << entry.file << " is nearly silent";
         if (rendered.loops) continue;
         for (const Track& track : rendered.channels) {
             EXPECT_EQ(track.front(), 0.0f) << entry.file;
             EXPECT_NEAR(track.back(), 0.0f, 1e-6) << entry.file;
+        }
+    }
+}
+
+TEST_F(RenderedSoundsTest, NoEffectStandsOutOfTheMix)
+{
+    // The catches and the money sounds play over each other: the coin blip (score1) must be the
+    // loudest of them neither over 400 ms nor at its densest 100 ms, and it stays under the ding
+    // (score2) it leads into.
+    const std::array<const char*, 4> group{"low-value", "normal-value", "high-value", "score2"};
+    const Sound& blip = sound("score1");
+    const double blipMomentary = measureLoudness(blip).momentaryMax;
+    const double blipPunch = loudestWindowLufs(blip, 0.1);
+    double loudestMomentary = kSilentLufs, loudestPunch = kSilentLufs;
+    for (const char* stem : group) {
+        loudestMomentary = std::max(loudestMomentary, measureLoudness(sound(stem)).momentaryMax);
+        loudestPunch = std::max(loudestPunch, loudestWindowLufs(sound(stem), 0.1));
+    }
+    EXPECT_LT(blipMomentary, loudestMomentary) << "the coin blip stands out over 400 ms";
+    EXPECT_LT(blipPunch, loudestPunch) << "the coin blip stands out at its loudest 100 ms";
+    EXPECT_LT(blipMomentary, measureLoudness(sound("score2")).momentaryMax) << "the blip is louder than the ding it leads into";
+
+    // Every effect within 3 LU of the catches, the explosion the loudest; the loops under every
+    // one-shot effect; the music under the catches.
+    const double reference = measureLoudness(sound("normal-value")).momentaryMax;
+    const double explosion = measureLoudness(sound("explosive")).momentaryMax;
+    std::size_t index = 0;
+    for (const SoundEntry& entry : soundCatalogue()) {
+        const Sound& rendered = sound(index++);
+        const LoudnessReading reading = measureLoudness(rendered);
+        const std::string stem = entry.stem;
+        if (entry.isMusic) {
+            EXPECT_LT(reading.integrated, reference) << entry.file << ": music over the effects";
+        } else if (rendered.loops) {
+            EXPECT_LT(reading.momentaryMax, reference - 3.0) << entry.file << ": a loop that does not sit under the action";
+        } else {
+            EXPECT_NEAR(reading.momentaryMax, reference, 3.0) << entry.file;
+            if (stem != "explosive") {
+                EXPECT_LT(reading.momentaryMax, explosion) << entry.file << " louder than the explosion";
+            }
         }
     }
 }

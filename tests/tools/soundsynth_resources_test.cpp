@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include "sound_synth/Levels.h"
+#include "sound_synth/Loudness.h"
 #include "sound_synth/Mp3Scan.h"
 #include "sound_synth/SoundCatalogue.h"
 #include "sound_synth/WavFile.h"
@@ -79,6 +81,24 @@ TEST(ShippedSounds, MatchTheLengthsTheSynthesiserRendersNow)
         EXPECT_TRUE(mp3->hasInfoTag) << "gapless players need the encoder's delay and padding";
         EXPECT_EQ(mp3->playedSamples(), rendered.frames()) << "stale file: run tools/make_sounds.sh";
         EXPECT_EQ(mp3->channels, int(rendered.channels.size()));
+    }
+}
+
+TEST(ShippedSounds, TheWavLoopSitsAtItsLoudnessUnderThePeakCeiling)
+{
+    // The one file shipped as samples can be measured as the game will play it; a stale file
+    // (balanced differently from what the catalogue now says) shows here.
+    for (const SoundEntry& entry : soundCatalogue()) {
+        if (entry.mp3Kbps != 0) continue;
+        SCOPED_TRACE(entry.file);
+        const std::optional<Bytes> bytes = readFile(kSoundDir + entry.file);
+        ASSERT_TRUE(bytes.has_value());
+        const std::optional<WavData> wav = parseWav(*bytes);
+        ASSERT_TRUE(wav.has_value());
+        const Sound shipped = soundFromWav(*wav, entry.loops);
+        const LoudnessReading reading = measureLoudness(shipped);
+        EXPECT_NEAR(balancingLoudness(shipped, reading), entry.loudnessLufs, 0.05) << "stale file: run tools/make_sounds.sh";
+        EXPECT_LE(reading.truePeak, kTargetPeakDbfs + 1e-3);
     }
 }
 

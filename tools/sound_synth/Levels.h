@@ -4,7 +4,8 @@
 
 namespace synth {
 
-// The target peak of every sound: a little headroom for the MP3 encoder's overshoot.
+// Every sound is drawn up to this peak, and then brought to its loudness (Balance.h), which keeps
+// its true peak at or below it: a little headroom for the MP3 encoder's overshoot.
 inline constexpr double kTargetPeakDbfs = -1.0;
 
 float peakOf(const Sound& sound);

@@ -7,6 +7,7 @@
 
 #include "sound_synth/Analysis.h"
 #include "sound_synth/Levels.h"
+#include "sound_synth/Loudness.h"
 #include "sound_synth/Mp3Scan.h"
 #include "sound_synth/WavFile.h"
 
@@ -50,6 +51,40 @@ std::string describeRendered(const SoundEntry& entry, const Sound& sound)
         line += format("  centroid %.0f Hz -> %.0f Hz", early, late);
     }
     return line;
+}
+
+std::string loudnessHeader()
+{
+    return "file                 length ch  integrated  moment. max  100 ms max   target       off    peak     true peak\n"
+           "                          s          LUFS         LUFS        LUFS     LUFS        LU    dBFS          dBTP";
+}
+
+LoudnessLine describeLoudness(const SoundEntry& entry, const Sound& sound)
+{
+    const LoudnessReading reading = measureLoudness(sound);
+    LoudnessLine line;
+    line.offLu = balancingLoudness(sound, reading) - entry.loudnessLufs;
+    line.truePeakDbtp = reading.truePeak;
+    // The target column says which reading it is met by: I integrated, M momentary maximum.
+    line.text = format("%-20s %6.2f %2zu %10.2f%s %11.2f %11.2f %8.1f %s %+8.2f %7.2f %13.2f%s", entry.file, sound.seconds(),
+                       sound.channels.size(), reading.integrated, reading.gated ? " " : "u", reading.momentaryMax,
+                       loudestWindowLufs(sound, 0.1), entry.loudnessLufs, sound.loops ? "I" : "M", line.offLu,
+                       reading.samplePeak, reading.truePeak, reading.truePeak > kTargetPeakDbfs + 1e-3 ? "  OVER" : "");
+    return line;
+}
+
+std::string loudnessSummary(const std::vector<std::pair<const SoundEntry*, LoudnessLine>>& lines)
+{
+    const std::pair<const SoundEntry*, LoudnessLine>* furthest = nullptr;
+    const std::pair<const SoundEntry*, LoudnessLine>* highest = nullptr;
+    for (const auto& line : lines) {
+        if (!furthest || std::fabs(line.second.offLu) > std::fabs(furthest->second.offLu)) furthest = &line;
+        if (!highest || line.second.truePeakDbtp > highest->second.truePeakDbtp) highest = &line;
+    }
+    if (!furthest || !highest) return "no sounds";
+    return format("furthest from its target: %s, %+.2f LU; highest true peak: %s, %.2f dBTP (ceiling %.1f)",
+                  furthest->first->file, furthest->second.offLu, highest->first->file, highest->second.truePeakDbtp,
+                  kTargetPeakDbfs);
 }
 
 std::string describeShipped(const SoundEntry& entry, const std::string& folder, bool& ok)

@@ -2,6 +2,8 @@
 // One line per sound, for the person regenerating them: what was rendered, and what the shipped
 // files hold.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "sound_synth/SoundCatalogue.h"
 #include "sound_synth/Signal.h"
@@ -11,6 +13,21 @@ namespace synth {
 // Length, channels, peak, loudness, edges; for loops how the join compares with the steps
 // inside; for the claw's shot whether its brightness rises.
 std::string describeRendered(const SoundEntry& entry, const Sound& sound);
+
+// The loudness table: one row per sound against its target (see SoundCatalogue.cpp), with the
+// readings of Loudness.h. The header names the columns; "u" marks an integrated loudness that is
+// ungated, the sound being shorter than one 400 ms block.
+std::string loudnessHeader();
+
+struct LoudnessLine {
+    std::string text;
+    double offLu = 0.0;       // balancing loudness minus target
+    double truePeakDbtp = 0.0;
+};
+LoudnessLine describeLoudness(const SoundEntry& entry, const Sound& sound);
+
+// Closes a table: the sound furthest from its target and the highest true peak.
+std::string loudnessSummary(const std::vector<std::pair<const SoundEntry*, LoudnessLine>>& lines);
 
 // Length, size and format of a shipped file; `ok` is false when it is missing or unreadable.
 std::string describeShipped(const SoundEntry& entry, const std::string& folder, bool& ok);

@@ -111,6 +111,19 @@ std::optional<WavData> parseWav(const Bytes& bytes, std::string* problem)
     return fail(problem, haveFormat ? "no data chunk" : "no format chunk");
 }
 
+Sound soundFromWav(const WavData& wav, bool loops)
+{
+    Sound sound;
+    sound.loops = loops;
+    const std::size_t channels = wav.channels > 0 ? std::size_t(wav.channels) : 0;
+    const std::size_t frames = wav.frames();
+    sound.channels.assign(channels, Track(frames));
+    for (std::size_t i = 0; i < frames; ++i) {
+        for (std::size_t c = 0; c < channels; ++c) sound.channels[c][i] = float(wav.samples[i * channels + c]) / 32767.0f;
+    }
+    return sound;
+}
+
 std::optional<Bytes> readFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

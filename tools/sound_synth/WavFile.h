@@ -28,6 +28,9 @@ struct WavData {
 // Reads a 16-bit PCM WAV; anything else (or a damaged file) gives nothing and says why.
 std::optional<WavData> parseWav(const Bytes& bytes, std::string* problem = nullptr);
 
+// The samples of a parsed file as a sound again (full scale 32767, as encodeWav writes it).
+Sound soundFromWav(const WavData& wav, bool loops);
+
 // File helpers that log one line on failure.
 std::optional<Bytes> readFile(const std::string& path);
 bool writeFile(const std::string& path, const Bytes& bytes);

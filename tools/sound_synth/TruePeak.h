@@ -1,0 +1,13 @@
+#pragma once
+// The highest level the wave reaches between its samples, which a player's reconstruction (and
+// an MP3 decoder) brings out: a peak that sits between two samples can stand up to 3 dB above
+// both of them.
+#include "sound_synth/Signal.h"
+
+namespace synth {
+
+// Largest |sample| of the wave reconstructed at four times the sample rate, as the true-peak meter
+// of ITU-R BS.1770-4 Annex 2 does. A loop is read round its join; a one-shot has silence around it.
+double truePeakOf(const Sound& sound);
+
+} // namespace synth
