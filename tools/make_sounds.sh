@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates resources/sound: builds our synthesiser, renders every sound at 44.1 kHz and encodes
-# the MP3s with lame (Debian package "lame"; only this script needs it, the built files are
-# committed). The same sources always give the same files.
+# the MP3s with lame (Debian package "lame", installed when missing; only this script needs it,
+# the built files are committed). The same sources always give the same files.
 #
 # It prints two tables: how loud each sound was rendered against its target, and how loud each
 # shipped file plays, measured on the files decoded back by lame. The targets and the reasons for
@@ -13,13 +13,12 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# shellcheck source=../scripts/lib/common.sh
+source "$root/scripts/lib/common.sh"
+QZ_PACKAGES=(build-essential cmake pkg-config lame)
+qz_install_packages
 build_dir="${QZ_BUILD_DIR:-$root/build-sound}"
 out_dir="$root/resources/sound"
-
-if ! command -v lame >/dev/null 2>&1; then
-  echo "make_sounds: lame is missing; install it with: sudo apt-get install -y lame" >&2
-  exit 1
-fi
 
 cmake -S "$root" -B "$build_dir" -DQZ_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build_dir" --target sound_synth -j "$(nproc)" >/dev/null
