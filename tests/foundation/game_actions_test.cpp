@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/actions/DelayTime.h"
@@ -41,7 +42,10 @@ struct Recorder {
     void add(const std::string& what)
     {
         const long frame = frameNow() - firstFrame;
-        lines.push_back((frame < 0 ? std::string("before") : "F" + std::to_string(frame)) + " " + what);
+        // Appended piece by piece: GCC 12 at -O3 takes `"F" + text` for an overlapping copy.
+        std::string line = frame < 0 ? std::string("before") : std::string(1, 'F').append(std::to_string(frame));
+        line.append(1, ' ').append(what);
+        lines.push_back(std::move(line));
     }
 };
 
