@@ -3,8 +3,6 @@
 // angle when shot, and is reeled back to its pivot (the origin of its parent) in a time that grows
 // with the weight it holds. It does not decide what it touched: the playing loop tests its
 // collision triangle and asks the winch to attach what it hit.
-#include <cstdint>
-
 #include "Classes/state/LevelObject.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/Node.h"
@@ -97,7 +95,9 @@ private:
     LevelObject* pulledLevelObjSpr_ = nullptr;  // not owned: it hangs from the claw as its child
     bool swingTowardsNegative_ = false;          // true: the next swing goes towards -75 degrees
     float digDuration_ = 0;
-    int64_t digStartTime_ = 0;                   // wall-clock milliseconds
+    // Game seconds the current shot has run: the frames in which the claw's update ran, so time
+    // under a dialog (the claw paused) or in the background (no frames) does not lengthen the pull.
+    double shotSeconds_ = 0;
     unsigned pullSound_ = kNoSound;
     engine::Vec2 home_;
     engine::Size windowSize_;
