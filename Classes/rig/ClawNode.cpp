@@ -74,6 +74,9 @@ void ClawNode::start()
 
 void ClawNode::swing()
 {
+    // The playing loop may swing the claw twice in a row (a second "resume-after-pull" when a
+    // dynamite stick lands after the claw is home): two swings would fight over the angle.
+    while (getActionByTag(kSwingActionTag)) stopActionByTag(kSwingActionTag);
     state_ = SCAN;
     randomSwingPos();
     if (swingTowardsNegative_) swingRight();
@@ -92,7 +95,7 @@ void ClawNode::swingLeft()
 {
     swingTowardsNegative_ = false;
     const float seconds = (kMaxSwingDegrees - getRotation()) / kSwingDegreesPerSecond;
-    runAction(engine::Sequence::create({
+    runSwing(engine::Sequence::create({
         engine::DelayTime::create(kSwingPauseSeconds),
         engine::RotateTo::create(seconds, kMaxSwingDegrees),
         engine::CallFunc::create([this] { swingRight(); }, this),
@@ -103,11 +106,17 @@ void ClawNode::swingRight()
 {
     swingTowardsNegative_ = true;
     const float seconds = std::fabs(-kMaxSwingDegrees - getRotation()) / kSwingDegreesPerSecond;
-    runAction(engine::Sequence::create({
+    runSwing(engine::Sequence::create({
         engine::DelayTime::create(kSwingPauseSeconds),
         engine::RotateTo::create(seconds, -kMaxSwingDegrees),
         engine::CallFunc::create([this] { swingLeft(); }, this),
     }));
+}
+
+void ClawNode::runSwing(engine::Action* halfSwing)
+{
+    halfSwing->setTag(kSwingActionTag);
+    runAction(halfSwing);
 }
 
 void ClawNode::dig()

@@ -9,6 +9,7 @@
 #include "engine/scenefile/NodeLoader.h"
 
 namespace engine {
+class Action;
 class Float;
 class Sprite;
 }
@@ -25,6 +26,8 @@ public:
     static constexpr int kFrontPartTag = 14;
     // Tag of the shot's move, stopped when the shot ends.
     static constexpr int kDigActionTag = 1;
+    // Tag of each half swing, so that a new swing replaces one that is running.
+    static constexpr int kSwingActionTag = 2;
     // What the pull-sound field holds while no pull sound plays.
     static constexpr unsigned kNoSound = 0xFFFFFFFF;
 
@@ -57,7 +60,7 @@ public:
 
     // The pivot becomes the claw's place in the world; the claw may be shot from now on.
     void start();
-    // Starts swinging from a random angle towards a random side.
+    // Starts swinging from a random angle towards a random side, in place of any swing running.
     void swing();
     // Shoots the claw along its angle towards the bottom or a side of the screen.
     void dig();
@@ -86,6 +89,7 @@ private:
     void randomSwingPos();
     void swingLeft();
     void swingRight();
+    void runSwing(engine::Action* halfSwing);
 
     engine::Sprite* leftClawSpr_ = nullptr;   // children: the claw keeps them through its child list
     engine::Sprite* rightClawSpr_ = nullptr;
