@@ -15,7 +15,6 @@
 #include "engine/core/Director.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/Sprite.h"
-#include "foundation/Utils.h"
 
 namespace {
 
@@ -75,6 +74,9 @@ void ClawNode::start()
 
 void ClawNode::swing()
 {
+    // The playing loop may swing the claw twice in a row (a second "resume-after-pull" when a
+    // dynamite stick lands after the claw is home): two swings would fight over the angle.
+    while (getActionByTag(kSwingActionTag)) stopActionByTag(kSwingActionTag);
     state_ = SCAN;
     randomSwingPos();
     if (swingTowardsNegative_) swingRight();
@@ -93,7 +95,7 @@ void ClawNode::swingLeft()
 {
     swingTowardsNegative_ = false;
     const float seconds = (kMaxSwingDegrees - getRotation()) / kSwingDegreesPerSecond;
-    runAction(engine::Sequence::create({
+    runSwing(engine::Sequence::create({
         engine::DelayTime::create(kSwingPauseSeconds),
         engine::RotateTo::create(seconds, kMaxSwingDegrees),
         engine::CallFunc::create([this] { swingRight(); }, this),
@@ -104,11 +106,17 @@ void ClawNode::swingRight()
 {
     swingTowardsNegative_ = true;
     const float seconds = std::fabs(-kMaxSwingDegrees - getRotation()) / kSwingDegreesPerSecond;
-    runAction(engine::Sequence::create({
+    runSwing(engine::Sequence::create({
         engine::DelayTime::create(kSwingPauseSeconds),
         engine::RotateTo::create(seconds, -kMaxSwingDegrees),
         engine::CallFunc::create([this] { swingLeft(); }, this),
     }));
+}
+
+void ClawNode::runSwing(engine::Action* halfSwing)
+{
+    halfSwing->setTag(kSwingActionTag);
+    runAction(halfSwing);
 }
 
 void ClawNode::dig()
@@ -137,18 +145,24 @@ void ClawNode::dig()
         if (ropeHeight > 0) rope_->runAction(engine::ScaleTo::create(digDuration_, 1, (length + ropeHeight) / ropeHeight));
     }
 
-    digStartTime_ = nembrisk::Utils::getMilisecondTime();
+    shotSeconds_ = 0;
     QVSoundMusic::sharedSoundMusic()->playEffect("dig.mp3", false);
 }
 
-void ClawNode::update(float)
+void ClawNode::update(float dt)
 {
     if (state_ != DIG) return;
     const engine::Vec2& at = getPosition();
     const bool leftPlayfield = at.x <= 1 - home_.x || at.y <= 1 - home_.y || at.x >= home_.x - 1;
-    if (!leftPlayfield) return;
-    pullByWeight(engine::Float::create(1.0f));
-    engine::NotificationCenter::getInstance().postNotification("miss-dig-notification");
+    if (leftPlayfield) {
+        pullByWeight(engine::Float::create(1.0f));
+        engine::NotificationCenter::getInstance().postNotification("miss-dig-notification");
+        return;
+    }
+    // This frame counts once the test is done: so the shot has one frame time for each frame
+    // begun since it was fired, as a clock read at each frame's start would have it, whether it
+    // ends here as a miss or in a later frame's actions as a catch.
+    shotSeconds_ += dt;
 }
 
 void ClawNode::pullByWeight(engine::Float* weight)
@@ -157,8 +171,7 @@ void ClawNode::pullByWeight(engine::Float* weight)
     float load = (weight ? weight->getValue() : 1.0f) - Level::sharedLevel()->getStrengthPowerUp();
     // Whatever the strength (or a bag's negative weight), nothing comes back faster than a miss.
     if (load < 1) load = 1;
-    const float secondsOut = static_cast<float>(nembrisk::Utils::getMilisecondTime() - digStartTime_) / 1000.0f;
-    pullByTime(secondsOut * load * kPullTimeFactor);
+    pullByTime(static_cast<float>(shotSeconds_) * load * kPullTimeFactor);
     pullSound_ = QVSoundMusic::sharedSoundMusic()->playEffect("pull.mp3", true);
 }
 

@@ -3,14 +3,13 @@
 // angle when shot, and is reeled back to its pivot (the origin of its parent) in a time that grows
 // with the weight it holds. It does not decide what it touched: the playing loop tests its
 // collision triangle and asks the winch to attach what it hit.
-#include <cstdint>
-
 #include "Classes/state/LevelObject.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/Node.h"
 #include "engine/scenefile/NodeLoader.h"
 
 namespace engine {
+class Action;
 class Float;
 class Sprite;
 }
@@ -27,6 +26,8 @@ public:
     static constexpr int kFrontPartTag = 14;
     // Tag of the shot's move, stopped when the shot ends.
     static constexpr int kDigActionTag = 1;
+    // Tag of each half swing, so that a new swing replaces one that is running.
+    static constexpr int kSwingActionTag = 2;
     // What the pull-sound field holds while no pull sound plays.
     static constexpr unsigned kNoSound = 0xFFFFFFFF;
 
@@ -59,7 +60,7 @@ public:
 
     // The pivot becomes the claw's place in the world; the claw may be shot from now on.
     void start();
-    // Starts swinging from a random angle towards a random side.
+    // Starts swinging from a random angle towards a random side, in place of any swing running.
     void swing();
     // Shoots the claw along its angle towards the bottom or a side of the screen.
     void dig();
@@ -88,6 +89,7 @@ private:
     void randomSwingPos();
     void swingLeft();
     void swingRight();
+    void runSwing(engine::Action* halfSwing);
 
     engine::Sprite* leftClawSpr_ = nullptr;   // children: the claw keeps them through its child list
     engine::Sprite* rightClawSpr_ = nullptr;
@@ -97,7 +99,9 @@ private:
     LevelObject* pulledLevelObjSpr_ = nullptr;  // not owned: it hangs from the claw as its child
     bool swingTowardsNegative_ = false;          // true: the next swing goes towards -75 degrees
     float digDuration_ = 0;
-    int64_t digStartTime_ = 0;                   // wall-clock milliseconds
+    // Game seconds the current shot has run: the frames in which the claw's update ran, so time
+    // under a dialog (the claw paused) or in the background (no frames) does not lengthen the pull.
+    double shotSeconds_ = 0;
     unsigned pullSound_ = kNoSound;
     engine::Vec2 home_;
     engine::Size windowSize_;

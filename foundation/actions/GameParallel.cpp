@@ -67,6 +67,9 @@ void GameParallel::update(float phase)
         _actions[0]->startWithTarget(target_);
         _actions[1]->startWithTarget(target_);
         _actions[0]->update(kPhaseBegin);
+        // The first's begin may have stopped this parallel (its work clearing the node's
+        // actions), and both children with it: the second does not begin then.
+        if (!target_) return;
         _actions[1]->update(kPhaseBegin);
         return;
     }

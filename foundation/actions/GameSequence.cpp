@@ -62,9 +62,11 @@ void GameSequence::stop()
 void GameSequence::update(float phase)
 {
     if (phase == kPhaseBegin) {
+        // The index is set before the begin call, so that a stop from inside that call reaches
+        // the action that is running.
         _actions[0]->startWithTarget(target_);
-        _actions[0]->update(kPhaseBegin);
         _currentIndex = 0;
+        _actions[0]->update(kPhaseBegin);
         return;
     }
     if (_currentIndex == -1) return;
@@ -75,8 +77,8 @@ void GameSequence::update(float phase)
         if (!target_) return;
         _actions[0]->stop();
         _actions[1]->startWithTarget(target_);
-        _actions[1]->update(kPhaseBegin);
         _currentIndex = 1;
+        _actions[1]->update(kPhaseBegin);
     } else if (_currentIndex == 1 && _actions[1]->isDone()) {
         _actions[1]->update(kPhaseFinishing);
         if (!target_) return;

@@ -1,6 +1,7 @@
 // The frame loop: order of the phases inside one frame, timers on the manual clock, pausing and
 // stopping the loop.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/actions/Action.h"
@@ -250,9 +251,11 @@ TEST_F(FrameTest, UpdateCallbacksRunByPriorityThenSchedulingOrder)
         std::vector<std::string>* journal = nullptr;
         void update(float) override { journal->push_back(name); }
     };
-    auto make = [&](const char* name, int priority) {
+    // The name comes in as a string and is moved in: GCC 12 at -O3 takes assigning a short
+    // literal to a string for an overlapping copy.
+    auto make = [&](std::string name, int priority) {
         auto* node = createAutoreleased<Named>();
-        node->name = name;
+        node->name = std::move(name);
         node->journal = &journal;
         scene->addChild(node);
         node->scheduleUpdateWithPriority(priority);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/actions/DelayTime.h"
@@ -41,7 +42,10 @@ struct Recorder {
     void add(const std::string& what)
     {
         const long frame = frameNow() - firstFrame;
-        lines.push_back((frame < 0 ? std::string("before") : "F" + std::to_string(frame)) + " " + what);
+        // Appended piece by piece: GCC 12 at -O3 takes `"F" + text` for an overlapping copy.
+        std::string line = frame < 0 ? std::string("before") : std::string(1, 'F').append(std::to_string(frame));
+        line.append(1, ' ').append(what);
+        lines.push_back(std::move(line));
     }
 };
 
@@ -264,7 +268,30 @@ INSTANTIATE_TEST_SUITE_P(StoppedByAChild, GameActionTrace, ::testing::Values(
               {"F0 a start", "F0 b start", "F0 a 0", "F0 b 0", "F1 a 1", "F1 a stop", "F1 b stop", "F1 removed"}},
     TraceCase{"ParallelInARunningCall",
               [](Recorder& r) { return GameParallel::create(clearsNodeOnCall(2, p(r, "a", 0)), p(r, "b", 0), nullptr); },
-              {"F0 a start", "F0 b start", "F0 a 0", "F0 b 0", "F1 a 0.5", "F1 a stop", "F1 b stop", "F1 removed"}}),
+              {"F0 a start", "F0 b start", "F0 a 0", "F0 b 0", "F1 a 0.5", "F1 a stop", "F1 b stop", "F1 removed"}},
+    // b was started beside a, so it is stopped with it, but it never begins.
+    TraceCase{"ParallelInTheFirstsBeginCall",
+              [](Recorder& r) { return GameParallel::create(clearsNodeOnCall(1, p(r, "a", 0)), p(r, "b", 0), nullptr); },
+              {"F0 a start", "F0 b start", "F0 a 0", "F0 a stop", "F0 b stop", "F0 removed"}},
+    TraceCase{"SequenceInTheFirstsBeginCall",
+              [](Recorder& r) { return GameSequence::create(clearsNodeOnCall(1, p(r, "a", 0)), p(r, "b", 0), nullptr); },
+              {"F0 a start", "F0 a 0", "F0 a stop", "F0 removed"}},
+    // The stop reaches the action that is running, b, and not a again.
+    TraceCase{"SequenceInTheSecondsBeginCall",
+              [](Recorder& r) { return GameSequence::create(p(r, "a", 1), clearsNodeOnCall(1, p(r, "b", 0)), nullptr); },
+              {"F0 a start", "F0 a 0", "F1 a 1", "F1 a stop", "F1 b start", "F1 b 0", "F1 b stop", "F1 removed"}},
+    TraceCase{"RepeatInItsActionsBeginCall",
+              [](Recorder& r) { return GameRepeat::create(clearsNodeOnCall(1, p(r, "a", 0)), 3); },
+              {"F0 a start", "F0 a 0", "F0 a stop", "F0 removed"}},
+    // Nested: the outer sequence's stop reaches the parallel it is running, whose second child
+    // then never begins.
+    TraceCase{"ParallelInASequenceInTheFirstsBeginCall",
+              [](Recorder& r) {
+                  return GameSequence::create(
+                      GameParallel::create(clearsNodeOnCall(1, p(r, "a", 0)), p(r, "b", 0), nullptr), p(r, "c", 0),
+                      nullptr);
+              },
+              {"F0 a start", "F0 b start", "F0 a 0", "F0 a stop", "F0 b stop", "F0 removed"}}),
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(Alone, GameActionTrace, ::testing::Values(

@@ -1,4 +1,5 @@
 // The swing, the parts found on entering the stage, the grip and the collision triangle.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -62,6 +63,41 @@ TEST_F(ClawSwingTest, SwingsBetweenTheTwoEndsInOneAndThreeQuarterSecondsWithAPau
     EXPECT_GE(lowest, -75);
     EXPECT_LE(highest, 75);
 }
+
+// The playing loop swings the claw again on every "resume-after-pull-notification"; a dynamite
+// stick landing after the claw is home posts a second one, sooner or later after the first.
+class ClawSwingAgainTest : public rigtest::RigTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(ClawSwingAgainTest, ASecondSwingReplacesTheFirstAndKeepsTheNormalRate)
+{
+    ClawNode* claw = stageClaw({window().width / 2, 300});
+    srand48(9);
+    claw->swing();
+    runFor(GetParam());
+    claw->swing();
+    EXPECT_EQ(claw->numberOfRunningActions(), 1u) << "one swing, not two fighting";
+
+    const float mostPerFrame = 85.714f / 60 + 0.01f;
+    float previous = claw->getRotation();
+    float biggestStep = 0, lowest = previous, highest = previous;
+    std::size_t mostActions = 0;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        step();
+        const float now = claw->getRotation();
+        biggestStep = std::fmax(biggestStep, std::fabs(now - previous));
+        lowest = std::fmin(lowest, now);
+        highest = std::fmax(highest, now);
+        mostActions = std::max(mostActions, claw->numberOfRunningActions());
+        previous = now;
+    }
+    EXPECT_LE(biggestStep, mostPerFrame) << "no jumps: at most 85.7 degrees a second";
+    EXPECT_EQ(lowest, -75.0f) << "it still reaches both ends";
+    EXPECT_EQ(highest, 75.0f);
+    EXPECT_EQ(mostActions, 1u);
+    EXPECT_EQ(claw->getState(), ClawNode::SCAN);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gaps, ClawSwingAgainTest, ::testing::Values(0.0, 0.05, 0.3, 1.0, 1.9));
 
 TEST_F(ClawSwingTest, EnteringTheStageSortsTheParts)
 {

@@ -19,6 +19,10 @@ void* countedAllocation(std::size_t size) noexcept
     ++gAllocations;
     return std::malloc(size ? size : 1);
 }
+
+// Never inlined: where GCC 12 (with the sanitizer) sees this free() inlined beside an object
+// made by operator new, it takes the pair for mismatched, not knowing that our new uses malloc.
+[[gnu::noinline]] void countedRelease(void* memory) noexcept { std::free(memory); }
 } // namespace
 
 void* operator new(std::size_t size)
@@ -33,12 +37,12 @@ void* operator new[](std::size_t size)
 }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return countedAllocation(size); }
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return countedAllocation(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
-void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept { countedRelease(memory); }
+void operator delete[](void* memory) noexcept { countedRelease(memory); }
+void operator delete(void* memory, std::size_t) noexcept { countedRelease(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { countedRelease(memory); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { countedRelease(memory); }
+void operator delete[](void* memory, const std::nothrow_t&) noexcept { countedRelease(memory); }
 
 namespace {
 

@@ -2,7 +2,10 @@
 // read the encoder's delay and padding, step over an ID3 tag and refuse what is not an MP3.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 
 #include "sound_synth/Mp3Scan.h"
 
@@ -58,8 +61,11 @@ TEST(Mp3Scan, CountsFramesAndTrimsTheEncodersDelayAndPadding)
 
 TEST(Mp3Scan, StepsOverAnId3TagAndCountsEveryFrameWithoutAnInfoTag)
 {
-    Bytes file{'I', 'D', '3', 4, 0, 0, 0, 0, 0x01, 0x00}; // 128 bytes of tag body (sync-safe size)
-    file.resize(10 + 128, 0);
+    // The tag's header (128 bytes of tag body, sync-safe size), then the body. Made at its full
+    // size at once: GCC 12 at -O3 misreads growing a ten-byte vector as a copy out of bounds.
+    const std::uint8_t header[] = {'I', 'D', '3', 4, 0, 0, 0, 0, 0x01, 0x00};
+    Bytes file(sizeof header + 128, 0);
+    std::copy(std::begin(header), std::end(header), file.begin());
     for (int i = 0; i < 7; ++i) appendFrame(file, false, false);
     const std::optional<Mp3Info> info = scanMp3(file);
     ASSERT_TRUE(info.has_value());

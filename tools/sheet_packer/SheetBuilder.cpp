@@ -25,8 +25,21 @@ std::string number(double value)
     return status == std::errc() ? std::string(text, end) : std::string("0");
 }
 
-std::string point(double x, double y) { return "{" + number(x) + "," + number(y) + "}"; }
-std::string rect(const PixelRect& r) { return "{" + point(r.x, r.y) + "," + point(r.width, r.height) + "}"; }
+// Built by appending: GCC 12 at -O3 misreads `"{" + text` (an insert at the front) as an
+// overlapping copy and warns.
+std::string point(double x, double y)
+{
+    std::string text(1, '{');
+    text.append(number(x)).append(1, ',').append(number(y)).append(1, '}');
+    return text;
+}
+
+std::string rect(const PixelRect& r)
+{
+    std::string text(1, '{');
+    text.append(point(r.x, r.y)).append(1, ',').append(point(r.width, r.height)).append(1, '}');
+    return text;
+}
 
 std::string escaped(const std::string& text)
 {
