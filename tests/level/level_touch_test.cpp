@@ -95,5 +95,21 @@ TEST_F(LevelTouchTest, TheDynamiteIsThrownOnlyWhileACatchIsReeledIn)
     EXPECT_EQ(countPosted("flying-money-notification"), 0u) << "the stone was blown up: no money";
 }
 
+TEST_F(LevelTouchTest, TheSticksFadeInWithThePoolAtTheEndOfTheIntro)
+{
+    startLevel("1a");
+    Level::sharedLevel()->setDynamiteCount(3);  // before the playing loop fills the pool
+    runFor(kIntroSeconds - 0.5);
+    ASSERT_EQ(pool()->getStickCount(), 3u);
+    EXPECT_FALSE(pool()->isVisible()) << "hidden until the intro ends";
+    while (bitwise__ & PLAY_INTRO_RUNNING) step();
+    runFor(0.25);
+    const auto* stick = pool()->getChildren().front();
+    EXPECT_GT(stick->getDisplayedOpacity(), 60);
+    EXPECT_LT(stick->getDisplayedOpacity(), 200) << "half way through the fade, the sticks show it";
+    runFor(0.5);
+    EXPECT_EQ(stick->getDisplayedOpacity(), 255);
+}
+
 } // namespace
 } // namespace leveltest
