@@ -1,6 +1,7 @@
 // The pictures the game ships: the three sheets load in the engine with every frame the game
 // names, each of a plausible size and none on top of another; the splash pictures fill the
 // 480 x 320 design screen at the content scale.
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@
 namespace {
 
 constexpr float kPixelsPerUnit = 4;
+
+const char* const kSwitchStems[] = {"sound-on-btn", "sound-off-btn", "music-on-btn", "music-off-btn"};
+const char* const kWideButtonStems[] = {"dialog-button-wide-gold", "dialog-button-wide-green", "dialog-button-wide-red"};
 
 struct ExpectedFrame {
     std::string name;
@@ -30,6 +34,18 @@ std::vector<ExpectedSheet> shippedSheets()
     for (const char* language : {"english", "vietnamese", "turkish", "russian", "thai"}) {
         for (const char* state : {"0", "1"}) general.frames.push_back({std::string(language) + "-btn-" + state + ".png", 64, 28});
     }
+    // The pause dialog's round switches and wide title buttons, the instruction dialog's board
+    // and the pictures of its pages.
+    for (const char* stem : kSwitchStems) {
+        for (const char* state : {"0", "1"}) general.frames.push_back({std::string(stem) + "-" + state + ".png", 40, 40});
+    }
+    for (const char* stem : kWideButtonStems) {
+        for (const char* state : {"0", "1"}) general.frames.push_back({std::string(stem) + "-" + state + ".png", 120, 34});
+    }
+    general.frames.push_back({"dialog-button-wide-disabled.png", 120, 34});
+    general.frames.push_back({"dialog-panel-large.png", 360, 232});
+    general.frames.push_back({"instruction-shoot.png", 176, 99});
+    general.frames.push_back({"instruction-dynamite.png", 176, 99});
     ExpectedSheet level{"level-sheet.plist",
                         {{"dynamite.png", 10, 26},
                          {"strength-drink.png", 30, 30},
@@ -136,10 +152,14 @@ TEST_F(ShippedArtTest, PressedButtonSitsOneUnitLowerThanItsRestingFrame)
         const float height = frame->getRectInPixels().size.height;
         return (frame->getOriginalSizeInPixels().height - height) / 2 - frame->getOffsetInPixels().y;
     };
-    for (const char* language : {"english", "vietnamese", "turkish", "russian", "thai"}) {
-        SCOPED_TRACE(language);
-        const engine::SpriteFrame* resting = cache().spriteFrameByName(std::string(language) + "-btn-0.png");
-        const engine::SpriteFrame* pressed = cache().spriteFrameByName(std::string(language) + "-btn-1.png");
+    std::vector<std::string> stems;
+    for (const char* language : {"english", "vietnamese", "turkish", "russian", "thai"}) stems.push_back(std::string(language) + "-btn");
+    stems.insert(stems.end(), std::begin(kSwitchStems), std::end(kSwitchStems));
+    stems.insert(stems.end(), std::begin(kWideButtonStems), std::end(kWideButtonStems));
+    for (const std::string& stem : stems) {
+        SCOPED_TRACE(stem);
+        const engine::SpriteFrame* resting = cache().spriteFrameByName(stem + "-0.png");
+        const engine::SpriteFrame* pressed = cache().spriteFrameByName(stem + "-1.png");
         ASSERT_NE(resting, nullptr);
         ASSERT_NE(pressed, nullptr);
         EXPECT_FLOAT_EQ(pressed->getOriginalSizeInPixels().width, resting->getOriginalSizeInPixels().width);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "art/ButtonFace.h"
+#include "art/DialogParts.h"
 #include "art/Paint.h"
 #include "art/Pictures.h"
 #include "art/Random.h"
@@ -17,10 +18,8 @@ namespace {
 
 // The board is 296 x 184 units on a 304 x 194 canvas (its shadow falls down to the right): it holds a question of three lines and a row
 // of two buttons, and still fits the narrowest screen (427 units) with room on both sides.
-constexpr int kPanelCanvasWidth = 304, kPanelCanvasHeight = 194;
 constexpr double kPanelWidth = 296, kPanelHeight = 184, kPanelRadius = 16, kFrameThickness = 13;
 
-constexpr int kButtonCanvasWidth = 104, kButtonCanvasHeight = 38;
 constexpr double kButtonWidth = 100, kButtonHeight = 34, kLip = 4, kButtonRadius = 11;
 
 constexpr int kCloseCanvas = 30;
@@ -87,20 +86,22 @@ void paintNail(cairo_t* cr, double cx, double cy)
     paintPaper(cr, ellipse(cx, cy, 2.6, 2.6), palette::iron, {.outlineWidth = 0.9, .shade = 0.8, .highlightSize = 0.5});
 }
 
-sheetpack::RgbaImage drawPanel()
+} // namespace
+
+sheetpack::RgbaImage drawDialogPanel(double width, double height)
 {
-    Canvas canvas(kPanelCanvasWidth, kPanelCanvasHeight);
+    Canvas canvas(static_cast<int>(width) + 8, static_cast<int>(height) + 10);
     cairo_t* cr = canvas.cr();
     const double x = 2, y = 2;
     // A soft shadow down and to the right lifts the board off the scene behind it.
     for (int i = 0; i < 6; ++i) {
         const double grow = 3.5 - i * 0.6;
-        fillFlat(cr, Shape{roundedBox(x + 2.5 - grow, y + 4.5 - grow, kPanelWidth + 2 * grow, kPanelHeight + 2 * grow, kPanelRadius + grow)},
+        fillFlat(cr, Shape{roundedBox(x + 2.5 - grow, y + 4.5 - grow, width + 2 * grow, height + 2 * grow, kPanelRadius + grow)},
                  withAlpha(palette::wood.outline, 0.07));
     }
-    const Outline board = roundedBox(x, y, kPanelWidth, kPanelHeight, kPanelRadius);
+    const Outline board = roundedBox(x, y, width, height, kPanelRadius);
     const double inset = kFrameThickness;
-    const Outline sheet = roundedBox(x + inset, y + inset, kPanelWidth - 2 * inset, kPanelHeight - 2 * inset, 7);
+    const Outline sheet = roundedBox(x + inset, y + inset, width - 2 * inset, height - 2 * inset, 7);
 
     // The wooden frame: the finish of every object, then its grain, then the seams of its four
     // boards meeting at the corners.
@@ -108,7 +109,7 @@ sheetpack::RgbaImage drawPanel()
     cairo_save(cr);
     appendOutline(cr, board);
     cairo_clip(cr);
-    paintGrain(cr, x, y, kPanelWidth, kPanelHeight, kFrameThickness);
+    paintGrain(cr, x, y, width, height, kFrameThickness);
     cairo_restore(cr);
     cairo_save(cr);
     appendOutline(cr, board);
@@ -117,9 +118,9 @@ sheetpack::RgbaImage drawPanel()
     cairo_set_line_width(cr, 0.9);
     const double corners[4][4] = {
         {x + 4, y + 4, x + inset + 1, y + inset + 1},
-        {x + kPanelWidth - 4, y + 4, x + kPanelWidth - inset - 1, y + inset + 1},
-        {x + 4, y + kPanelHeight - 4, x + inset + 1, y + kPanelHeight - inset - 1},
-        {x + kPanelWidth - 4, y + kPanelHeight - 4, x + kPanelWidth - inset - 1, y + kPanelHeight - inset - 1},
+        {x + width - 4, y + 4, x + width - inset - 1, y + inset + 1},
+        {x + 4, y + height - 4, x + inset + 1, y + height - inset - 1},
+        {x + width - 4, y + height - 4, x + width - inset - 1, y + height - inset - 1},
     };
     for (const auto& c : corners) {
         cairo_move_to(cr, c[0], c[1]);
@@ -134,13 +135,13 @@ sheetpack::RgbaImage drawPanel()
 
     // The sheet sits in a groove: a dark lip, the parchment a little warmer at the top, its edges
     // browned, a soft shade along the top where the frame stands over it.
-    const Outline groove = roundedBox(x + inset - 1.6, y + inset - 1.6, kPanelWidth - 2 * inset + 3.2, kPanelHeight - 2 * inset + 3.2, 8.5);
+    const Outline groove = roundedBox(x + inset - 1.6, y + inset - 1.6, width - 2 * inset + 3.2, height - 2 * inset + 3.2, 8.5);
     fillFlat(cr, Shape{groove}, palette::wood.outline);
-    fillVertical(cr, sheet, y + inset, y + kPanelHeight - inset, lighter(palette::parchment, 0.35), palette::parchment);
+    fillVertical(cr, sheet, y + inset, y + height - inset, lighter(palette::parchment, 0.35), palette::parchment);
     cairo_save(cr);
     appendOutline(cr, sheet);
     cairo_clip(cr);
-    const double sx = x + inset, sy = y + inset, sw = kPanelWidth - 2 * inset, sh = kPanelHeight - 2 * inset;
+    const double sx = x + inset, sy = y + inset, sw = width - 2 * inset, sh = height - 2 * inset;
     cairo_pattern_t* vignette = cairo_pattern_create_radial(sx + sw / 2, sy + sh * 0.45, sh * 0.35, sx + sw / 2, sy + sh * 0.45, sw * 0.62);
     addStop(vignette, 0, withAlpha(palette::parchmentShade, 0));
     addStop(vignette, 1, withAlpha(palette::parchmentShade, 0.95));
@@ -168,16 +169,18 @@ sheetpack::RgbaImage drawPanel()
     strokeOutline(cr, Shape{sheet}, withAlpha(palette::wood.shade, 0.6), 0.8);
 
     // Nails in the middle of each side hold the board together.
-    for (const auto& [nx, ny] : {std::pair{x + kPanelWidth / 2, y + inset / 2}, {x + kPanelWidth / 2, y + kPanelHeight - inset / 2},
-                                 {x + inset / 2, y + kPanelHeight / 2}, {x + kPanelWidth - inset / 2, y + kPanelHeight / 2}}) {
+    for (const auto& [nx, ny] : {std::pair{x + width / 2, y + inset / 2}, {x + width / 2, y + height - inset / 2},
+                                 {x + inset / 2, y + height / 2}, {x + width - inset / 2, y + height / 2}}) {
         paintNail(cr, nx, ny);
     }
-    for (const auto& [nx, ny] : {std::pair{x + 8, y + 8}, {x + kPanelWidth - 8, y + 8}, {x + 8, y + kPanelHeight - 8},
-                                 {x + kPanelWidth - 8, y + kPanelHeight - 8}}) {
+    for (const auto& [nx, ny] : {std::pair{x + 8, y + 8}, {x + width - 8, y + 8}, {x + 8, y + height - 8},
+                                 {x + width - 8, y + height - 8}}) {
         paintNail(cr, nx, ny);
     }
     return canvas.image();
 }
+
+namespace {
 
 // The dialog buttons' face: the shared one, outlined to stand out on the parchment.
 void paintButtonBody(cairo_t* cr, const Outline& base, const Outline& face, double faceTop, double faceHeight,
@@ -187,20 +190,25 @@ void paintButtonBody(cairo_t* cr, const Outline& base, const Outline& face, doub
                     {.pressedDarken = 0.16, .rimLight = 0.5, .pressedRimLight = 0.22, .outlineFace = true});
 }
 
-sheetpack::RgbaImage drawButton(const Swatch& colours, bool pressed)
+} // namespace
+
+sheetpack::RgbaImage drawDialogButton(double width, const Swatch& colours, bool pressed)
 {
-    Canvas canvas(kButtonCanvasWidth, kButtonCanvasHeight);
+    const int canvasWidth = static_cast<int>(width) + 4, canvasHeight = static_cast<int>(kButtonHeight) + 4;
+    Canvas canvas(canvasWidth, canvasHeight);
     cairo_t* cr = canvas.cr();
-    const double x = (kButtonCanvasWidth - kButtonWidth) / 2, y = 2 + (pressed ? 1 : 0);
+    const double x = (canvasWidth - width) / 2, y = 2 + (pressed ? 1 : 0);
     const double lip = pressed ? kLip - 1 : kLip;
     const double faceHeight = kButtonHeight - kLip;
-    const Outline base = roundedBox(x, y, kButtonWidth, faceHeight + lip, kButtonRadius);
-    const Outline face = roundedBox(x, y, kButtonWidth, faceHeight, kButtonRadius);
+    const Outline base = roundedBox(x, y, width, faceHeight + lip, kButtonRadius);
+    const Outline face = roundedBox(x, y, width, faceHeight, kButtonRadius);
     paintButtonBody(cr, base, face, y, faceHeight, colours, pressed);
     fillFlat(cr, Shape{rotated(ellipse(x + 14, y + 6, 6, 2), x + 14, y + 6, -0.3)}, Colour{1, 1, 1, pressed ? 0.4 : 0.7});
     strokeOutline(cr, Shape{base}, colours.outline, kOutlineWidth);
     return canvas.image();
 }
+
+namespace {
 
 sheetpack::RgbaImage drawCloseButton(bool pressed)
 {
@@ -238,14 +246,14 @@ sheetpack::RgbaImage drawCloseButton(bool pressed)
 std::vector<sheetpack::NamedImage> dialogFrames()
 {
     std::vector<sheetpack::NamedImage> frames;
-    frames.push_back({"dialog-panel.png", drawPanel()});
+    frames.push_back({"dialog-panel.png", drawDialogPanel(kPanelWidth, kPanelHeight)});
     const struct {
         const char* name;
         const Swatch* colours;
     } buttons[] = {{"gold", &palette::buttonGold}, {"green", &palette::buttonGreen}, {"red", &palette::buttonRed}};
     for (const auto& button : buttons) {
         for (const bool pressed : {false, true}) {
-            frames.push_back({std::string("dialog-button-") + button.name + (pressed ? "-1.png" : "-0.png"), drawButton(*button.colours, pressed)});
+            frames.push_back({std::string("dialog-button-") + button.name + (pressed ? "-1.png" : "-0.png"), drawDialogButton(kButtonWidth, *button.colours, pressed)});
         }
     }
     for (const bool pressed : {false, true}) frames.push_back({pressed ? "dialog-close-1.png" : "dialog-close-0.png", drawCloseButton(pressed)});
@@ -255,7 +263,9 @@ std::vector<sheetpack::NamedImage> dialogFrames()
 std::vector<sheetpack::NamedImage> generalSheetFrames()
 {
     std::vector<sheetpack::NamedImage> frames = languageButtonFrames();
-    for (sheetpack::NamedImage& frame : dialogFrames()) frames.push_back(std::move(frame));
+    for (auto family : {dialogFrames, dialogIconFrames, instructionPictureFrames}) {
+        for (sheetpack::NamedImage& frame : family()) frames.push_back(std::move(frame));
+    }
     return frames;
 }
 

@@ -28,6 +28,9 @@ const Colour parchmentShade = hex(0xE2CB9E);
 const Swatch buttonGold{hex(0xF2B632), lighter(hex(0xF2B632), 0.25), darker(hex(0xF2B632), 0.25), hex(0x3B2411)};
 const Swatch buttonGreen{hex(0x5DBB63), lighter(hex(0x5DBB63), 0.25), darker(hex(0x5DBB63), 0.25), hex(0x3B2411)};
 const Swatch buttonRed{hex(0xD9534F), lighter(hex(0xD9534F), 0.25), darker(hex(0xD9534F), 0.25), hex(0x3B2411)};
+// Greyed and softer-edged, so it reads as not ready on the parchment.
+const Swatch buttonGrey{hex(0xB3AA9B), lighter(hex(0xB3AA9B), 0.25), darker(hex(0xB3AA9B), 0.25), hex(0x6E6253)};
+const Colour buttonInk = hex(0xFFF6DC);
 
 const Swatch grass{hex(0x6CBF45), hex(0xA6E06E), hex(0x46932E), hex(0x25541A)};
 const Swatch hillFar{hex(0x9CD3A0), hex(0xC4E8C2), hex(0x7DBB8E), hex(0x4F8A66)};

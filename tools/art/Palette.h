@@ -26,6 +26,9 @@ extern const Colour daySkyTop, daySkyHorizon, nightSkyTop, nightSkyHorizon, star
 extern const Swatch wood;
 extern const Colour parchment, parchmentShade;
 extern const Swatch buttonGold, buttonGreen, buttonRed;
+// A button that cannot be pressed yet, and the cream of the icons and titles on buttons.
+extern const Swatch buttonGrey;
+extern const Colour buttonInk;
 
 // Scenery and effects: chosen to sit with the colours above.
 extern const Swatch grass, hillFar, hillNear, cloud, rock, tunnel, iron, rope;

@@ -20,6 +20,12 @@ void drawGameSplash(Canvas& canvas);
 std::vector<sheetpack::NamedImage> languageButtonFrames();
 // The dialogs' board, buttons and close button; general-sheet holds them after the language buttons.
 std::vector<sheetpack::NamedImage> dialogFrames();
+// The pause and instruction dialogs' pieces: the round sound and music switches, the wide title
+// buttons (and a greyed one for a button not ready yet) and the larger board.
+std::vector<sheetpack::NamedImage> dialogIconFrames();
+// The instruction pages' pictures: the playfield in miniature, where to tap to shoot the claw and
+// where to tap to throw dynamite.
+std::vector<sheetpack::NamedImage> instructionPictureFrames();
 std::vector<sheetpack::NamedImage> generalSheetFrames();
 // level-sheet: the shop's items.
 std::vector<sheetpack::NamedImage> shopItemFrames();

@@ -1,0 +1,284 @@
+// The pause and instruction dialogs' scene files as their code binds them: every member, tag and
+// handler in its place on the board, nothing on top of anything else, and every one of the five
+// languages' texts fitting where the files lay it out.
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Classes/core/GameConfig.h"
+#include "GameFixture.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/base/Value.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/ControlButton.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scenefile/BaseNodeLoaders.h"
+#include "engine/scenefile/NodeLoaderLibrary.h"
+#include "engine/scenefile/SceneBinding.h"
+#include "engine/text/TextModule.h"
+#include "foundation/SceneFileUtils.h"
+#include "foundation/StringResource.h"
+
+namespace {
+
+// Takes every member and answers every selector with a handler that records its name, so a press
+// tells which handler a button is wired to.
+class Bindings : public engine::MemberVariableAssigner, public engine::SelectorResolver {
+public:
+    bool onAssignMember(engine::Ref*, const char* name, engine::Node* node) override
+    {
+        members[name] = node;
+        return true;
+    }
+    engine::MenuHandler onResolveMenuItemSelector(engine::Ref*, const char*) override { return {}; }
+    engine::ControlHandler onResolveControlSelector(engine::Ref*, const char* selector) override
+    {
+        const std::string name = selector;
+        return [this, name](engine::Ref*, unsigned) { pressed.push_back(name); };
+    }
+
+    engine::ControlButton* button(const std::string& member) const
+    {
+        const auto found = members.find(member);
+        return found == members.end() ? nullptr : dynamic_cast<engine::ControlButton*>(found->second);
+    }
+    // The handler a tap on `button` reaches.
+    std::string handlerOf(engine::ControlButton* button)
+    {
+        pressed.clear();
+        button->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+        return pressed.size() == 1 ? pressed.front() : "(" + std::to_string(pressed.size()) + " handlers)";
+    }
+
+    std::map<std::string, engine::Node*> members;
+    std::vector<std::string> pressed;
+};
+
+// A button's face is its picture less the rounded ends: a title stays this far from each end.
+constexpr float kTitleRoomAtEachEnd = 9;
+
+class DialogLayoutTest : public gametest::GameTest {
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        std::vector<std::string> paths(config::kResourceSearchPaths.begin(), config::kResourceSearchPaths.end());
+        engine::FileUtils::getInstance().setSearchPaths(paths);
+        for (const char* sheet : {"general-sheet.plist", "level-sheet.plist"}) {
+            ASSERT_TRUE(engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet)) << sheet;
+        }
+        // The dialogs' roots as plain layers: the bindings come to this test instead of the classes.
+        engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::sharedLibrary();
+        for (const char* dialog : {"PauseDialog", "InstructionDialog"}) library->registerNodeLoader(dialog, engine::LayerLoader::create());
+        nembrisk::StringResource::sharedInstance()->init(LANGUAGE_CODES, LANGUAGE_FILES, "english");
+        engine::text::install();
+    }
+    void TearDown() override
+    {
+        engine::text::uninstall();
+        GameTest::TearDown();
+    }
+
+    engine::Node* open(const char* file, Bindings& bindings)
+    {
+        return nembrisk::SceneFileUtils::sharedUtils()->openNode(file, &bindings, &bindings, nullptr);
+    }
+    static std::string text(const char* key, const char* language)
+    {
+        const engine::String* found = nembrisk::StringResource::sharedInstance()->getString(key, language);
+        return found ? found->getCString() : "";
+    }
+    // The width of one line of `title` in the button's own font.
+    static float titleWidth(const engine::ControlButton* button, const std::string& title)
+    {
+        const engine::Label* font = button->getTitleLabel();
+        engine::Label* line = engine::Label::create(title, font->getFontName(), font->getFontSize());
+        return line->getContentSize().width;
+    }
+    // The height `text` takes when wrapped to the label's width, in the label's font.
+    static float wrappedHeight(const engine::Label* label, const std::string& text)
+    {
+        engine::Label* block = engine::Label::create(text, label->getFontName(), label->getFontSize(), {label->getDimensions().width, 0},
+                                                     label->getHorizontalAlignment());
+        return block->getContentSize().height;
+    }
+    static engine::Rect inParent(const engine::Node* node) { return node->boundingBox(); }
+    static bool overlap(const engine::Rect& a, const engine::Rect& b)
+    {
+        return a.origin.x < b.origin.x + b.size.width && b.origin.x < a.origin.x + a.size.width && a.origin.y < b.origin.y + b.size.height &&
+               b.origin.y < a.origin.y + a.size.height;
+    }
+    // The parchment inside the board's frame, in the board's own units.
+    static engine::Rect parchment(const engine::Node* board)
+    {
+        constexpr float kFrameAndShadow = 15;
+        const engine::Size size = board->getContentSize();
+        return {kFrameAndShadow, kFrameAndShadow + 6, size.width - 2 * kFrameAndShadow - 4, size.height - 2 * kFrameAndShadow - 6};
+    }
+    static bool inside(const engine::Rect& inner, const engine::Rect& outer)
+    {
+        return inner.origin.x >= outer.origin.x && inner.origin.y >= outer.origin.y &&
+               inner.origin.x + inner.size.width <= outer.origin.x + outer.size.width &&
+               inner.origin.y + inner.size.height <= outer.origin.y + outer.size.height;
+    }
+    static engine::ControlButton* closeButtonOf(engine::Node* board, Bindings& bindings)
+    {
+        for (engine::Node* child : board->getChildren()) {
+            auto* button = dynamic_cast<engine::ControlButton*>(child);
+            if (button && bindings.handlerOf(button) == "onCloseButtonClickListener:") return button;
+        }
+        return nullptr;
+    }
+};
+
+const std::pair<const char*, const char*> kPauseButtons[] = {
+    {"soundBtn", "onSoundButtonClickListener:"},
+    {"musicBtn", "onMusicButtonClickListener:"},
+    {"languageBtn", "onLanguageButtonClickListener:"},
+    {"instructionBtn", "onInstructionButtonClickListener:"},
+    {"nextLevelBtn", "onNextLevelButtonClickListener:"},
+    {"exitLevelBtn", "onExitLevelButtonClickListener:"},
+};
+
+TEST_F(DialogLayoutTest, ThePauseDialogWiresEveryButtonToItsHandlerSideBySideOnTheBoard)
+{
+    Bindings bindings;
+    engine::Node* dialog = open("PauseDialog", bindings);
+    ASSERT_NE(dialog, nullptr);
+    engine::Node* board = bindings.members["dialogNode"];
+    ASSERT_NE(board, nullptr) << "the board is the member the slide moves";
+    EXPECT_EQ(board->getParent(), dialog);
+
+    std::vector<std::pair<std::string, engine::Rect>> placed;
+    for (const auto& [member, handler] : kPauseButtons) {
+        SCOPED_TRACE(member);
+        engine::ControlButton* button = bindings.button(member);
+        ASSERT_NE(button, nullptr) << "a control button";
+        EXPECT_EQ(button->getParent(), board);
+        EXPECT_EQ(bindings.handlerOf(button), handler);
+        const engine::Rect box = inParent(button);
+        EXPECT_TRUE(inside(box, parchment(board))) << "on the parchment";
+        for (const auto& [other, otherBox] : placed) EXPECT_FALSE(overlap(box, otherBox)) << "clear of " << other;
+        placed.emplace_back(member, box);
+    }
+    EXPECT_NE(closeButtonOf(board, bindings), nullptr) << "a close button on the board";
+
+    // Until the goal is reached the code disables next level: it shows a greyed picture then.
+    engine::ControlButton* next = bindings.button("nextLevelBtn");
+    ASSERT_NE(next, nullptr);
+    engine::SpriteFrame* disabled = next->getBackgroundSpriteFrameForState(engine::kControlStateDisabled);
+    EXPECT_NE(disabled, nullptr);
+    EXPECT_NE(disabled, next->getBackgroundSpriteFrameForState(engine::kControlStateNormal));
+}
+
+TEST_F(DialogLayoutTest, TheInstructionPagesHoldTheirTextsAndPicturesInTheBoardsUnits)
+{
+    Bindings bindings;
+    ASSERT_NE(open("InstructionDialog", bindings), nullptr);
+    engine::Node* board = bindings.members["dialogNode"];
+    ASSERT_NE(board, nullptr);
+    engine::ControlButton* next = bindings.button("nextBtn");
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(bindings.handlerOf(next), "onNextButtonClickListener:");
+    EXPECT_NE(closeButtonOf(board, bindings), nullptr);
+    engine::Node* first = board->getChildByTag(23);
+    ASSERT_NE(first, nullptr) << "the first page";
+    EXPECT_EQ(first->getPosition(), engine::Vec2(0, 0));
+
+    // Each page as the code shows it: at (0, 0) on the board, in place of the one before.
+    auto& frames = engine::SpriteFrameCache::getInstance();
+    const struct {
+        const char* file;
+        std::vector<const char*> pictures;
+        bool extraLabel;
+    } pages[] = {
+        {"InstructionDialog", {"instruction-shoot.png"}, false},
+        {"Instruction2", {"instruction-dynamite.png"}, false},
+        {"Instruction3", {"gold-0-0.png", "diamond-0.png", "stone-0.png", "treasure-bag.png", "mouse-0.png", "tnt.png", "skull.png", "bone-2.png"}, true},
+    };
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.file);
+        engine::Node* node = first;
+        if (std::string(page.file) != "InstructionDialog") {
+            node = nembrisk::SceneFileUtils::sharedUtils()->openNode(page.file);
+            ASSERT_NE(node, nullptr);
+            board->removeChildByTag(23);
+            board->addChild(node, 1, 23);
+        }
+        ASSERT_NE(dynamic_cast<engine::Label*>(node->getChildByTag(24)), nullptr) << "the instruction text";
+        EXPECT_EQ(dynamic_cast<engine::Label*>(node->getChildByTag(21)) != nullptr, page.extraLabel) << "the bag's label";
+
+        for (const char* picture : page.pictures) {
+            const engine::SpriteFrame* frame = frames.spriteFrameByName(picture);
+            ASSERT_NE(frame, nullptr) << picture;
+            bool shown = false;
+            for (const engine::Node* child : node->getChildren()) {
+                const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
+                shown = shown || (sprite && sprite->isFrameDisplayed(frame));
+            }
+            EXPECT_TRUE(shown) << picture << " on the page";
+        }
+        // Every picture and text of the page on the parchment, clear of the others and of the
+        // dialog's next button.
+        std::vector<std::pair<std::string, engine::Rect>> placed{{"the next button", inParent(next)}};
+        for (const engine::Node* child : node->getChildren()) {
+            const auto* label = dynamic_cast<const engine::Label*>(child);
+            const std::string what = label ? "text \"" + label->getString().substr(0, 12) + "\"" : "picture " + std::to_string(placed.size());
+            const engine::Rect box = inParent(child);
+            EXPECT_TRUE(inside(box, parchment(board))) << what << " on the parchment";
+            for (const auto& [other, otherBox] : placed) EXPECT_FALSE(overlap(box, otherBox)) << what << " clear of " << other;
+            placed.emplace_back(what, box);
+        }
+    }
+}
+
+TEST_F(DialogLayoutTest, EveryLanguagesTextsFitWhereTheFilesLayThemOut)
+{
+    Bindings pauseBindings, instructionBindings;
+    ASSERT_NE(open("PauseDialog", pauseBindings), nullptr);
+    ASSERT_NE(open("InstructionDialog", instructionBindings), nullptr);
+    engine::Node* pages[] = {instructionBindings.members["dialogNode"]->getChildByTag(23),
+                             nembrisk::SceneFileUtils::sharedUtils()->openNode("Instruction2"),
+                             nembrisk::SceneFileUtils::sharedUtils()->openNode("Instruction3")};
+    for (engine::Node* page : pages) ASSERT_NE(page, nullptr);
+    const struct {
+        engine::Node* page;
+        int tag;
+        const char* key;
+    } texts[] = {
+        {pages[0], 24, "tap_below_to_shoot_the_claw"},
+        {pages[1], 24, "tap_dynamite_area_to_throw"},
+        {pages[2], 24, "value_of_objects"},
+        {pages[2], 21, "dynamite_or_strength"},
+    };
+    const std::pair<engine::ControlButton*, const char*> titles[] = {
+        {pauseBindings.button("instructionBtn"), "instruction"},
+        {pauseBindings.button("nextLevelBtn"), "next_level"},
+        {pauseBindings.button("exitLevelBtn"), "exit_level"},
+        {instructionBindings.button("nextBtn"), "next"},
+    };
+
+    for (int i = 0; LANGUAGE_CODES[i]; ++i) {
+        const char* language = LANGUAGE_CODES[i];
+        SCOPED_TRACE(language);
+        for (const auto& [button, key] : titles) {
+            ASSERT_NE(button, nullptr) << key;
+            const std::string title = text(key, language);
+            ASSERT_FALSE(title.empty()) << key;
+            EXPECT_LE(titleWidth(button, title), button->getContentSize().width - 2 * kTitleRoomAtEachEnd) << key << ": " << title;
+        }
+        for (const auto& entry : texts) {
+            const auto* label = dynamic_cast<const engine::Label*>(entry.page->getChildByTag(entry.tag));
+            ASSERT_NE(label, nullptr) << entry.key;
+            const std::string words = text(entry.key, language);
+            ASSERT_FALSE(words.empty()) << entry.key;
+            EXPECT_LE(wrappedHeight(label, words), label->getDimensions().height) << entry.key << " needs more lines than it has: " << words;
+        }
+    }
+    // The last page's button says "Ok" in every language.
+    EXPECT_LE(titleWidth(instructionBindings.button("nextBtn"), "Ok"), instructionBindings.button("nextBtn")->getContentSize().width);
+}
+
+} // namespace
