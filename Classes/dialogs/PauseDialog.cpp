@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "Classes/core/GameConfig.h"
 #include "Classes/dialogs/DialogSteps.h"
@@ -39,7 +40,16 @@ PauseDialog* PauseDialog::dialog()
     engine::Node* root = nembrisk::SceneFileUtils::sharedUtils()->openNode("PauseDialog");
     auto* pause = dynamic_cast<PauseDialog*>(root);
     if (root && !pause) engine::log("PauseDialog: the scene file's root is not a PauseDialog");
-    if (pause && !pause->getDialogNode()) engine::log("PauseDialog: the scene file binds no dialogNode");
+    if (!pause) return nullptr;
+    if (!pause->getDialogNode()) engine::log("PauseDialog: the scene file binds no dialogNode");
+    const std::pair<const char*, engine::ControlButton*> buttons[] = {
+        {"soundBtn", pause->soundBtn_.get()},         {"musicBtn", pause->musicBtn_.get()},
+        {"languageBtn", pause->languageBtn_.get()},   {"instructionBtn", pause->instructionBtn_.get()},
+        {"nextLevelBtn", pause->nextLevelBtn_.get()}, {"exitLevelBtn", pause->exitLevelBtn_.get()},
+    };
+    for (const auto& [name, button] : buttons) {
+        if (!button) engine::log("PauseDialog: the scene file binds no %s", name);
+    }
     return pause;
 }
 

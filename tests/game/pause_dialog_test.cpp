@@ -1,5 +1,6 @@
 // The pause dialog over a level: what it freezes and shows, its switches, its hand-overs to the
 // language and instruction dialogs, and the two ways it ends the level.
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -424,6 +425,30 @@ TEST_F(PauseDialogTest, AMemberOfTheWrongKindIsLoggedAndLeftEmptyAndOtherNamesAr
     }
     EXPECT_FALSE(dialog->onResolveControlSelector(dialog.get(), "onAboutButtonClickListener:"));
     EXPECT_FALSE(dialog->onResolveMenuItemSelector(dialog.get(), "onSoundButtonClickListener:"));
+}
+
+} // namespace
+} // namespace dialogtest
+
+namespace dialogtest {
+namespace {
+
+TEST_F(PauseDialogTest, AFileWithoutTheButtonsIsLoggedAndTheDialogStillWorksWithoutThem)
+{
+    std::ofstream(dataDir() + "/PauseDialog.scene") << R"({"version": 1, "root": {"class": "PauseDialog", "children": [
+        {"class": "Sprite", "frame": "dialog-panel.png", "anchor": [0.5, 0.5], "position": ["50%", "50%"],
+         "member": {"name": "dialogNode", "target": "root"}}]}})";
+    PauseDialog* dialog = openPause();
+    ASSERT_NE(dialog, nullptr);
+    for (const char* name : {"soundBtn", "musicBtn", "languageBtn", "instructionBtn", "nextLevelBtn", "exitLevelBtn"}) {
+        EXPECT_TRUE(logged(std::string("binds no ") + name)) << name;
+    }
+    dialog->prepare(false);
+    dialog->onSoundButtonClickListener(nullptr, engine::kControlEventTouchUpInside);
+    EXPECT_FALSE(settings()->getSoundEnabled()) << "the switch still flips";
+    dialog->onExitLevelButtonClickListener(nullptr, engine::kControlEventTouchUpInside);
+    runFor(1.2);
+    EXPECT_EQ(completions(), std::vector<int>{PauseDialog::kLevelLeft});
 }
 
 } // namespace
