@@ -1,14 +1,32 @@
 #include "Classes/state/HighScore.h"
 
+#include <climits>
+
 #include "Classes/core/GameConfig.h"
 #include "Classes/host/ProjectUtils.h"
 #include "Classes/state/Level.h"
 #include "Classes/state/QVPersistence.h"
+#include "foundation/Trace.h"
+
+namespace {
+
+// Money is a float; the stored score is an int. Truncate toward zero and keep an impossible
+// fortune inside the int's range instead of overflowing the conversion.
+int truncatedScore(float money)
+{
+    if (money >= static_cast<float>(INT_MAX)) return INT_MAX;
+    return static_cast<int>(money);
+}
+
+} // namespace
 
 void saveHighScore()
 {
     QVPersistence* persistence = QVPersistence::sharedInstance();
     const float money = Level::sharedLevel()->getMoney();
-    if (money > static_cast<float>(persistence->getHighScore())) persistence->setHighScore(static_cast<int>(money));
+    if (money > static_cast<float>(persistence->getHighScore())) {
+        NEMBRISK_TRACE("new high score");
+        persistence->setHighScore(truncatedScore(money));
+    }
     ProjectUtils::submitHighScore(config::kLeaderboardId, persistence->getHighScore());
 }

@@ -1,6 +1,7 @@
 #include "GameFixture.h"
 
 #include "Classes/app/GameApplication.h"
+#include "Classes/dialogs/DebugOptionScene.h"
 #include "Classes/host/HostPlatform.h"
 #include "Classes/state/Level.h"
 #include "Classes/host/ProjectUtils.h"
@@ -27,6 +28,11 @@ void resetGameState()
     ProjectUtils::alreadyAttachAds_ = false;
     ProjectUtils::setAchievementObserver(nullptr);
     HostPlatform::setCurrent(nullptr);
+    // The developer switches start off with every run of the game.
+    DebugOptionScene::setShowExitBtn(false);
+    DebugOptionScene::setShowInputLevel(false);
+    DebugOptionScene::setShowDebugDraw(false);
+    DebugOptionScene::setShowAutoTestBtn(false);
 }
 
 void GameTest::SetUp()

@@ -1,0 +1,27 @@
+#pragma once
+// The steps every game dialog takes the same way: where its panel waits before it slides in, how
+// it closes and hands over to the next dialog with the standard slides, and how a button shows
+// a picture from the loaded sheets.
+#include <string>
+
+namespace engine {
+class ControlButton;
+}
+namespace nembrisk {
+class Dialog;
+}
+
+namespace dialogsteps {
+
+// The panel off the left edge, at mid height: the in-slide starts there.
+void placePanelOffLeft(nembrisk::Dialog* dialog);
+// Slides the top dialog out and removes it.
+void closeTopDialog();
+// Slides the top dialog out, then opens `next` and slides it in. A null `next` (its scene file
+// failed) is logged, the top dialog stays, and the answer is false.
+bool handOverTo(nembrisk::Dialog* next, const char* nextName);
+// The named frames as the button's background at rest and pressed. A frame missing from the
+// sprite-frame cache is logged and leaves that state's picture as it was.
+void setButtonPictures(engine::ControlButton* button, const std::string& normalFrame, const std::string& highlightedFrame);
+
+} // namespace dialogsteps

@@ -1,0 +1,109 @@
+// The game's node loaders come in the order of the scene-file table, the dialogs among them, and
+// the shipped pause and instruction scene files (once drawn) bind everything the dialogs need.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "Classes/app/GameApplication.h"
+#include "Classes/core/GameConfig.h"
+#include "Classes/dialogs/InstructionDialog.h"
+#include "Classes/dialogs/LanguageDialog.h"
+#include "Classes/dialogs/PauseDialog.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scenefile/NodeLoaderLibrary.h"
+#include "foundation/SceneFileUtils.h"
+#include "game_dialog_fixture.h"
+
+namespace dialogtest {
+namespace {
+
+// The scene-file classes of the game, in the order they are registered.
+constexpr std::array<const char*, 26> kLoaderTable = {
+    "MenuScene", "LevelScene", "GoldSprite", "StoneSprite", "ClawNode", "TreasureBagSprite", "GemSprite",
+    "MouseSprite", "BoneSprite", "SkullSprite", "TNTSprite", "DynamitePoolNode", "ShopScene", "OptionDialog",
+    "AboutDialog", "InstructionDialog", "QuestionDialog", "PauseDialog", "GameSplashScene", "CompanySplashScene",
+    "DebugOptionScene", "LanguageDialog", "MiningMachineNode", "MinerSprite", "ResumeSavedGameDialog", "BackgroundSprite",
+};
+
+class DialogLoadersTest : public gametest::GameTest {};
+
+TEST_F(DialogLoadersTest, TheGamesLoadersAreRegisteredInTheTablesOrderWithTheDialogsAmongThem)
+{
+    GameApplication().registerLoaders();
+    std::vector<std::size_t> rows;
+    for (const auto& [name, loader] : engine::NodeLoaderLibrary::sharedLibrary()->getLoaders()) {
+        const auto row = std::find(kLoaderTable.begin(), kLoaderTable.end(), name);
+        if (row != kLoaderTable.end()) rows.push_back(static_cast<std::size_t>(row - kLoaderTable.begin()));
+    }
+    EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end())) << "a class was registered out of the table's order";
+    engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::sharedLibrary();
+    EXPECT_NE(dynamic_cast<InstructionDialogLoader*>(library->getNodeLoader("InstructionDialog")), nullptr);
+    EXPECT_NE(dynamic_cast<PauseDialogLoader*>(library->getNodeLoader("PauseDialog")), nullptr);
+    EXPECT_NE(dynamic_cast<LanguageDialogLoader*>(library->getNodeLoader("LanguageDialog")), nullptr);
+    EXPECT_EQ(library->getNodeLoader("DebugOptionScene"), nullptr) << "the debug screen has no scene file yet";
+}
+
+// The scene files as shipped in resources/ccb, without the tests' own.
+class ShippedDialogFilesTest : public GameDialogTest {
+protected:
+    void SetUp() override
+    {
+        GameDialogTest::SetUp();
+        std::vector<std::string> paths(config::kResourceSearchPaths.begin(), config::kResourceSearchPaths.end());
+        engine::FileUtils::getInstance().setSearchPaths(paths);
+    }
+
+    static bool shipped(const char* name)
+    {
+        return !engine::FileUtils::getInstance().fullPathForFilename(std::string(name) + ".scene").empty();
+    }
+};
+
+TEST_F(ShippedDialogFilesTest, TheShippedPauseDialogBindsEveryButton)
+{
+    if (!shipped("PauseDialog")) GTEST_SKIP() << "PauseDialog.scene is not drawn yet";
+    PauseDialog* dialog = PauseDialog::dialog();
+    ASSERT_NE(dialog, nullptr);
+    openAndSettle(dialog);
+    EXPECT_FALSE(logged("nobody"));
+    EXPECT_FALSE(logged("binds no"));
+    for (engine::ControlButton* button : {dialog->getSoundBtn(), dialog->getMusicBtn(), dialog->getLanguageBtn(),
+                                          dialog->getInstructionBtn(), dialog->getNextLevelBtn(), dialog->getExitLevelBtn()}) {
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isRunning());
+    }
+    EXPECT_NE(buttonShowing(dialog, "dialog-close-0.png"), nullptr) << "a close button";
+    dialog->prepare(false);
+    EXPECT_NE(dialog->getNextLevelBtn()->getBackgroundSpriteFrameForState(engine::kControlStateDisabled),
+              dialog->getNextLevelBtn()->getBackgroundSpriteFrameForState(engine::kControlStateNormal))
+        << "the disabled next-level button looks greyed";
+}
+
+TEST_F(ShippedDialogFilesTest, TheShippedInstructionPagesCarryTheirTaggedTexts)
+{
+    if (!shipped("InstructionDialog") || !shipped("Instruction2") || !shipped("Instruction3")) {
+        GTEST_SKIP() << "the instruction scene files are not drawn yet";
+    }
+    InstructionDialog* dialog = InstructionDialog::dialog();
+    ASSERT_NE(dialog, nullptr);
+    openAndSettle(dialog);
+    EXPECT_FALSE(logged("nobody"));
+    EXPECT_FALSE(logged("binds no"));
+    ASSERT_NE(dialog->getNextBtn(), nullptr);
+    for (const char* key : {"tap_below_to_shoot_the_claw", "tap_dynamite_area_to_throw", "value_of_objects"}) {
+        ASSERT_NE(dialog->getInstructionLabel(), nullptr) << key;
+        EXPECT_EQ(dialog->getInstructionLabel()->getString(), text(key));
+        if (std::string(key) != "value_of_objects") {
+            press(dialog->getNextBtn());
+            runFor(0.3);
+        }
+    }
+    EXPECT_FALSE(logged("has no")) << "every page has its tagged labels";
+    press(dialog->getNextBtn());
+    runFor(1.1);
+    EXPECT_EQ(director()->getCurrentDialog(), nullptr);
+}
+
+} // namespace
+} // namespace dialogtest
