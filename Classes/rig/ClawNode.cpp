@@ -153,7 +153,10 @@ void ClawNode::update(float dt)
 {
     if (state_ != DIG) return;
     const engine::Vec2& at = getPosition();
-    const bool leftPlayfield = at.x <= 1 - home_.x || at.y <= 1 - home_.y || at.x >= home_.x - 1;
+    // A shot whose move has run its course has reached the edge even when the pivot is not
+    // exactly in the middle of the window (the side test assumes it is).
+    const bool leftPlayfield =
+        at.x <= 1 - home_.x || at.y <= 1 - home_.y || at.x >= home_.x - 1 || !getActionByTag(kDigActionTag);
     if (leftPlayfield) {
         pullByWeight(engine::Float::create(1.0f));
         engine::NotificationCenter::getInstance().postNotification("miss-dig-notification");

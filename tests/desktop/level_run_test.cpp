@@ -24,9 +24,12 @@ protected:
         dir = fs::temp_directory_path() / ("qz-level-run-" + std::to_string(::getpid()) + "-" + info->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
-        // A tap every four seconds from the end of the intro: the claw shoots wherever it points.
+        // The first level ever opens the instructions: three taps on their next button (the board's
+        // middle, near its foot) close them. Then a tap every two seconds from the end of the
+        // intro: the claw shoots wherever it points.
         std::ofstream script(dir / "taps.txt");
-        for (int second = 7; second <= 63; second += 4) script << second << ".0 tap 240 120\n";
+        for (const char* second : {"1.5", "2.5", "3.5"}) script << second << " tap 286 89\n";
+        for (int second = 12; second <= 70; second += 2) script << second << ".0 tap 240 120\n";
     }
     void TearDown() override
     {
@@ -38,7 +41,7 @@ protected:
     {
         fs::remove_all(dir / "data");
         const std::string command = "QZ_RESOURCE_DIR='" + std::string(QZ_RESOURCE_DIR) + "' '" + QZ_DESKTOP_BINARY +
-                                    "' --headless --level 1a --seed 7 --seconds 80 --data-dir '" + (dir / "data").string() +
+                                    "' --headless --level 1a --seed 7 --seconds 90 --data-dir '" + (dir / "data").string() +
                                     "' --script '" + (dir / "taps.txt").string() + "' --trace '" + (dir / trace).string() +
                                     "' > '" + (dir / "output.txt").string() + "' 2>&1";
         const int status = std::system(command.c_str());
@@ -61,7 +64,7 @@ TEST_F(LevelRun, AScriptedLevelCatchesEndsAndRoutesOnAndRepeatsByteForByte)
     ASSERT_EQ(play("first.jsonl"), 0) << readFile(dir / "output.txt");
     const std::string trace = readFile(dir / "first.jsonl");
 
-    int pulls = 0, payouts = 0, ends = 0, kind = -1;
+    int pulls = 0, payouts = 0, ends = 0, kind = -1, instructionsClosed = 0;
     double paid = 0, endTime = 0;
     bool routed = false, levelScene = false;
     std::istringstream lines(trace);
@@ -75,6 +78,7 @@ TEST_F(LevelRun, AScriptedLevelCatchesEndsAndRoutesOnAndRepeatsByteForByte)
         }
         const std::string name = line["name"];
         if (name == "finish-pull") ++pulls;
+        if (name == "showing-instruction-action-done-notification") ++instructionsClosed;
         if (name == "flying-money-notification") {
             ++payouts;
             paid += line["object"]["float"].get<double>();
@@ -86,12 +90,14 @@ TEST_F(LevelRun, AScriptedLevelCatchesEndsAndRoutesOnAndRepeatsByteForByte)
         }
     }
     EXPECT_TRUE(levelScene) << "--level starts the level";
+    EXPECT_EQ(instructionsClosed, 1) << "the taps went through the instructions";
     EXPECT_GE(pulls, 3) << "taps shoot the claw";
     EXPECT_GE(payouts, 1);
     EXPECT_GT(paid, 0);
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(kind == 0 || kind == 1) << "the clock ends the level";
-    EXPECT_NEAR(endTime, 6 + 61, 1.1) << "after the intro and 61 s of play";
+    EXPECT_GT(endTime, 3.5 + 6 + 61) << "after the instructions, the intro and 61 s of play";
+    EXPECT_LT(endTime, 3.5 + 1 + 6 + 62);
     EXPECT_TRUE(routed) << "the ending asks for the next scene";
 
     ASSERT_EQ(play("second.jsonl"), 0);

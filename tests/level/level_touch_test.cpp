@@ -95,6 +95,37 @@ TEST_F(LevelTouchTest, TheDynamiteIsThrownOnlyWhileACatchIsReeledIn)
     EXPECT_EQ(countPosted("flying-money-notification"), 0u) << "the stone was blown up: no money";
 }
 
+TEST_F(LevelTouchTest, AfterACatchIsPaidTheClawSwingsAndShootsAgain)
+{
+    startPlaying("1a");
+    ClawNode* claw = aimDown();
+    tap({100, 100});
+    ASSERT_GT(secondsUntilPosted("resume-after-pull-notification", 20), 0) << "the stone is brought up and paid";
+    step();
+    EXPECT_EQ(claw->getState(), ClawNode::SCAN);
+    EXPECT_GT(claw->numberOfRunningActions(), 0u) << "swinging";
+    tap({100, 100});
+    step();
+    EXPECT_EQ(claw->getState(), ClawNode::DIG) << "a new shot";
+}
+
+TEST_F(LevelTouchTest, ASteepMissAtTheSideComesBackThoughThePivotIsNotQuiteInTheMiddle)
+{
+    startPlaying("1a");
+    ClawNode* claw = aimDown();
+    // The rope leaves the drum a little right of the window's middle.
+    claw->setPositionX(claw->getPositionX() + 2);
+    claw->start();
+    for (float steep : {60.0f, -60.0f}) {
+        claw->setRotation(steep);
+        tap({100, 100});
+        EXPECT_GT(secondsUntilPosted("finish-pull", 10), 0) << "a miss at " << steep << " degrees comes home";
+        claw->stopAllActions();
+        claw->swing();
+        claw->stopAllActions();
+    }
+}
+
 TEST_F(LevelTouchTest, TheSticksFadeInWithThePoolAtTheEndOfTheIntro)
 {
     startLevel("1a");
