@@ -11,6 +11,7 @@
 #include "Classes/host/ProjectUtils.h"
 #include "Classes/state/HighScore.h"
 #include "Classes/state/Level.h"
+#include "Classes/state/PlayState.h"
 #include "Classes/state/QVPersistence.h"
 #include "Classes/state/QVSoundMusic.h"
 #include "engine/actions/Actions.h"
@@ -220,6 +221,9 @@ void PauseDialog::endLevelAfterSlide(void (PauseDialog::*endLevel)())
     leaving_ = true;
     touchesWithdrawn_ = true;
     engine::Director::getInstance().getTouchDispatcher().removeAllDelegates();
+    // The level is over from this press: the back key opens no new pause dialog while this one
+    // slides out, and the clock cannot end the level a second time.
+    bitwise__ |= PLAY_LEVEL_ENDED;
     dialogsteps::closeTopDialog();
     // The level scene runs the delay: this dialog is gone before it ends, the call-back keeps it.
     engine::Node* levelScene = getParent() ? getParent() : static_cast<engine::Node*>(this);

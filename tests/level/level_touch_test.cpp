@@ -1,5 +1,6 @@
 // What the player's taps do in a level: a tap low enough shoots the claw, a tap on the dynamite
 // throws a stick only while a catch is reeled in, and nothing works before the intro is over.
+#include "Classes/dialogs/PauseDialog.h"
 #include "Classes/level/LevelScene.h"
 #include "Classes/rig/ClawNode.h"
 #include "Classes/rig/DynamitePoolNode.h"
@@ -124,6 +125,23 @@ TEST_F(LevelTouchTest, ASteepMissAtTheSideComesBackThoughThePivotIsNotQuiteInThe
         claw->swing();
         claw->stopAllActions();
     }
+}
+
+TEST_F(LevelTouchTest, TheBackKeyOpensNoNewPauseDialogWhileTheChosenEndSlidesOut)
+{
+    startPlaying("1a");
+    level()->onPauseButtonClickListener(nullptr, 0);
+    runFor(1.2);
+    auto* pause = dynamic_cast<PauseDialog*>(nembrisk::DialogDirector::sharedDirector()->getCurrentDialog());
+    ASSERT_NE(pause, nullptr);
+    pause->onExitLevelButtonClickListener(nullptr, 0);
+    runFor(1.05);  // the dialog has slid out; the end comes 1.1 s after the press
+    ASSERT_EQ(nembrisk::DialogDirector::sharedDirector()->getCurrentDialog(), nullptr);
+    pressBack();
+    step();
+    EXPECT_EQ(nembrisk::DialogDirector::sharedDirector()->getCurrentDialog(), nullptr);
+    EXPECT_GT(secondsUntilPosted("pause-dialog-action", 1), 0);
+    EXPECT_EQ(lastPostedInteger("pause-dialog-action"), COMPLETION_LEVEL_LEFT);
 }
 
 TEST_F(LevelTouchTest, TheSticksFadeInWithThePoolAtTheEndOfTheIntro)
