@@ -1,0 +1,199 @@
+// A level as the player sees it, drawn offscreen with real text at 1136 × 640 and 1024 × 768: the
+// instruction pages of a first level, the intro, a catch, the pause dialog, the last ten seconds and
+// the three endings. The pictures are kept under the build folder (screenshots/level) to look at;
+// the test checks what a broken scene would get wrong (a cover that never lifts, an empty field).
+#include <SDL.h>
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "Classes/dialogs/InstructionDialog.h"
+#include "Classes/dialogs/PauseDialog.h"
+#include "Classes/level/LevelScene.h"
+#include "Classes/host/ProjectUtils.h"
+#include "Classes/rig/ClawNode.h"
+#include "Classes/state/Level.h"
+#include "Classes/state/PlayState.h"
+#include "Classes/state/QVPersistence.h"
+#include "engine/base/Value.h"
+#include "engine/core/Director.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/TextModule.h"
+#include "foundation/DialogDirector.h"
+#include "level_fixture.h"
+
+namespace leveltest {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+    int brightness() const { return r + g + b; }
+};
+
+struct WindowSize {
+    int width, height;
+};
+
+class LevelScreenshotTest : public LevelTest, public ::testing::WithParamInterface<WindowSize> {
+protected:
+    void SetUp() override
+    {
+        LevelTest::SetUp();
+        const WindowSize size = GetParam();
+        engine::Director::getInstance().setFrameSize({static_cast<float>(size.width), static_cast<float>(size.height)});
+        engine::text::install();
+        target_ = engine::SdlRenderer::createOffscreen(size.width, size.height);
+        ASSERT_NE(target_, nullptr);
+        folder_ = std::filesystem::path(QZ_SCREENSHOT_DIR) / "level";
+        std::filesystem::create_directories(folder_);
+        suffix_ = "-" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png";
+    }
+
+    void TearDown() override
+    {
+        ProjectUtils::setSceneFactory(SCENE_SHOP, nullptr);
+        ProjectUtils::setSceneFactory(SCENE_MENU, nullptr);
+        engine::Director::getInstance().reset();
+        LevelTest::TearDown();  // textures go while their renderer still lives
+        engine::text::uninstall();
+        target_.reset();
+    }
+
+    // Draws the running scene and keeps the picture as `name`; the frames between need no pixels.
+    void shoot(const std::string& name)
+    {
+        engine::Scene* scene = engine::Director::getInstance().getRunningScene();
+        ASSERT_NE(scene, nullptr);
+        target_->beginFrame();
+        scene->visit(*target_, engine::AffineTransform::identity(), 255);
+        target_->endFrame();
+        const std::string path = (folder_ / (name + suffix_)).string();
+        ASSERT_TRUE(target_->saveScreenshot(path)) << path;
+        std::cout << "level screenshot: " << path << std::endl;
+    }
+
+    // The pixel under a design point of the last picture.
+    Rgb pixelAt(engine::Vec2 design) const
+    {
+        SDL_Surface* frame = target_->readPixels();
+        const float scale = engine::Director::getInstance().getDesignToPixelScale();
+        const int x = static_cast<int>(design.x * scale), y = frame->h - 1 - static_cast<int>(design.y * scale);
+        const auto* p = static_cast<const uint8_t*>(frame->pixels) + static_cast<std::ptrdiff_t>(y) * frame->pitch + x * 4;
+        const Rgb rgb{p[0], p[1], p[2]};
+        SDL_FreeSurface(frame);
+        return rgb;
+    }
+
+    template <class T>
+    T* currentDialog() const
+    {
+        return dynamic_cast<T*>(nembrisk::DialogDirector::sharedDirector()->getCurrentDialog());
+    }
+
+    void endPlay(int kind)
+    {
+        engine::NotificationCenter::getInstance().postNotification("run-player-playing-action-done-notification",
+                                                                   engine::Integer::create(kind));
+    }
+
+    std::unique_ptr<engine::SdlRenderer> target_;
+    std::filesystem::path folder_;
+    std::string suffix_;
+};
+
+TEST_P(LevelScreenshotTest, AFirstLevelFromItsInstructionsToItsEnd)
+{
+    QVPersistence::sharedInstance()->setRunLevelFirstTime(true);
+    ProjectUtils::setSceneFactory(SCENE_SHOP, [] { return engine::Scene::create(); });
+    startLevel("1a");
+    const float middle = engine::Director::getInstance().getWinSize().width / 2;
+
+    runFor(1.2);
+    auto* instructions = currentDialog<InstructionDialog>();
+    ASSERT_NE(instructions, nullptr) << "the first level ever opens the instructions";
+    shoot("01-instruction-page-1");
+    instructions->onNextButtonClickListener(nullptr, 0);
+    runFor(0.7);
+    shoot("02-instruction-page-2");
+    instructions->onNextButtonClickListener(nullptr, 0);
+    runFor(0.7);
+    shoot("03-instruction-page-3");
+    instructions->closeDialog(nullptr);
+    runFor(1.2);
+    ASSERT_EQ(currentDialog<InstructionDialog>(), nullptr);
+
+    runFor(0.6);
+    shoot("04-level-title-flying-in");
+    const Rgb cover = pixelAt({middle, 100});
+    EXPECT_LT(cover.brightness(), 120) << "the dark cover hides the field during the intro";
+    runFor(1.6);
+    shoot("05-goal-line");
+    runFor(2.0);
+    shoot("06-winch-driving-in");
+    while (bitwise__ & PLAY_INTRO_RUNNING) step();
+    step();
+    shoot("07-playing");
+    EXPECT_GT(pixelAt({middle, 100}).brightness(), 150) << "the cover has lifted off the field";
+
+    // Aim at the layout's diamond: the claw stops swinging at the angle that points at it.
+    ClawNode* claw = level()->getClawNode();
+    claw->stopAllActions();
+    claw->setRotation(-35);
+    tap({middle, 100});
+    runFor(0.35);
+    shoot("08-claw-out");
+    while (claw->getState() == ClawNode::DIG) step();
+    runFor(0.3);
+    shoot("09-reeling-in");
+    ASSERT_GT(secondsUntilPosted("flying-money-notification", 15), 0) << "the claw brought something up";
+    runFor(0.35);
+    shoot("10-money-flying");
+    runFor(2);
+
+    level()->onPauseButtonClickListener(nullptr, 0);
+    runFor(1.2);
+    ASSERT_NE(currentDialog<PauseDialog>(), nullptr);
+    shoot("11-pause-dialog");
+    level()->onPauseButtonClickListener(nullptr, 0);
+    runFor(1.2);
+
+    while (!(bitwise__ & PLAY_LAST_TEN_SECONDS)) step();
+    runFor(0.25);
+    shoot("12-last-ten-seconds");
+    Level::sharedLevel()->changeMoney(700);
+    while (!(bitwise__ & PLAY_LEVEL_ENDED)) step();
+    runFor(2.6);
+    shoot("13-ending-level-completed");
+    runFor(2.2);
+    shoot("14-ending-statistics");
+}
+
+TEST_P(LevelScreenshotTest, GameOverAndLeavingALevel)
+{
+    ProjectUtils::setSceneFactory(SCENE_MENU, [] { return engine::Scene::create(); });
+    startPlaying("1b");
+    Level::sharedLevel()->changeMoney(320);
+    endPlay(COMPLETION_GAME_OVER);
+    runFor(3.6);
+    shoot("15-ending-game-over");
+
+    engine::Director::getInstance().replaceScene(engine::Scene::create());
+    step(2);
+    startPlaying("1c");
+    Level::sharedLevel()->setCurLevel(3);
+    endPlay(COMPLETION_LEVEL_LEFT);
+    runFor(3.0);
+    shoot("16-ending-level-left");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LevelScreenshotTest, ::testing::Values(WindowSize{1136, 640}, WindowSize{1024, 768}),
+                         [](const ::testing::TestParamInfo<WindowSize>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+} // namespace
+} // namespace leveltest
