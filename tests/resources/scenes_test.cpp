@@ -40,6 +40,8 @@ protected:
         }
         // The maker's popup registers its own loader when it opens; the game does not.
         classes.push_back("PopupDialog=Layer");
+        // The level's layer: read as the layer it is until the game registers its own loader.
+        if (!engine::NodeLoaderLibrary::sharedLibrary()->getNodeLoader("LevelScene")) classes.push_back("LevelScene=Layer");
         return classes;
     }
 };
