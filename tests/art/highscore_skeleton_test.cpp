@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -98,7 +99,7 @@ TEST_F(HighScoreSkeletonTest, HasOneAnimationOfItsLengthWithEveryPartOnThePage)
         }
     }
     EXPECT_GE(attachments, 30u) << "a trophy, its shine, rays, coins, stars, sparkles and confetti";
-    EXPECT_FALSE(logged("High-score")) << "the files read without complaint";
+    for (const std::string& line : logLines()) ADD_FAILURE() << "the files read without complaint, but: " << line;
 }
 
 TEST_F(HighScoreSkeletonTest, PopsUpInTheMiddleOfTheWindowAndLeavesNothingBehind)

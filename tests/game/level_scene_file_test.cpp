@@ -210,6 +210,11 @@ TEST_P(LevelSceneFileTest, BindsEveryMemberTheLevelTakesWithItsKindAndDrawingOrd
     EXPECT_FALSE(blinkBack->isVisible());
     const engine::Rect pause = pauseBox();
     EXPECT_GT(pause.size.width, 24) << "a pause button to press";
+    // Every frame found, every part where the claw looks for it, the miner's skeleton loaded (a
+    // control button names its default font before the file's, which the text module reports).
+    for (const std::string& line : logLines()) {
+        if (line.rfind("text: font", 0) != 0) ADD_FAILURE() << "read and staged without complaint, but: " << line;
+    }
 }
 
 TEST_P(LevelSceneFileTest, TheClawHangsFromTheWinchsRopeAtTheMiddleOfTheWindow)
