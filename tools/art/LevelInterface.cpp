@@ -16,7 +16,6 @@
 
 #include "art/ButtonFace.h"
 #include "art/Emblems.h"
-#include "art/Lettering.h"
 #include "art/Paint.h"
 #include "art/Pictures.h"
 #include "art/Random.h"

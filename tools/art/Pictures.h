@@ -37,7 +37,7 @@ std::vector<sheetpack::NamedImage> mouseFrames();
 // level-sheet: the winch and the claw's parts (halves, front, rope), for the rig to assemble.
 std::vector<sheetpack::NamedImage> rigFrames();
 // level-sheet: the level's interface: pause button, time banner and its icons, the goal's symbol
-// and sign, the dark cover, the warning plate and the high-score plate.
+// and sign, the dark cover, the dynamite shelf, the warning plate and the high-score plate.
 std::vector<sheetpack::NamedImage> levelInterfaceFrames();
 // explosion-sheet: the TNT blast, nine frames.
 std::vector<sheetpack::NamedImage> explosionFrames();
