@@ -1,7 +1,12 @@
 // The pictures the game ships: the three sheets load in the engine with every frame the game
-// names, each of a plausible size and none on top of another; the splash pictures fill the
-// 480 x 320 design screen at the content scale.
+// names, each of a plausible size and none on top of another; the splash pictures and the level's
+// landscapes fill the 480 x 320 design screen at the content scale.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdint>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,7 +63,22 @@ std::vector<ExpectedSheet> shippedSheets()
                          {"claw-right.png", 17, 22},
                          {"claw-front.png", 12, 15},
                          {"claw-rope.png", 3.5f, 15},
-                         {"winch.png", 52, 38}}};
+                         {"winch.png", 52, 38},
+                         // The level's interface (LevelScene.scene lays it out): the banner is
+                         // two signs on ropes, 40 high, the ropes above them.
+                         {"pause-btn-0.png", 28, 28},
+                         {"pause-btn-1.png", 28, 28},
+                         {"time-banner.png", 300, 62},
+                         {"banner-icon-time.png", 14, 14},
+                         {"banner-icon-money.png", 14, 14},
+                         {"banner-icon-goal.png", 14, 14},
+                         {"banner-icon-level.png", 14, 14},
+                         {"goal-symbol.png", 40, 40},
+                         {"pass-goal-sign.png", 44, 44},
+                         {"opaque-canvas.png", 480, 4},
+                         {"dynamite-shelf.png", 66, 52},
+                         {"blink-text-back.png", 120, 24},
+                         {"highscore-plate.png", 100, 28}}};
     ExpectedSheet explosion{"explosion-sheet.plist", {}};
     for (int i = 0; i < 9; ++i) explosion.frames.push_back({"tnt-explosion-" + std::to_string(i) + ".png", 80, 80});
     return {general, level, explosion};
@@ -147,6 +167,7 @@ TEST_F(ShippedArtTest, FramesLieInsideTheirPageWithoutOverlapping)
 TEST_F(ShippedArtTest, PressedButtonSitsOneUnitLowerThanItsRestingFrame)
 {
     ASSERT_TRUE(cache().addSpriteFramesWithFile("general-sheet.plist"));
+    ASSERT_TRUE(cache().addSpriteFramesWithFile("level-sheet.plist"));
     // Top edge of the visible drawing in its untrimmed picture, y down, in pixels.
     const auto topEdge = [](const engine::SpriteFrame* frame) {
         const float height = frame->getRectInPixels().size.height;
@@ -154,6 +175,7 @@ TEST_F(ShippedArtTest, PressedButtonSitsOneUnitLowerThanItsRestingFrame)
     };
     std::vector<std::string> stems;
     for (const char* language : {"english", "vietnamese", "turkish", "russian", "thai"}) stems.push_back(std::string(language) + "-btn");
+    stems.push_back("pause-btn");
     stems.insert(stems.end(), std::begin(kSwitchStems), std::end(kSwitchStems));
     stems.insert(stems.end(), std::begin(kWideButtonStems), std::end(kWideButtonStems));
     for (const std::string& stem : stems) {
@@ -170,13 +192,73 @@ TEST_F(ShippedArtTest, PressedButtonSitsOneUnitLowerThanItsRestingFrame)
 
 TEST_F(ShippedArtTest, SplashPicturesFillTheDesignScreenAtContentScale)
 {
-    for (const char* picture : {"company-splash.png", "game-splash.png"}) {
+    for (const char* picture : {"company-splash.png", "game-splash.png", "level-bg-day.png", "level-bg-night.png"}) {
         SCOPED_TRACE(picture);
         const engine::Texture2D* texture = engine::TextureCache::getInstance().addImage(picture);
         ASSERT_NE(texture, nullptr);
         EXPECT_EQ(texture->getPixelsWide(), 1920);
         EXPECT_EQ(texture->getPixelsHigh(), 1280);
     }
+}
+
+struct Rgb {
+    int r, g, b;
+};
+
+// The level's landscape by day and by night: sky above the grass line the winch stands on (251
+// design units up), soil below, and at night the very same ground, only about 35 % darker and
+// tinted towards the night sky (away from the lamp light round the winch).
+TEST_F(ShippedArtTest, LevelLandscapeIsTheSamePlaceByDayAndByNight)
+{
+    const engine::FileUtils& files = engine::FileUtils::getInstance();
+    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    const auto load = [&](const char* name) {
+        Surface decoded(IMG_Load(files.fullPathForFilename(name).c_str()), SDL_FreeSurface);
+        return Surface(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface);
+    };
+    const Surface day = load("level-bg-day.png"), night = load("level-bg-night.png");
+    ASSERT_NE(day, nullptr);
+    ASSERT_NE(night, nullptr);
+    // The pixel under a design point, y up as the game counts it.
+    const auto at = [](const Surface& picture, float x, float y) {
+        const int px = static_cast<int>(x * kPixelsPerUnit), py = picture->h - 1 - static_cast<int>(y * kPixelsPerUnit);
+        const auto* p = static_cast<const uint8_t*>(picture->pixels) + static_cast<std::ptrdiff_t>(py) * picture->pitch + px * 4;
+        return Rgb{p[0], p[1], p[2]};
+    };
+    for (const float x : {20.0f, 130.0f, 240.0f, 350.0f, 460.0f}) {
+        SCOPED_TRACE(x);
+        const Rgb daySky = at(day, x, 312), nightSky = at(night, x, 312);
+        EXPECT_GT(daySky.b, 200) << "a bright blue day sky";
+        EXPECT_GT(daySky.b, daySky.r + 40);
+        EXPECT_LT(nightSky.r + nightSky.g, 90) << "a dark night sky";
+        EXPECT_GT(nightSky.b, nightSky.r + 15);
+        const Rgb grass = at(day, x, 251);
+        EXPECT_GT(grass.g, grass.r + 20) << "grass on the line the winch stands on";
+        EXPECT_GT(grass.g, grass.b + 10);
+        const Rgb soil = at(day, x, 200);
+        EXPECT_GT(soil.r, soil.g) << "brown soil below";
+        EXPECT_GT(soil.g, soil.b);
+    }
+    // Night = 0.65 x day mixed 22 % with the night horizon (2D3D70), channel by channel.
+    constexpr int kHorizon[3] = {0x2D, 0x3D, 0x70};
+    int compared = 0;
+    for (float y = 254; y > 0; y -= 7) {
+        for (float x = 3; x < 480; x += 11) {
+            if (x > 130 && x < 350 && y > 190) continue;  // the lamp light
+            const Rgb d = at(day, x, y), n = at(night, x, y);
+            const int expected[3] = {d.r, d.g, d.b};
+            const int got[3] = {n.r, n.g, n.b};
+            for (int c = 0; c < 3; ++c) {
+                const double lit = 0.78 * 0.65 * expected[c] + 0.22 * kHorizon[c];
+                ASSERT_NEAR(got[c], lit, 4) << "channel " << c << " at (" << x << ", " << y << ")";
+            }
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 1000);
+    // Deeper is darker.
+    const Rgb top = at(day, 240, 230), deep = at(day, 240, 12);
+    EXPECT_GT(top.r + top.g + top.b, deep.r + deep.g + deep.b + 120);
 }
 
 } // namespace

@@ -40,11 +40,6 @@ protected:
         }
         // The maker's popup registers its own loader when it opens; the game does not.
         classes.push_back("PopupDialog=Layer");
-        // The pause and instruction dialogs are layers: their files are checked as such until the
-        // game registers the dialogs' own loaders.
-        for (const std::string dialog : {"PauseDialog", "InstructionDialog"}) {
-            if (!engine::NodeLoaderLibrary::sharedLibrary()->getNodeLoader(dialog)) classes.push_back(dialog + "=Layer");
-        }
         return classes;
     }
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/Lettering.h"
 #include "art/Paint.h"
 
 namespace art {
@@ -92,6 +93,15 @@ void drawSparkle(cairo_t* cr, double cx, double cy, double radius, double alpha)
     }
     fillFlat(cr, Shape{twinkle}, Colour{1, 1, 1, alpha});
     cairo_restore(cr);
+}
+
+void drawCoin(cairo_t* cr, double cx, double cy, double r)
+{
+    paintPaper(cr, ellipse(cx, cy, r, r), palette::gold, {.outlineWidth = std::min(kOutlineWidth, r * 0.2), .shadeDepth = 0.12, .highlightSize = 0.6});
+    strokeOutline(cr, Shape{ellipse(cx, cy, r * 0.72, r * 0.72)}, withAlpha(palette::gold.shade, 0.8), r * 0.09);
+    paintLettering(cr, centredOn(textShape("$", typefaces::rounded, r * 1.55), cx, cy),
+                   {.top = palette::gold.shade, .bottom = darker(palette::gold.shade, 0.15), .outline = withAlpha(palette::gold.outline, 0.7),
+                    .outlineWidth = r * 0.07, .highlight = Colour{1, 1, 1, 0}, .bevel = 0.3});
 }
 
 } // namespace art

@@ -1,5 +1,5 @@
 #pragma once
-// Small drawings shared by several pictures: a faceted gem, a pickaxe, a sparkle.
+// Small drawings shared by several pictures: a faceted gem, a pickaxe, a sparkle, a gold coin.
 #include "art/Outline.h"
 #include "art/Palette.h"
 
@@ -11,5 +11,7 @@ void drawGem(cairo_t* cr, double cx, double cy, double width, const Swatch& swat
 void drawPickaxe(cairo_t* cr, double x0, double y0, double x1, double y1, double headSpan);
 // A four-pointed twinkle of `radius`, white with a soft glow.
 void drawSparkle(cairo_t* cr, double cx, double cy, double radius, double alpha = 1);
+// A gold coin of `radius` with the money sign struck into it.
+void drawCoin(cairo_t* cr, double cx, double cy, double radius);
 
 } // namespace art

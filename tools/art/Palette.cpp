@@ -58,6 +58,15 @@ const Colour flameRim = hex(0x8E1E1A);
 const Swatch smoke{hex(0x8F8C8A), hex(0xC4C1BD), hex(0x66615E), hex(0x3E3A37)};
 const Colour spark = hex(0xFFF3A0);
 
+const Swatch readoutSlot{hex(0x3A2313), hex(0x5A3A22), hex(0x22130A), hex(0x1C0F06)};
+const Swatch targetRed{hex(0xD9534F), hex(0xF28B7F), hex(0xA83A36), hex(0x5A1512)};
+const Swatch tick{hex(0x5DBB63), hex(0xA6E08A), hex(0x3F8F45), hex(0x1F4D24)};
+// White paper tinted per piece by its slot colour.
+const Swatch confetti{hex(0xFFFFFF), hex(0xFFFFFF), hex(0xD8D8D8), hex(0x8A8A8A)};
+const Colour cover = hex(0x140A04, 0.94);
+const Colour warningPlate = hex(0x1E1008, 0.78);
+const Colour targetCream = hex(0xFFF4DC);
+
 const Swatch skin{hex(0xF5C9A0), hex(0xFFE6CC), hex(0xD9A077), hex(0x7A4A2A)};
 const Swatch overalls{hex(0x3F7BC4), hex(0x7FB0E8), hex(0x2C5A94), hex(0x16304F)};
 const Swatch shirt{hex(0xD9534F), hex(0xF28B7F), hex(0xA83A36), hex(0x4F1512)};

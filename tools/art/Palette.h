@@ -37,6 +37,10 @@ extern const Colour sun, sunGlow, lampGlow;
 extern const Colour flameCore, flameYellow, flameOrange, flameRed, flameRim;
 extern const Swatch smoke;
 extern const Colour spark;
+// The level's interface: the read-outs' dark slots, the dark cover and the plate behind warnings,
+// the target's rings and the tick of a reached goal; the celebration's confetti.
+extern const Swatch readoutSlot, targetRed, tick, confetti;
+extern const Colour cover, warningPlate, targetCream;
 // The miner.
 extern const Swatch skin, overalls, shirt, helmet, moustache, boots;
 // Studio splash.

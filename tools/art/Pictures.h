@@ -15,6 +15,10 @@ constexpr int kScreenHeight = 320;
 void drawCompanySplash(Canvas& canvas);
 // game-splash.png: the title over the mine in daylight.
 void drawGameSplash(Canvas& canvas);
+// level-bg-day.png, level-bg-night.png: the level's sky, hills and soil, the same place by day and
+// by night.
+void drawLevelBackgroundDay(Canvas& canvas);
+void drawLevelBackgroundNight(Canvas& canvas);
 
 // general-sheet: the language buttons, normal and pressed.
 std::vector<sheetpack::NamedImage> languageButtonFrames();
@@ -38,6 +42,9 @@ std::vector<sheetpack::NamedImage> barrelAndBagFrames();
 std::vector<sheetpack::NamedImage> mouseFrames();
 // level-sheet: the winch and the claw's parts (halves, front, rope), for the rig to assemble.
 std::vector<sheetpack::NamedImage> rigFrames();
+// level-sheet: the level's interface: pause button, time banner and its icons, the goal's symbol
+// and sign, the dark cover, the dynamite shelf, the warning plate and the high-score plate.
+std::vector<sheetpack::NamedImage> levelInterfaceFrames();
 // explosion-sheet: the TNT blast, nine frames.
 std::vector<sheetpack::NamedImage> explosionFrames();
 

@@ -1,13 +1,15 @@
 // art_generator: draws every picture of the game and packs the sprite sheets.
 //   art_generator OUTPUT_FOLDER [--frames FOLDER]
-// OUTPUT_FOLDER receives the splash pictures and the sheets (resources/resources-ipadhd);
-// --frames also writes each sheet frame as its own PNG, to look at before packing.
-// The miner's skeleton (miner.json, miner.atlas, miner.png) goes to the "spine" folder beside
-// OUTPUT_FOLDER (resources/spine).
+// OUTPUT_FOLDER receives the splash pictures, the level's landscapes and the sheets
+// (resources/resources-ipadhd); --frames also writes each sheet frame as its own PNG, to look at
+// before packing.
+// The skeletons, the miner's (miner.json, miner.atlas, miner.png) and the new-high-score
+// celebration (High-score-zantor.*), go to the "spine" folder beside OUTPUT_FOLDER (resources/spine).
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "art/HighScoreSkeleton.h"
 #include "art/Lettering.h"
 #include "art/MinerSkeleton.h"
 #include "art/Pictures.h"
@@ -30,11 +32,12 @@ bool drawScreen(void (*draw)(art::Canvas&), const std::string& path)
     return true;
 }
 
-// The level sheet holds the shop's items, the level objects and the rig's parts.
+// The level sheet holds the shop's items, the level objects, the rig's parts and the level's interface.
 std::vector<sheetpack::NamedImage> levelSheetFrames()
 {
     std::vector<sheetpack::NamedImage> frames;
-    for (auto family : {art::shopItemFrames, art::treasureFrames, art::groundObjectFrames, art::barrelAndBagFrames, art::mouseFrames, art::rigFrames}) {
+    for (auto family : {art::shopItemFrames, art::treasureFrames, art::groundObjectFrames, art::barrelAndBagFrames, art::mouseFrames, art::rigFrames,
+                        art::levelInterfaceFrames}) {
         auto more = family();
         for (auto& frame : more) frames.push_back(std::move(frame));
     }
@@ -66,6 +69,8 @@ int main(int argc, char** argv)
 
     bool ok = drawScreen(art::drawCompanySplash, output + "/company-splash.png");
     ok = drawScreen(art::drawGameSplash, output + "/game-splash.png") && ok;
+    ok = drawScreen(art::drawLevelBackgroundDay, output + "/level-bg-day.png") && ok;
+    ok = drawScreen(art::drawLevelBackgroundNight, output + "/level-bg-night.png") && ok;
 
     const struct {
         const char* name;
@@ -85,5 +90,6 @@ int main(int argc, char** argv)
     const std::filesystem::path spine = sheetFolder.parent_path() / "spine";
     std::filesystem::create_directories(spine, error);
     ok = art::writeMinerSkeleton(spine.string()) && ok;
+    ok = art::writeHighScoreSkeleton(spine.string()) && ok;
     return ok ? 0 : 1;
 }
