@@ -190,7 +190,11 @@ void LevelScene::onEnter()
         levelNode_ = layout;
         addChild(layout, kLevelNodeZOrder);
     }
-    // The dark cover is drawn for the 480-unit width like the backgrounds.
+    // The landscapes and the dark cover are drawn for the 480-unit width.
+    if (levelNode_) {
+        stretchToWindowWidth(levelNode_->getChildByTag(kDayBackgroundHolderTag), kDayBackgroundTag);
+        stretchToWindowWidth(levelNode_->getChildByTag(kNightBackgroundHolderTag), kNightBackgroundTag);
+    }
     if (opaqueCanvasSpr_) opaqueCanvasSpr_->setScaleX(opaqueCanvasSpr_->getScaleX() * windowWidthStretch());
 
     if (DebugOptionScene::doesShowDebugDraw()) {

@@ -39,6 +39,11 @@ public:
     static constexpr int kDynamitePoolTag = 5;
     static constexpr int kBlinkTextBackTag = 7;
     static constexpr int kLevelNodeZOrder = -1;
+    // The layout's day and night landscapes: children of the holders with these tags.
+    static constexpr int kDayBackgroundHolderTag = 26;
+    static constexpr int kDayBackgroundTag = 13;
+    static constexpr int kNightBackgroundHolderTag = 43;
+    static constexpr int kNightBackgroundTag = 42;
     static constexpr int kDebugDrawZOrder = 1;
     static constexpr float kAutoTestIntervalSeconds = 3.0f;
     static constexpr float kAutoTestMoney = 20000;

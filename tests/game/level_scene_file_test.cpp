@@ -141,6 +141,7 @@ protected:
     std::vector<engine::Rect> rigBoxes()
     {
         auto* machine = bindings.member<MiningMachineNode>("miningMachineNode");
+        machine->setPositionX(window().width / 2);  // where the intro drives it
         std::vector<engine::Rect> boxes;
         for (engine::Node* child : machine->getChildren()) {
             if (dynamic_cast<engine::Sprite*>(child) && !dynamic_cast<MinerSprite*>(child)) boxes.push_back(worldBox(child));
@@ -170,26 +171,27 @@ TEST_P(LevelSceneFileTest, BindsEveryMemberTheLevelTakesWithItsKindAndDrawingOrd
     struct Expected {
         const char* member;
         bool (*kind)(engine::Node*);
-        int z;  // among the layer's children; 0: a grandchild
+        int z;  // among the layer's children
+        bool child = true;  // false: deeper in the tree, z not checked
     };
     const Expected expected[] = {
-        {"opaqueCanvasSpr", [](engine::Node* n) { return dynamic_cast<engine::Sprite*>(n) != nullptr; }, 8},
+        {"opaqueCanvasSpr", [](engine::Node* n) { return dynamic_cast<engine::Sprite*>(n) != nullptr; }, 0},
         {"levelTimeBannerSpr", [](engine::Node* n) { return dynamic_cast<engine::Sprite*>(n) != nullptr; }, 6},
         {"passGoalSpr", [](engine::Node* n) { return dynamic_cast<engine::Sprite*>(n) != nullptr; }, 7},
         {"miningMachineNode", [](engine::Node* n) { return dynamic_cast<MiningMachineNode*>(n) != nullptr; }, 5},
-        {"minerSpr", [](engine::Node* n) { return dynamic_cast<MinerSprite*>(n) != nullptr; }, 0},
-        {"clawNode", [](engine::Node* n) { return dynamic_cast<ClawNode*>(n) != nullptr; }, 0},
-        {"timeLabel", [](engine::Node* n) { return dynamic_cast<engine::Label*>(n) != nullptr; }, 0},
-        {"moneyLabel", [](engine::Node* n) { return dynamic_cast<engine::Label*>(n) != nullptr; }, 0},
-        {"goalLabel", [](engine::Node* n) { return dynamic_cast<engine::Label*>(n) != nullptr; }, 0},
-        {"levelLabel", [](engine::Node* n) { return dynamic_cast<engine::Label*>(n) != nullptr; }, 0},
+        {"minerSpr", [](engine::Node* n) { return dynamic_cast<MinerSprite*>(n) != nullptr; }, 0, false},
+        {"clawNode", [](engine::Node* n) { return dynamic_cast<ClawNode*>(n) != nullptr; }, 0, false},
+        {"timeLabel", [](engine::Node* n) { return dynamic_cast<engine::Label*>(n) != nullptr; }, 0, false},
+        {"moneyLabel", [](engine::Node* n) { return dynamic_cast<engine::Label*>(n) != nullptr; }, 0, false},
+        {"goalLabel", [](engine::Node* n) { return dynamic_cast<engine::Label*>(n) != nullptr; }, 0, false},
+        {"levelLabel", [](engine::Node* n) { return dynamic_cast<engine::Label*>(n) != nullptr; }, 0, false},
     };
     for (const Expected& e : expected) {
         SCOPED_TRACE(e.member);
         ASSERT_EQ(bindings.members.count(e.member), 1u) << "bound once";
         engine::Node* node = bindings.members[e.member];
         EXPECT_TRUE(e.kind(node)) << "of the kind the level expects";
-        if (e.z) {
+        if (e.child) {
             EXPECT_EQ(node->getParent(), layer.get());
             EXPECT_EQ(node->getZOrder(), e.z);
         }
@@ -221,6 +223,10 @@ TEST_P(LevelSceneFileTest, TheClawHangsFromTheWinchsRopeAtTheMiddleOfTheWindow)
 {
     auto* claw = bindings.member<ClawNode>("clawNode");
     ASSERT_NE(claw, nullptr);
+    // The winch waits off to the right until the intro drives it to the middle.
+    auto* machine = bindings.member<MiningMachineNode>("miningMachineNode");
+    EXPECT_FLOAT_EQ(machine->getPositionX(), window().width + 70);
+    machine->setPositionX(window().width / 2);
     // It reels in to its parent's origin, so it sits there: that is its pivot.
     EXPECT_EQ(claw->getPosition(), engine::Vec2(0, 0));
     claw->start();
@@ -234,10 +240,17 @@ TEST_P(LevelSceneFileTest, TheClawHangsFromTheWinchsRopeAtTheMiddleOfTheWindow)
     }
     EXPECT_NE(claw->getLeftClawSpr(), nullptr);
     EXPECT_NE(claw->getRightClawSpr(), nullptr);
-    // The rope piece hangs from the pivot down to the claw's ring.
+    // The claw turns about its pivot, the middle of its top edge; its jaws close round the
+    // collision triangle, whose tip is the hinge and whose base joins the tips of the jaws.
+    EXPECT_EQ(claw->getAnchorPoint(), engine::Vec2(0.5f, 1));
+    for (const int tag : {ClawNode::kLeftClawTag, ClawNode::kRightClawTag, ClawNode::kFrontPartTag}) {
+        EXPECT_EQ(claw->getChildByTag(tag)->getPosition(), engine::Vec2(10, 5)) << "part " << tag << " on the hinge";
+    }
+    // The rope piece stands on the claw's ring and reaches up past the pivot into the winch, so
+    // that stretching it as the claw runs out keeps it between the two.
     const engine::Node* rope = claw->getRope();
-    EXPECT_EQ(rope->getPosition(), engine::Vec2(0, 0));
-    EXPECT_FLOAT_EQ(rope->getAnchorPoint().y, 1);
+    EXPECT_EQ(rope->getPosition(), engine::Vec2(10, 15));
+    EXPECT_FLOAT_EQ(rope->getAnchorPoint().y, 0);
 
     // The winch stands at the middle, the miner beside it, both inside the window.
     for (const engine::Rect& box : rigBoxes()) {

@@ -38,6 +38,8 @@ struct WindowSize {
     int width, height;
 };
 
+void PrintTo(const WindowSize& size, std::ostream* out) { *out << size.width << "x" << size.height; }
+
 class LevelScreenshotTest : public LevelTest, public ::testing::WithParamInterface<WindowSize> {
 protected:
     void SetUp() override
@@ -139,7 +141,7 @@ TEST_P(LevelScreenshotTest, AFirstLevelFromItsInstructionsToItsEnd)
     shoot("07-playing");
     EXPECT_GT(pixelAt({middle, 100}).brightness(), 150) << "the cover has lifted off the field";
 
-    // Aim at the layout's diamond: the claw stops swinging at the angle that points at it.
+    // Aim down to the right, where the layout has its gold: the claw stops swinging at that angle.
     ClawNode* claw = level()->getClawNode();
     claw->stopAllActions();
     claw->setRotation(-35);
