@@ -2,11 +2,12 @@
 // The steps every game dialog takes the same way: where its panel waits before it slides in, how
 // it closes and hands over to the next dialog with the standard slides, and how a button shows
 // a picture from the loaded sheets.
+#include <cstddef>
+#include <cstring>
 #include <string>
 
-namespace engine {
-class ControlButton;
-}
+#include "engine/scene/ControlButton.h"
+
 namespace nembrisk {
 class Dialog;
 }
@@ -23,5 +24,24 @@ bool handOverTo(nembrisk::Dialog* next, const char* nextName);
 // The named frames as the button's background at rest and pressed. A frame missing from the
 // sprite-frame cache is logged and leaves that state's picture as it was.
 void setButtonPictures(engine::ControlButton* button, const std::string& normalFrame, const std::string& highlightedFrame);
+
+// One button selector a scene file may name and the dialog's handler for it.
+template <class D>
+struct ButtonSelector {
+    const char* selector;
+    void (D::*handler)(engine::Ref* sender, unsigned controlEvent);
+};
+
+// The handler of `dialog` that `selector` names in `table`; empty when the table has none.
+template <class D, std::size_t N>
+engine::ControlHandler handlerFor(D* dialog, const char* selector, const ButtonSelector<D> (&table)[N])
+{
+    for (const ButtonSelector<D>& entry : table) {
+        if (std::strcmp(selector, entry.selector) == 0) {
+            return [dialog, handler = entry.handler](engine::Ref* sender, unsigned event) { (dialog->*handler)(sender, event); };
+        }
+    }
+    return {};
+}
 
 } // namespace dialogsteps

@@ -31,22 +31,14 @@ bool LanguageDialog::onAssignMember(engine::Ref* target, const char* memberName,
 engine::ControlHandler LanguageDialog::onResolveControlSelector(engine::Ref* target, const char* selector)
 {
     if (target == this && selector) {
-        using Handler = void (LanguageDialog::*)(engine::Ref*, unsigned);
-        static constexpr struct {
-            const char* selector;
-            Handler handler;
-        } kButtons[] = {
+        static constexpr dialogsteps::ButtonSelector<LanguageDialog> kButtons[] = {
             {"onEnglishButtonClickListener:", &LanguageDialog::onEnglishButtonClickListener},
             {"onTurkishButtonClickListener:", &LanguageDialog::onTurkishButtonClickListener},
             {"onThaiButtonClickListener:", &LanguageDialog::onThaiButtonClickListener},
             {"onRussianButtonClickListener:", &LanguageDialog::onRussianButtonClickListener},
             {"onVietnameseButtonClickListener:", &LanguageDialog::onVietnameseButtonClickListener},
         };
-        for (const auto& button : kButtons) {
-            if (std::strcmp(selector, button.selector) == 0) {
-                return [this, handler = button.handler](engine::Ref* sender, unsigned event) { (this->*handler)(sender, event); };
-            }
-        }
+        if (engine::ControlHandler handler = dialogsteps::handlerFor(this, selector, kButtons)) return handler;
         if (std::strcmp(selector, "onCloseButtonClickListener:") == 0) {
             return [this](engine::Ref* sender, unsigned) { closeDialog(sender); };
         }

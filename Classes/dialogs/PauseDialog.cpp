@@ -70,11 +70,7 @@ bool PauseDialog::onAssignMember(engine::Ref* target, const char* memberName, en
 engine::ControlHandler PauseDialog::onResolveControlSelector(engine::Ref* target, const char* selector)
 {
     if (target == this && selector) {
-        using Handler = void (PauseDialog::*)(engine::Ref*, unsigned);
-        static constexpr struct {
-            const char* selector;
-            Handler handler;
-        } kButtons[] = {
+        static constexpr dialogsteps::ButtonSelector<PauseDialog> kButtons[] = {
             {"onSoundButtonClickListener:", &PauseDialog::onSoundButtonClickListener},
             {"onMusicButtonClickListener:", &PauseDialog::onMusicButtonClickListener},
             {"onLanguageButtonClickListener:", &PauseDialog::onLanguageButtonClickListener},
@@ -82,11 +78,7 @@ engine::ControlHandler PauseDialog::onResolveControlSelector(engine::Ref* target
             {"onNextLevelButtonClickListener:", &PauseDialog::onNextLevelButtonClickListener},
             {"onExitLevelButtonClickListener:", &PauseDialog::onExitLevelButtonClickListener},
         };
-        for (const auto& button : kButtons) {
-            if (std::strcmp(selector, button.selector) == 0) {
-                return [this, handler = button.handler](engine::Ref* sender, unsigned event) { (this->*handler)(sender, event); };
-            }
-        }
+        if (engine::ControlHandler handler = dialogsteps::handlerFor(this, selector, kButtons)) return handler;
         if (std::strcmp(selector, "onCloseButtonClickListener:") == 0) {
             return [this](engine::Ref* sender, unsigned) { closeDialog(sender); };
         }

@@ -3,51 +3,15 @@
 #include "art/Paint.h"
 #include "art/Random.h"
 #include "art/Scenery.h"
+#include "art/Waves.h"
 
 namespace art {
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kLeft = -10, kRight = 490, kBottom = 330;
+constexpr double kLeft = kWaveLeft, kRight = kWaveRight;
 
-// A gently wavy line across the screen: a sum of slow waves.
-struct Wave {
-    double baseY;
-    double amplitude;
-    double length;
-    double phase;
-    double at(double x) const
-    {
-        return baseY + amplitude * (0.7 * std::sin(2 * kPi * x / length + phase) + 0.3 * std::sin(2 * kPi * x / (length * 0.37) + phase * 2.3));
-    }
-};
-
-// The area between two wavy lines (or down to the bottom of the screen).
-Outline band(const Wave& top, const Wave* bottom)
-{
-    Outline out;
-    for (double x = kLeft; x <= kRight; x += 2) out.push_back({x, top.at(x)});
-    if (bottom) {
-        for (double x = kRight; x >= kLeft; x -= 2) out.push_back({x, bottom->at(x)});
-    } else {
-        out.push_back({kRight, kBottom});
-        out.push_back({kLeft, kBottom});
-    }
-    return out;
-}
-
-void strokeWave(cairo_t* cr, const Wave& wave, Colour colour, double width)
-{
-    cairo_save(cr);
-    cairo_move_to(cr, kLeft, wave.at(kLeft));
-    for (double x = kLeft + 2; x <= kRight; x += 2) cairo_line_to(cr, x, wave.at(x));
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    setSource(cr, colour);
-    cairo_stroke(cr);
-    cairo_restore(cr);
-}
 
 } // namespace
 
