@@ -15,6 +15,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -25,6 +28,7 @@
 #include "Classes/level/LevelScene.h"
 #include "Classes/state/Level.h"
 #include "Classes/state/PlayState.h"
+#include "Classes/state/QVPersistence.h"
 #include "alloc_counter.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
@@ -83,12 +87,18 @@ Figures playOneLevel()
     Director& director = Director::getInstance();
     director.reset();
     FileUtils::getInstance().setResourceRoot(QZ_RESOURCE_DIR);
+    // Settings of its own, so the player's are never touched.
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / ("qz-bench-level-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(data);
+    FileUtils::getInstance().setWritablePath(data.string());
     text::install();
 
     const auto start = Clocked::now();
     GameApplication::install();
     onSurfaceCreated(kFrameWide, kFrameHigh);
     restartLevelClockOrigin();
+    // A level, not the first level ever: no instructions to wait behind.
+    QVPersistence::sharedInstance()->setRunLevelFirstTime(false);
     srand48(7);
     GameSplashScene::loadSpriteSheets();
     Level::sharedLevel()->resetGame();
@@ -156,6 +166,8 @@ Figures playOneLevel()
     destroyApplication();
     AutoreleasePool::current().drain();
     Clock::setCurrent(nullptr);
+    std::error_code ignored;
+    std::filesystem::remove_all(data, ignored);
     return figures;
 }
 
