@@ -94,23 +94,30 @@ void ClawNode::randomSwingPos()
 void ClawNode::swingLeft()
 {
     swingTowardsNegative_ = false;
-    const float seconds = (kMaxSwingDegrees - getRotation()) / kSwingDegreesPerSecond;
-    runSwing(engine::Sequence::create({
-        engine::DelayTime::create(kSwingPauseSeconds),
-        engine::RotateTo::create(seconds, kMaxSwingDegrees),
-        engine::CallFunc::create([this] { swingRight(); }, this),
-    }));
+    runSwing(halfSwing(kMaxSwingDegrees, fullSwingLeft_, [this] { swingRight(); }));
 }
 
 void ClawNode::swingRight()
 {
     swingTowardsNegative_ = true;
-    const float seconds = std::fabs(-kMaxSwingDegrees - getRotation()) / kSwingDegreesPerSecond;
-    runSwing(engine::Sequence::create({
+    runSwing(halfSwing(-kMaxSwingDegrees, fullSwingRight_, [this] { swingLeft(); }));
+}
+
+engine::Action* ClawNode::halfSwing(float towards, engine::RefPtr<engine::Action>& fullSwing, std::function<void()> then)
+{
+    const bool fromTheOtherEnd = getRotation() == -towards;
+    // From one end to the other the swing is always the same: it is built once and run again, so
+    // a swinging claw allocates nothing. The call-back holds no reference to the claw, which holds
+    // the action.
+    if (fromTheOtherEnd && fullSwing) return fullSwing.get();
+    const float seconds = std::fabs(towards - getRotation()) / kSwingDegreesPerSecond;
+    engine::Action* swing = engine::Sequence::create({
         engine::DelayTime::create(kSwingPauseSeconds),
-        engine::RotateTo::create(seconds, -kMaxSwingDegrees),
-        engine::CallFunc::create([this] { swingLeft(); }, this),
-    }));
+        engine::RotateTo::create(seconds, towards),
+        engine::CallFunc::create(std::move(then)),
+    });
+    if (fromTheOtherEnd) fullSwing = swing;
+    return swing;
 }
 
 void ClawNode::runSwing(engine::Action* halfSwing)

@@ -3,7 +3,10 @@
 // angle when shot, and is reeled back to its pivot (the origin of its parent) in a time that grows
 // with the weight it holds. It does not decide what it touched: the playing loop tests its
 // collision triangle and asks the winch to attach what it hit.
+#include <functional>
+
 #include "Classes/state/LevelObject.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/Node.h"
 #include "engine/scenefile/NodeLoader.h"
@@ -89,6 +92,8 @@ private:
     void randomSwingPos();
     void swingLeft();
     void swingRight();
+    // The half swing to `towards` from the current angle; from the other end, `fullSwing`, kept.
+    engine::Action* halfSwing(float towards, engine::RefPtr<engine::Action>& fullSwing, std::function<void()> then);
     void runSwing(engine::Action* halfSwing);
 
     engine::Sprite* leftClawSpr_ = nullptr;   // children: the claw keeps them through its child list
@@ -98,6 +103,8 @@ private:
     int state_ = WAIT;
     LevelObject* pulledLevelObjSpr_ = nullptr;  // not owned: it hangs from the claw as its child
     bool swingTowardsNegative_ = false;          // true: the next swing goes towards -75 degrees
+    engine::RefPtr<engine::Action> fullSwingLeft_;   // -75 to +75, built on first use
+    engine::RefPtr<engine::Action> fullSwingRight_;  // +75 to -75
     float digDuration_ = 0;
     // Game seconds the current shot has run: the frames in which the claw's update ran, so time
     // under a dialog (the claw paused) or in the background (no frames) does not lengthen the pull.
