@@ -29,7 +29,6 @@
 #include "Classes/state/SSPoint.h"
 #include "Classes/state/Statistics.h"
 #include "engine/actions/Actions.h"
-#include "engine/assets/SpriteFrameCache.h"
 #include "engine/base/Value.h"
 #include "engine/core/Director.h"
 #include "engine/events/NotificationCenter.h"
@@ -43,7 +42,6 @@
 #include "foundation/MemberBinding.h"
 #include "foundation/SceneFileUtils.h"
 #include "foundation/StringResource.h"
-#include "foundation/Trace.h"
 #include "foundation/actions/GameSequence.h"
 
 LevelScene* LevelScene::instance = nullptr;
