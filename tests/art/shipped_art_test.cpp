@@ -21,6 +21,8 @@ namespace {
 constexpr float kPixelsPerUnit = 4;
 
 const char* const kSwitchStems[] = {"sound-on-btn", "sound-off-btn", "music-on-btn", "music-off-btn"};
+const char* const kLinkButtonStems[] = {"about-email-btn", "about-website-btn", "about-video-btn", "about-forum-btn", "about-twitter-btn",
+                                        "about-googleplus-btn"};
 const char* const kWideButtonStems[] = {"dialog-button-wide-gold", "dialog-button-wide-green", "dialog-button-wide-red"};
 
 struct ExpectedFrame {
@@ -49,6 +51,14 @@ std::vector<ExpectedSheet> shippedSheets()
     }
     general.frames.push_back({"dialog-button-wide-disabled.png", 120, 34});
     general.frames.push_back({"dialog-panel-large.png", 360, 232});
+    // The about dialog's round link buttons, the options dialog's background badge and its
+    // developer's button.
+    for (const char* stem : kLinkButtonStems) {
+        for (const char* state : {"0", "1"}) general.frames.push_back({std::string(stem) + "-" + state + ".png", 40, 40});
+    }
+    general.frames.push_back({"background-mode-badge.png", 26, 26});
+    general.frames.push_back({"debug-option-btn-0.png", 28, 28});
+    general.frames.push_back({"debug-option-btn-1.png", 28, 28});
     general.frames.push_back({"instruction-shoot.png", 176, 99});
     general.frames.push_back({"instruction-dynamite.png", 176, 99});
     ExpectedSheet level{"level-sheet.plist",

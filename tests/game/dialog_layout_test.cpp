@@ -1,6 +1,6 @@
-// The pause and instruction dialogs' scene files as their code binds them: every member, tag and
-// handler in its place on the board, nothing on top of anything else, and every one of the five
-// languages' texts fitting where the files lay it out.
+// The dialogs' scene files as their code binds them: every member, tag and handler in its place on
+// the board, nothing on top of anything else, and every one of the five languages' texts fitting
+// where the files lay it out, in every dialog of the game.
 #include <map>
 #include <string>
 #include <utility>
@@ -8,6 +8,7 @@
 
 #include "Classes/core/GameConfig.h"
 #include "GameFixture.h"
+#include "dialog_catalogue.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/base/Value.h"
 #include "engine/platform/FileUtils.h"
@@ -279,6 +280,140 @@ TEST_F(DialogLayoutTest, EveryLanguagesTextsFitWhereTheFilesLayThemOut)
     }
     // The last page's button says "Ok" in every language.
     EXPECT_LE(titleWidth(instructionBindings.button("nextBtn"), "Ok"), instructionBindings.button("nextBtn")->getContentSize().width);
+}
+
+// ---- every dialog of the game, in every language -------------------------------------------
+
+// Every text of a dialog in one language, where the file lays it out and the code fills it in.
+class DialogTextFit {
+public:
+    DialogTextFit(engine::Node* board, std::string where) : board_(board), where_(std::move(where)) {}
+
+    // Checks every label and button title below `node` (the board, the instruction page).
+    void check(engine::Node* node)
+    {
+        std::vector<engine::Node*> children(node->getChildren().begin(), node->getChildren().end());
+        for (engine::Node* child : children) {
+            if (auto* button = dynamic_cast<engine::ControlButton*>(child)) {
+                checkButton(button, button->getTitleForState(engine::kControlStateNormal));
+            } else if (auto* label = dynamic_cast<engine::Label*>(child)) {
+                checkLabel(label, children);
+            } else if (!dynamic_cast<engine::Sprite*>(child)) {
+                check(child);  // a page or a menu: its own children sit in the board's units
+            }
+        }
+    }
+
+    void checkButton(engine::ControlButton* button, const std::string& title)
+    {
+        if (title.empty()) return;  // a picture button
+        const engine::Label* font = button->getTitleLabel();
+        engine::Label* line = engine::Label::create(title, font->getFontName(), font->getFontSize());
+        const engine::Size face = button->getContentSize();
+        EXPECT_LE(line->getContentSize().width, face.width - 2 * kTitleRoomAtEachEnd)
+            << where_ << ": the title \"" << title << "\" runs past the ends of its button";
+        EXPECT_LE(line->getContentSize().height, face.height - kTitleRoomAboveAndBelow)
+            << where_ << ": the title \"" << title << "\" is taller than its button's face";
+        EXPECT_GE(font->getFontSize(), kLegibleTitleSize) << where_ << ": \"" << title << "\" too small to read";
+        if (button->getParent() == board_ && !isCloseButton(button)) {
+            EXPECT_TRUE(onParchment(button->boundingBox())) << where_ << ": the button \"" << title << "\" off the parchment";
+        }
+    }
+
+private:
+    // A button's face is its picture less the rounded ends and the lip below.
+    static constexpr float kTitleRoomAboveAndBelow = 8;
+    static constexpr float kLegibleTitleSize = 14;
+    static constexpr float kLegibleTextSize = 11;
+
+    void checkLabel(engine::Label* label, const std::vector<engine::Node*>& siblings)
+    {
+        const std::string& words = label->getString();
+        if (words.empty()) return;
+        const std::string what = where_ + ": \"" + words + "\"";
+        EXPECT_GE(label->getFontSize(), kLegibleTextSize) << what << " too small to read";
+        const engine::Size box = label->getDimensions();
+        if (box.width > 0) {
+            engine::Label* block = engine::Label::create(words, label->getFontName(), label->getFontSize(), {box.width, 0},
+                                                         label->getHorizontalAlignment());
+            EXPECT_LE(block->getContentSize().height, box.height) << what << " needs more lines than its box holds";
+        }
+        const engine::Rect area = inBoard(label);
+        EXPECT_TRUE(onParchment(area)) << what << " off the parchment";
+        // A text over a plate stays inside the plate; clear of every button.
+        for (engine::Node* other : siblings) {
+            if (other == label) continue;
+            const engine::Rect otherArea = inBoard(other);
+            if (dynamic_cast<engine::Sprite*>(other) && overlap(area, otherArea)) {
+                EXPECT_TRUE(inside(area, otherArea)) << what << " half over a picture";
+            }
+            if (dynamic_cast<engine::ControlButton*>(other) || dynamic_cast<engine::Label*>(other)) {
+                EXPECT_FALSE(overlap(area, otherArea)) << what << " over another text or button";
+            }
+        }
+    }
+
+    // A node's box in the board's units (a page at (0, 0) shares them).
+    engine::Rect inBoard(const engine::Node* node) const
+    {
+        engine::Rect box = node->boundingBox();
+        for (const engine::Node* up = node->getParent(); up && up != board_; up = up->getParent()) {
+            box.origin.x += up->getPositionX();
+            box.origin.y += up->getPositionY();
+        }
+        return box;
+    }
+    bool onParchment(const engine::Rect& box) const
+    {
+        constexpr float kFrameAndShadow = 15;
+        const engine::Size size = board_->getContentSize();
+        const engine::Rect sheet{kFrameAndShadow, kFrameAndShadow + 6, size.width - 2 * kFrameAndShadow - 4, size.height - 2 * kFrameAndShadow - 6};
+        return inside(box, sheet);
+    }
+    static bool overlap(const engine::Rect& a, const engine::Rect& b)
+    {
+        return a.origin.x < b.origin.x + b.size.width && b.origin.x < a.origin.x + a.size.width && a.origin.y < b.origin.y + b.size.height &&
+               b.origin.y < a.origin.y + a.size.height;
+    }
+    static bool inside(const engine::Rect& inner, const engine::Rect& outer)
+    {
+        return inner.origin.x >= outer.origin.x - 0.01f && inner.origin.y >= outer.origin.y - 0.01f &&
+               inner.origin.x + inner.size.width <= outer.origin.x + outer.size.width + 0.01f &&
+               inner.origin.y + inner.size.height <= outer.origin.y + outer.size.height + 0.01f;
+    }
+    bool isCloseButton(engine::ControlButton* button) const
+    {
+        const engine::Size size = board_->getContentSize();
+        return button->getPositionX() > size.width - 20 && button->getPositionY() > size.height - 20;
+    }
+
+    engine::Node* board_;
+    std::string where_;
+};
+
+TEST_F(DialogLayoutTest, EveryDialogOfTheGameHoldsEveryLanguagesTextsInsideItsBoardAndButtons)
+{
+    dialogtest::prepareCatalogue();
+    for (const dialogtest::CatalogueEntry& entry : dialogtest::dialogCatalogue()) {
+        for (int i = 0; LANGUAGE_CODES[i]; ++i) {
+            const std::string language = LANGUAGE_CODES[i];
+            const std::string where = entry.name + " in " + language;
+            dialogtest::CatalogueBindings bindings;
+            dialogtest::ShownDialog shown = dialogtest::showDialog(entry, bindings, language);
+            ASSERT_NE(shown.root, nullptr) << where;
+            ASSERT_NE(shown.board, nullptr) << where << ": a \"dialogNode\" board";
+            DialogTextFit fit(shown.board, where);
+            fit.check(shown.board);
+            for (const auto& [member, keys] : entry.otherTitles) {
+                engine::ControlButton* button = bindings.button(member);
+                ASSERT_NE(button, nullptr) << where << ": " << member;
+                for (const char* key : keys) {
+                    ASSERT_FALSE(text(key, language.c_str()).empty()) << where << ": " << key;
+                    fit.checkButton(button, text(key, language.c_str()));
+                }
+            }
+        }
+    }
 }
 
 } // namespace

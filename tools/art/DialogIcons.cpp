@@ -3,6 +3,7 @@
 // of the five languages' titles, with a greyed one for a button that cannot be pressed yet, and the
 // larger board that carries the instruction pages. "-0" at rest, "-1" pressed: darker, the face one
 // unit lower and the bottom edge one unit thinner, on the same canvas.
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -13,27 +14,13 @@
 
 namespace art {
 
-namespace {
-
-// The switches: a round button 40 units across on a 44 x 44 canvas.
-constexpr int kSwitchCanvas = 44;
-constexpr double kSwitchRadius = 20, kSwitchLip = 4;
-// The title buttons: wide enough for "Как играть" at the dialogs' title size with room at the ends.
-constexpr double kWideButtonWidth = 120;
-// The instruction board: a two-line text, a picture 160 x 90 and a button, one above the other.
-constexpr double kLargePanelWidth = 360, kLargePanelHeight = 232;
-
-
-enum class Icon { Speaker, Notes };
-
-// Cream ink on the button's dark outline: the outline is stroked first, wider, then the ink.
 void inkShape(cairo_t* cr, const Shape& shape, const Swatch& colours, double darken)
 {
     strokeOutline(cr, shape, colours.outline, 2 * kOutlineWidth);
     fillFlat(cr, shape, darker(palette::buttonInk, darken));
 }
 
-void inkStroke(cairo_t* cr, const Swatch& colours, double darken, double width, auto path)
+void inkStroke(cairo_t* cr, const Swatch& colours, double darken, double width, const std::function<void()>& path)
 {
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -46,6 +33,40 @@ void inkStroke(cairo_t* cr, const Swatch& colours, double darken, double width, 
     }
     cairo_restore(cr);
 }
+
+sheetpack::RgbaImage drawRoundButton(double radius, const Swatch& colours, bool pressed, const RoundButtonIcon& icon)
+{
+    constexpr double kLip = 4;
+    const int size = static_cast<int>(2 * radius) + 4;
+    Canvas canvas(size, size);
+    cairo_t* cr = canvas.cr();
+    const double darken = pressed ? 0.16 : 0;
+    const double cx = size / 2.0, top = 2 + (pressed ? 1 : 0);
+    const double lip = pressed ? kLip - 1 : kLip;
+    const double faceSize = 2 * radius - kLip;
+    const Outline base = roundedBox(cx - radius, top, 2 * radius, faceSize + lip, faceSize / 2);
+    const Outline face = ellipse(cx, top + faceSize / 2, radius, faceSize / 2);
+    paintButtonFace(cr, base, face, top, faceSize, colours, pressed,
+                    {.pressedDarken = 0.16, .rimLight = 0.5, .pressedRimLight = 0.22, .outlineFace = true});
+    const double glint = radius / 20;
+    fillFlat(cr, Shape{rotated(ellipse(cx - 8 * glint, top + 7 * glint, 5 * glint, 2.2 * glint), cx - 8 * glint, top + 7 * glint, -0.6)},
+             Colour{1, 1, 1, pressed ? 0.4 : 0.7});
+    strokeOutline(cr, Shape{base}, colours.outline, kOutlineWidth);
+    icon(cr, cx, top + faceSize / 2, colours, darken);
+    return canvas.image();
+}
+
+namespace {
+
+// The switches: a round button 40 units across on a 44 x 44 canvas.
+constexpr double kSwitchRadius = 20;
+// The title buttons: wide enough for "Как играть" at the dialogs' title size with room at the ends.
+constexpr double kWideButtonWidth = 120;
+// The instruction board: a two-line text, a picture 160 x 90 and a button, one above the other.
+constexpr double kLargePanelWidth = 360, kLargePanelHeight = 232;
+
+
+enum class Icon { Speaker, Notes };
 
 // A speaker seen from the side, its waves to the right, centred on (cx, cy).
 void drawSpeaker(cairo_t* cr, double cx, double cy, const Swatch& colours, double darken)
@@ -91,25 +112,12 @@ void drawCrossingOut(cairo_t* cr, double cx, double cy, const Swatch& colours, d
 
 sheetpack::RgbaImage drawSwitch(Icon icon, bool on, bool pressed)
 {
-    Canvas canvas(kSwitchCanvas, kSwitchCanvas);
-    cairo_t* cr = canvas.cr();
-    const Swatch& colours = on ? palette::buttonGreen : palette::buttonRed;
-    const double darken = pressed ? 0.16 : 0;
-    const double cx = kSwitchCanvas / 2.0, top = 2 + (pressed ? 1 : 0);
-    const double lip = pressed ? kSwitchLip - 1 : kSwitchLip;
-    const double faceSize = 2 * kSwitchRadius - kSwitchLip;
-    const Outline base = roundedBox(cx - kSwitchRadius, top, 2 * kSwitchRadius, faceSize + lip, faceSize / 2);
-    const Outline face = ellipse(cx, top + faceSize / 2, kSwitchRadius, faceSize / 2);
-    paintButtonFace(cr, base, face, top, faceSize, colours, pressed,
-                    {.pressedDarken = 0.16, .rimLight = 0.5, .pressedRimLight = 0.22, .outlineFace = true});
-    fillFlat(cr, Shape{rotated(ellipse(cx - 8, top + 7, 5, 2.2), cx - 8, top + 7, -0.6)}, Colour{1, 1, 1, pressed ? 0.4 : 0.7});
-    strokeOutline(cr, Shape{base}, colours.outline, kOutlineWidth);
-
-    const double cy = top + faceSize / 2;
-    if (icon == Icon::Speaker) drawSpeaker(cr, cx, cy, colours, darken);
-    else drawNotes(cr, cx, cy - 0.5, colours, darken);
-    if (!on) drawCrossingOut(cr, cx, cy, colours, darken);
-    return canvas.image();
+    return drawRoundButton(kSwitchRadius, on ? palette::buttonGreen : palette::buttonRed, pressed,
+                           [&](cairo_t* cr, double cx, double cy, const Swatch& colours, double darken) {
+                               if (icon == Icon::Speaker) drawSpeaker(cr, cx, cy, colours, darken);
+                               else drawNotes(cr, cx, cy - 0.5, colours, darken);
+                               if (!on) drawCrossingOut(cr, cx, cy, colours, darken);
+                           });
 }
 
 } // namespace

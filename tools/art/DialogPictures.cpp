@@ -263,7 +263,7 @@ std::vector<sheetpack::NamedImage> dialogFrames()
 std::vector<sheetpack::NamedImage> generalSheetFrames()
 {
     std::vector<sheetpack::NamedImage> frames = languageButtonFrames();
-    for (auto family : {dialogFrames, dialogIconFrames, instructionPictureFrames}) {
+    for (auto family : {dialogFrames, dialogIconFrames, dialogLinkFrames, instructionPictureFrames}) {
         for (sheetpack::NamedImage& frame : family()) frames.push_back(std::move(frame));
     }
     return frames;

@@ -27,6 +27,9 @@ std::vector<sheetpack::NamedImage> dialogFrames();
 // The pause and instruction dialogs' pieces: the round sound and music switches, the wide title
 // buttons (and a greyed one for a button not ready yet) and the larger board.
 std::vector<sheetpack::NamedImage> dialogIconFrames();
+// The options and about dialogs' pieces: the round link buttons, the background-mode badge and
+// the developer's button.
+std::vector<sheetpack::NamedImage> dialogLinkFrames();
 // The instruction pages' pictures: the playfield in miniature, where to tap to shoot the claw and
 // where to tap to throw dynamite.
 std::vector<sheetpack::NamedImage> instructionPictureFrames();
