@@ -78,6 +78,7 @@ bool GameHost::start()
         trace_.attach([this] { return gameTime(); });
     }
     if (!options_.scriptPath.empty()) script_ = ScriptCursor(loadScript(options_.scriptPath));
+    if (options_.autoplay) autoPlayer_ = std::make_unique<AutoPlayer>();
 
     engine::FileUtils& files = engine::FileUtils::getInstance();
     files.setResourceRoot(findResourceRoot(executablePath_));
@@ -199,6 +200,11 @@ void GameHost::deliverScript()
             break;
         }
     }
+}
+
+void GameHost::deliverAutoPlay()
+{
+    if (autoPlayer_ && !inBackground_) autoPlayer_->beforeFrame(engine::Director::getInstance().getTouchDispatcher());
 }
 
 void GameHost::enterBackground()

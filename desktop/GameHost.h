@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "desktop/AutoPlayer.h"
 #include "desktop/DrawGate.h"
 #include "desktop/HostClock.h"
 #include "desktop/HostOptions.h"
@@ -43,6 +44,8 @@ private:
     double gameTime() const { return gameSeconds_; }
     bool shouldStop() const;
     void deliverScript();
+    // The bot's taps for the coming frame (--autoplay).
+    void deliverAutoPlay();
     void enterBackground();
     void enterForeground();
     void resize(int widthPixels, int heightPixels);
@@ -66,6 +69,7 @@ private:
     Trace trace_;
     ScriptCursor script_;
     ScreenshotSchedule screenshots_;
+    std::unique_ptr<AutoPlayer> autoPlayer_;  // with --autoplay
     // The clock time (microseconds) at which a scripted stay in the background ends (windowed runs).
     std::optional<int64_t> scriptedForegroundAt_;
 

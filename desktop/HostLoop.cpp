@@ -26,6 +26,7 @@ void GameHost::runHeadless()
     engine::Director& director = engine::Director::getInstance();
     while (!shouldStop()) {
         deliverScript();
+        deliverAutoPlay();
         if (drawGate_) drawGate_->setOpen(screenshots_.isDue(gameTime() + kHeadlessFrame));
         manualClock_.advance(kHeadlessFrame);
         gameSeconds_ += kHeadlessFrame;
@@ -54,6 +55,7 @@ void GameHost::runWindowed()
             continue;
         }
 
+        deliverAutoPlay();
         const double dt = std::clamp(std::chrono::duration<double>(frameStart - previous).count(), 0.0, kLongestFrame);
         previous = frameStart;
         gameSeconds_ += dt;

@@ -135,6 +135,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args)
             parsed.options.headless = true;
             continue;
         }
+        if (arg == "--autoplay") {
+            parsed.options.autoplay = true;
+            continue;
+        }
         auto reader = valueOptions().find(arg);
         if (reader == valueOptions().end()) return failure("unknown option '" + arg + "'");
         if (i + 1 >= args.size()) return failure("option " + arg + " needs a value");
@@ -158,6 +162,8 @@ std::string usageText(const std::string& program)
            "  --script FILE          timed input: 'T tap X Y', 'T back', 'T background S' per line\n"
            "  --trace FILE           write what happens as JSON lines\n"
            "  --level NAME           play the layout NAME (e.g. 5b: level 5, variant b) right after start-up\n"
+           "  --autoplay             a bot plays: it closes the instructions, shoots at the best catch\n"
+           "                         per second of reeling, throws dynamite at slow stones (use with --level)\n"
            "  --screenshot T:FILE    save the frame at game time T as a PNG (repeatable)\n"
            "  --help                 this text\n";
 }

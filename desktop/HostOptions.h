@@ -14,6 +14,7 @@ struct ScreenshotRequest {
 
 struct HostOptions {
     bool headless = false;
+    bool autoplay = false;   // the bot plays, with taps only
     int windowWidth = 1136;
     int windowHeight = 640;
     std::optional<uint64_t> frames;

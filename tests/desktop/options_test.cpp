@@ -17,6 +17,7 @@ TEST(HostOptions, NoArgumentsMeanAWindowedRunOfTheDefaultSize)
     ASSERT_EQ(parsed.outcome, ParsedOptions::Outcome::Run);
     const HostOptions& o = parsed.options;
     EXPECT_FALSE(o.headless);
+    EXPECT_FALSE(o.autoplay) << "the player plays unless the bot is asked for";
     EXPECT_EQ(o.windowWidth, 1136);
     EXPECT_EQ(o.windowHeight, 640);
     EXPECT_FALSE(o.frames || o.seconds || o.epoch || o.seed || o.hour);
@@ -26,12 +27,13 @@ TEST(HostOptions, NoArgumentsMeanAWindowedRunOfTheDefaultSize)
 TEST(HostOptions, EveryOptionIsRead)
 {
     const ParsedOptions parsed =
-        parse({"--headless", "--window", "800x480", "--frames", "90", "--seconds", "2.5", "--epoch", "1700000000",
+        parse({"--headless", "--autoplay", "--window", "800x480", "--frames", "90", "--seconds", "2.5", "--epoch", "1700000000",
                "--seed", "-7", "--data-dir", "/tmp/qz", "--hour", "23", "--script", "in.txt", "--trace", "out.jsonl",
                "--screenshot", "1.5:/tmp/a.png", "--screenshot", "0:b:c.png"});
     ASSERT_EQ(parsed.outcome, ParsedOptions::Outcome::Run) << parsed.error;
     const HostOptions& o = parsed.options;
     EXPECT_TRUE(o.headless);
+    EXPECT_TRUE(o.autoplay);
     EXPECT_EQ(o.windowWidth, 800);
     EXPECT_EQ(o.windowHeight, 480);
     EXPECT_EQ(o.frames, 90u);

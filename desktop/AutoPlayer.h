@@ -1,0 +1,74 @@
+#pragma once
+// The bot of --autoplay: plays a level with taps only, through the same touch dispatcher the host
+// feeds a player's fingers into. Before every frame it looks at what a player sees (the objects
+// lying in the ground, the claw's angle and state, money, time left, dynamite) and queues the taps
+// a good player would make:
+// - the instruction dialog's next button, three times, once the board has come to rest;
+// - a shot when the swinging claw points at the catch worth the most money per second (the wait
+//   for the swing, the shot out at 180 units a second, the pull back by weight, the payout), never
+//   at a TNT barrel whose blast would take something better with it, with mice led by where they
+//   will be when the claw gets there; the shot is first replayed with the game's own catch test;
+// - the dynamite pool while a stone or a bone is reeled in slowly, when a stick is left.
+// The level then ends on its clock. Deterministic: it reads no clock and draws no random number.
+#include <vector>
+
+#include "desktop/FieldView.h"
+#include "desktop/MouseWatch.h"
+#include "desktop/ShotPlanner.h"
+
+namespace engine {
+class TouchDispatcher;
+}
+class LevelScene;
+
+namespace desktop {
+
+class AutoPlayer {
+public:
+    // The swing is ranked at this many degrees apart.
+    static constexpr float kAngleStep = 0.5f;
+    static constexpr float kSwingSpeed = 85.71428680419922f;  // degrees a second
+    static constexpr float kSwingPause = 0.125f;               // at each end
+    static constexpr float kMaxAngle = 75;
+    static constexpr float kPayoutSeconds = 1.3f;
+    static constexpr float kPullFactor = 0.8f;
+    // A treasure bag's worth and weight, on average (its content is drawn when it comes up).
+    static constexpr float kBagValue = 300;
+    static constexpr float kBagWeight = 4;
+    // Everything closer than this to a TNT barrel goes with its blast.
+    static constexpr float kBlastRadius = 100;
+
+    AutoPlayer();
+    // Looks at the frame just played and queues the taps for the next one.
+    void beforeFrame(engine::TouchDispatcher& touches);
+
+    int shotsTaken() const { return shots_; }
+
+private:
+    // The instruction dialog: true while a dialog is up (nothing else is done then).
+    bool driveDialog(engine::TouchDispatcher& touches);
+    void lookAtField(LevelScene* scene);
+    void aim(LevelScene* scene, engine::TouchDispatcher& touches);
+    void considerDynamite(LevelScene* scene, engine::TouchDispatcher& touches);
+    // Money a second for a shot that starts in `wait` seconds and catches what `hit` names.
+    float rate(const PlannedHit& hit, float wait, float secondsLeft) const;
+    // Seconds until the swinging claw points at `angle`.
+    float swingWait(float angle) const;
+    static float secondsLeft(LevelScene* scene);
+    static void tap(engine::TouchDispatcher& touches, engine::Vec2 point);
+
+    ClawView claw_;
+    std::vector<SeenObject> seen_;
+    MouseWatch mice_;
+    ShotPlanner planner_;
+    std::vector<int> hits_;     // the object each ranked angle would catch
+    LevelScene* scene_ = nullptr;
+    int waitFrames_ = 0;        // after a tap, until the game has answered it
+    int scanFrames_ = 0;        // since the claw began to swing
+    engine::Vec2 buttonAt_;
+    int buttonStill_ = 0;
+    const void* dynamitedCatch_ = nullptr;
+    int shots_ = 0;
+};
+
+} // namespace desktop
