@@ -7,9 +7,13 @@
 
 #include "Classes/app/GameApplication.h"
 #include "Classes/core/GameConfig.h"
+#include "Classes/dialogs/AboutDialog.h"
+#include "Classes/dialogs/DebugOptionScene.h"
 #include "Classes/dialogs/InstructionDialog.h"
 #include "Classes/dialogs/LanguageDialog.h"
+#include "Classes/dialogs/OptionDialog.h"
 #include "Classes/dialogs/PauseDialog.h"
+#include "Classes/dialogs/ResumeSavedGameDialog.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scenefile/NodeLoaderLibrary.h"
 #include "foundation/SceneFileUtils.h"
@@ -41,7 +45,16 @@ TEST_F(DialogLoadersTest, TheGamesLoadersAreRegisteredInTheTablesOrderWithTheDia
     EXPECT_NE(dynamic_cast<InstructionDialogLoader*>(library->getNodeLoader("InstructionDialog")), nullptr);
     EXPECT_NE(dynamic_cast<PauseDialogLoader*>(library->getNodeLoader("PauseDialog")), nullptr);
     EXPECT_NE(dynamic_cast<LanguageDialogLoader*>(library->getNodeLoader("LanguageDialog")), nullptr);
-    EXPECT_EQ(library->getNodeLoader("DebugOptionScene"), nullptr) << "the debug screen has no scene file yet";
+    EXPECT_NE(dynamic_cast<OptionDialogLoader*>(library->getNodeLoader("OptionDialog")), nullptr);
+    EXPECT_NE(dynamic_cast<AboutDialogLoader*>(library->getNodeLoader("AboutDialog")), nullptr);
+    EXPECT_NE(dynamic_cast<DebugOptionSceneLoader*>(library->getNodeLoader("DebugOptionScene")), nullptr);
+    EXPECT_NE(dynamic_cast<ResumeSavedGameDialogLoader*>(library->getNodeLoader("ResumeSavedGameDialog")), nullptr);
+    for (const char* name : {"OptionDialog", "AboutDialog", "DebugOptionScene", "ResumeSavedGameDialog"}) {
+        EXPECT_NE(std::find(rows.begin(), rows.end(), static_cast<std::size_t>(
+                                std::find(kLoaderTable.begin(), kLoaderTable.end(), std::string(name)) - kLoaderTable.begin())),
+                  rows.end())
+            << name << " is registered under its table name";
+    }
 }
 
 // The scene files as shipped in resources/ccb, without the tests' own.
