@@ -78,6 +78,8 @@ void DialogDirector::addDialog(engine::Ref* description)
         return;
     }
     auto* inTransition = entries->objectForKeyAs<engine::FiniteTimeAction>("inTransition");
+    // On the stack first: while it enters the stage (and the show observers hear of it, and it may
+    // open another dialog) it is already the current one.
     dialogStack_.push_back(dialog);
     parentScene_->addChild(dialog, kDialogZOrder);
     // Entering may have opened or closed dialogs; the transition belongs to this one.

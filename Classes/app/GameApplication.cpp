@@ -7,9 +7,13 @@
 #include "Classes/objects/BoneSprite.h"
 #include "Classes/rig/ClawNode.h"
 #include "Classes/rig/DynamitePoolNode.h"
+#include "Classes/dialogs/AboutDialog.h"
+#include "Classes/dialogs/DebugOptionScene.h"
 #include "Classes/dialogs/InstructionDialog.h"
 #include "Classes/dialogs/LanguageDialog.h"
+#include "Classes/dialogs/OptionDialog.h"
 #include "Classes/dialogs/PauseDialog.h"
+#include "Classes/dialogs/ResumeSavedGameDialog.h"
 #include "Classes/core/GameConfig.h"
 #include "Classes/level/LevelScene.h"
 #include "Classes/objects/GemSprite.h"
@@ -76,14 +80,18 @@ void GameApplication::registerLoaders()
     library->registerNodeLoader("SkullSprite", SkullSpriteLoader::loader());
     library->registerNodeLoader("TNTSprite", TNTSpriteLoader::loader());
     library->registerNodeLoader("DynamitePoolNode", DynamitePoolNodeLoader::loader());
+    library->registerNodeLoader("OptionDialog", OptionDialogLoader::loader());
+    library->registerNodeLoader("AboutDialog", AboutDialogLoader::loader());
     library->registerNodeLoader("InstructionDialog", InstructionDialogLoader::loader());
     library->registerNodeLoader("QuestionDialog", nembrisk::QuestionDialogLoader::loader());
     library->registerNodeLoader("PauseDialog", PauseDialogLoader::loader());
     library->registerNodeLoader("GameSplashScene", GameSplashSceneLoader::loader());
     library->registerNodeLoader("CompanySplashScene", CompanySplashSceneLoader::loader());
+    library->registerNodeLoader("DebugOptionScene", DebugOptionSceneLoader::loader());
     library->registerNodeLoader("LanguageDialog", LanguageDialogLoader::loader());
     library->registerNodeLoader("MiningMachineNode", MiningMachineNodeLoader::loader());
     library->registerNodeLoader("MinerSprite", MinerSpriteLoader::loader());
+    library->registerNodeLoader("ResumeSavedGameDialog", ResumeSavedGameDialogLoader::loader());
 }
 
 void GameApplication::registerScenes()

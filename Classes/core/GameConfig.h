@@ -44,6 +44,13 @@ constexpr const char* kMakerSite = "https://games.nembrisk.example";
 // What a host without its own more-games link offers (the desktop).
 constexpr const char* kMoreGamesLink = "https://games.nembrisk.example/more-games";
 constexpr const char* kFeedbackAddress = "feedback@nembrisk.example";
+// Paths under the maker's site that the about dialog's link buttons open.
+constexpr const char* kMakerGooglePlusPath = "/url/gp";
+constexpr const char* kMakerYoutubePath = "/url/yo";
+constexpr const char* kMakerForumPath = "/forums";
+// The rights notice of the about dialog, base64 of the UTF-8 text
+// "© 2026 Nembrisk Games. All rights reserved." (decoded it must stay within 127 bytes).
+constexpr const char* kRightsNoticeBase64 = "wqkgMjAyNiBOZW1icmlzayBHYW1lcy4gQWxsIHJpZ2h0cyByZXNlcnZlZC4=";
 
 } // namespace config
 

@@ -2,6 +2,7 @@
 
 #include "Classes/app/GameApplication.h"
 #include "Classes/dialogs/DebugOptionScene.h"
+#include "Classes/dialogs/OptionDialog.h"
 #include "Classes/host/HostPlatform.h"
 #include "Classes/state/Level.h"
 #include "Classes/host/ProjectUtils.h"
@@ -33,6 +34,7 @@ void resetGameState()
     DebugOptionScene::setShowInputLevel(false);
     DebugOptionScene::setShowDebugDraw(false);
     DebugOptionScene::setShowAutoTestBtn(false);
+    OptionDialog::setShowDebugOptionBtn(false);
 }
 
 void GameTest::SetUp()

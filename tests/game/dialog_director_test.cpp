@@ -79,6 +79,45 @@ TEST_F(DialogDirectorTest, OpeningAddsTheDialogAboveTheSceneAndPostsShowDuringTh
     EXPECT_EQ(lastPostedObject("nembrisk-show-dialog"), nullptr);
 }
 
+// A dialog that notes which dialog the director calls current while it enters the stage, and
+// that may open another one as it enters.
+class EnteringDialog : public PlainDialog {
+public:
+    static EnteringDialog* create() { return engine::createAutoreleased<EnteringDialog>(); }
+    void onEnter() override
+    {
+        PlainDialog::onEnter();
+        currentWhileEntering = nembrisk::DialogDirector::sharedDirector()->getCurrentDialog();
+        if (opensOnEnter) nembrisk::DialogDirector::sharedDirector()->runWithDialog(opensOnEnter, ProjectUtils::getDialogInTransition());
+    }
+    nembrisk::Dialog* currentWhileEntering = nullptr;
+    nembrisk::Dialog* opensOnEnter = nullptr;
+};
+
+TEST_F(DialogDirectorTest, ADialogIsAlreadyTheCurrentOneWhileItEntersAndForTheShowObservers)
+{
+    std::vector<nembrisk::Dialog*> currentAtShow;
+    // A second observer of its own (the parent observes already).
+    engine::NotificationCenter::getInstance().addObserver(
+        sprite, "nembrisk-show-dialog", [this, &currentAtShow](engine::Ref*) { currentAtShow.push_back(director()->getCurrentDialog()); });
+    EnteringDialog* outer = EnteringDialog::create();
+    EnteringDialog* inner = EnteringDialog::create();
+    outer->getDialogNode()->setPosition(offLeft);
+    inner->getDialogNode()->setPosition(offLeft);
+    outer->opensOnEnter = inner;
+
+    director()->runWithDialog(outer, ProjectUtils::getDialogInTransition());
+    EXPECT_EQ(outer->currentWhileEntering, outer) << "the entering dialog is on top of the stack";
+    EXPECT_EQ(inner->currentWhileEntering, inner) << "a dialog opened while another enters is on top while it enters";
+    EXPECT_EQ(currentAtShow, (std::vector<nembrisk::Dialog*>{outer, inner})) << "each show is heard with its own dialog on top";
+    engine::NotificationCenter::getInstance().removeAllObservers(sprite);
+    EXPECT_EQ(director()->getDialogCount(), 2u);
+    EXPECT_EQ(director()->getCurrentDialog(), inner);
+    runFor(1.1);
+    EXPECT_NEAR(inner->getDialogNode()->getPositionX(), centre.x, 0.01) << "the top dialog slid in";
+    EXPECT_NEAR(outer->getDialogNode()->getPositionX(), offLeft.x, 0.01) << "the transition is not run on a dialog that is no longer on top";
+}
+
 TEST_F(DialogDirectorTest, EndWithoutATransitionRemovesTheDialogInTheSameFrame)
 {
     RefPtr<PlainDialog> dialog = makeDialog();

@@ -7,10 +7,15 @@
 
 #include "Classes/app/GameApplication.h"
 #include "Classes/core/GameConfig.h"
+#include "Classes/dialogs/AboutDialog.h"
+#include "Classes/dialogs/DebugOptionScene.h"
 #include "Classes/dialogs/InstructionDialog.h"
 #include "Classes/dialogs/LanguageDialog.h"
+#include "Classes/dialogs/OptionDialog.h"
 #include "Classes/dialogs/PauseDialog.h"
+#include "Classes/dialogs/ResumeSavedGameDialog.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/Scene.h"
 #include "engine/scenefile/NodeLoaderLibrary.h"
 #include "foundation/SceneFileUtils.h"
 #include "game_dialog_fixture.h"
@@ -41,7 +46,10 @@ TEST_F(DialogLoadersTest, TheGamesLoadersAreRegisteredInTheTablesOrderWithTheDia
     EXPECT_NE(dynamic_cast<InstructionDialogLoader*>(library->getNodeLoader("InstructionDialog")), nullptr);
     EXPECT_NE(dynamic_cast<PauseDialogLoader*>(library->getNodeLoader("PauseDialog")), nullptr);
     EXPECT_NE(dynamic_cast<LanguageDialogLoader*>(library->getNodeLoader("LanguageDialog")), nullptr);
-    EXPECT_EQ(library->getNodeLoader("DebugOptionScene"), nullptr) << "the debug screen has no scene file yet";
+    EXPECT_NE(dynamic_cast<OptionDialogLoader*>(library->getNodeLoader("OptionDialog")), nullptr);
+    EXPECT_NE(dynamic_cast<AboutDialogLoader*>(library->getNodeLoader("AboutDialog")), nullptr);
+    EXPECT_NE(dynamic_cast<DebugOptionSceneLoader*>(library->getNodeLoader("DebugOptionScene")), nullptr);
+    EXPECT_NE(dynamic_cast<ResumeSavedGameDialogLoader*>(library->getNodeLoader("ResumeSavedGameDialog")), nullptr);
 }
 
 // The scene files as shipped in resources/ccb, without the tests' own.
@@ -103,6 +111,47 @@ TEST_F(ShippedDialogFilesTest, TheShippedInstructionPagesCarryTheirTaggedTexts)
     press(dialog->getNextBtn());
     runFor(1.1);
     EXPECT_EQ(director()->getCurrentDialog(), nullptr);
+}
+
+TEST_F(ShippedDialogFilesTest, TheShippedOptionsAboutAndResumeDialogsBindEveryMember)
+{
+    struct Shipped {
+        const char* name;
+        nembrisk::Dialog* (*open)();
+    };
+    const Shipped dialogs[] = {
+        {"OptionDialog", [] { return static_cast<nembrisk::Dialog*>(OptionDialog::dialog()); }},
+        {"AboutDialog", [] { return static_cast<nembrisk::Dialog*>(AboutDialog::dialog()); }},
+        {"ResumeSavedGameDialog", [] { return static_cast<nembrisk::Dialog*>(ResumeSavedGameDialog::dialog()); }},
+    };
+    int drawn = 0;
+    for (const Shipped& shippedDialog : dialogs) {
+        if (!shipped(shippedDialog.name)) continue;
+        ++drawn;
+        clearLog();
+        nembrisk::Dialog* dialog = shippedDialog.open();
+        ASSERT_NE(dialog, nullptr) << shippedDialog.name;
+        openAndSettle(dialog);
+        EXPECT_FALSE(logged("nobody")) << shippedDialog.name;
+        EXPECT_FALSE(logged("binds no")) << shippedDialog.name;
+        EXPECT_NE(buttonShowing(dialog, "dialog-close-0.png"), nullptr) << shippedDialog.name << " has a close button";
+        director()->end(nullptr);
+    }
+    if (drawn == 0) GTEST_SKIP() << "the options, about and resume scene files are not drawn yet";
+}
+
+TEST_F(ShippedDialogFilesTest, TheShippedDeveloperScreenTakesTheFourToggles)
+{
+    if (!shipped("DebugOptionScene")) GTEST_SKIP() << "DebugOptionScene.scene is not drawn yet";
+    engine::Scene* scene = DebugOptionScene::scene();
+    ASSERT_NE(scene, nullptr);
+    runScene(scene);
+    ASSERT_FALSE(scene->getChildren().empty());
+    auto* screen = dynamic_cast<DebugOptionScene*>(scene->getChildren()[0]);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(logged("nobody"));
+    ASSERT_NE(screen->getOptionMenu(), nullptr);
+    for (int row = 0; row < DebugOptionScene::kToggleCount; ++row) EXPECT_NE(screen->getToggle(row), nullptr) << row;
 }
 
 } // namespace

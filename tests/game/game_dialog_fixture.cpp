@@ -10,6 +10,7 @@
 #include "engine/base/Value.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Sprite.h"
+#include "foundation/HostCalls.h"
 #include "foundation/StringResource.h"
 
 namespace dialogtest {
@@ -86,6 +87,117 @@ constexpr const char* kInstruction3Scene = R"({"version": 1, "root": {"class": "
   {"class": "Label", "text": "600", "font": "font/Marker Felt.ttf", "fontSize": 13, "position": [230, 100]}
 ]}})";
 
+// The options dialog: the two switches and the language button in the top row, the instruction,
+// about and background buttons, the developer entry in a menu of its own, and the close button.
+constexpr const char* kOptionDialogScene = R"({"version": 1, "root": {"class": "OptionDialog", "children": [
+  {"class": "LayerColor", "color": "#140A04", "opacity": 140, "size": ["100%", "100%"]},
+  {"class": "Sprite", "frame": "dialog-panel.png", "anchor": [0.5, 0.5], "position": ["50%", "50%"],
+   "member": {"name": "dialogNode", "target": "root"}, "children": [
+    {"class": "ControlButton", "anchor": [0.5, 0.5], "position": [40, 150], "zoomOnTouchDown": false,
+     "backgrounds": {"normal": "sound-on-btn-0.png", "highlighted": "sound-on-btn-1.png"}, "titles": {"normal": ""},
+     "member": {"name": "soundBtn", "target": "root"}, "selector": {"name": "onSoundButtonClickListener:", "target": "root"}},
+    {"class": "ControlButton", "anchor": [0.5, 0.5], "position": [90, 150], "zoomOnTouchDown": false,
+     "backgrounds": {"normal": "music-on-btn-0.png", "highlighted": "music-on-btn-1.png"}, "titles": {"normal": ""},
+     "member": {"name": "musicBtn", "target": "root"}, "selector": {"name": "onMusicButtonClickListener:", "target": "root"}},
+    {"class": "ControlButton", "anchor": [0.5, 0.5], "position": [150, 150], "zoomOnTouchDown": false,
+     "backgrounds": {"normal": "english-btn-0.png", "highlighted": "english-btn-1.png"}, "titles": {"normal": ""},
+     "member": {"name": "languageBtn", "target": "root"}, "selector": {"name": "onLanguageButtonClickListener:", "target": "root"}},
+    {"class": "ControlButton", "anchor": [0.5, 0.5], "position": [80, 100], "zoomOnTouchDown": false,
+     "backgrounds": {"normal": "dialog-button-green-0.png", "highlighted": "dialog-button-green-1.png"},
+     "titles": {"normal": "?"}, "font": "font/Marker Felt.ttf", "fontSize": 16,
+     "member": {"name": "instructionBtn", "target": "root"}, "selector": {"name": "onInstructionButtonClickListener:", "target": "root"}},
+    {"class": "ControlButton", "anchor": [0.5, 0.5], "position": [224, 100], "zoomOnTouchDown": false,
+     "backgrounds": {"normal": "dialog-button-gold-0.png", "highlighted": "dialog-button-gold-1.png"},
+     "titles": {"normal": "?"}, "font": "font/Marker Felt.ttf", "fontSize": 16,
+     "member": {"name": "aboutBtn", "target": "root"}, "selector": {"name": "onAboutButtonClickListener:", "target": "root"}},
+    {"class": "ControlButton", "anchor": [0.5, 0.5], "position": [80, 45], "zoomOnTouchDown": false,
+     "backgrounds": {"normal": "dialog-button-red-0.png", "highlighted": "dialog-button-red-1.png"},
+     "titles": {"normal": "?"}, "font": "font/Marker Felt.ttf", "fontSize": 16,
+     "member": {"name": "backgroundBtn", "target": "root"}, "selector": {"name": "onBackgroundButtonClickListener:", "target": "root"}},
+    {"class": "Menu", "position": [0, 0], "children": [
+      {"class": "MenuItemImage", "anchor": [0.5, 0.5], "position": [224, 45],
+       "normal": "dialog-button-green-0.png", "selected": "dialog-button-green-1.png",
+       "member": {"name": "debugOptionMenuItem", "target": "root"},
+       "selector": {"name": "onDebugOptionMenuClickListener:", "target": "root"}}
+    ]},
+    {"class": "ControlButton", "anchor": [0.5, 0.5], "position": ["100%-12", "100%-10"], "zoomOnTouchDown": false,
+     "backgrounds": {"normal": "dialog-close-0.png", "highlighted": "dialog-close-1.png"}, "titles": {"normal": ""},
+     "selector": {"name": "onCloseButtonClickListener:", "target": "root"}}
+  ]}
+]}})";
+
+// The about dialog: the name and the rights notice above two rows of three link buttons.
+constexpr const char* kAboutDialogScene = R"({"version": 1, "root": {"class": "AboutDialog", "children": [
+  {"class": "LayerColor", "color": "#140A04", "opacity": 140, "size": ["100%", "100%"]},
+  {"class": "Sprite", "frame": "dialog-panel.png", "anchor": [0.5, 0.5], "position": ["50%", "50%"],
+   "member": {"name": "dialogNode", "target": "root"}, "children": [
+    {"class": "Label", "text": "", "font": "font/Marker Felt.ttf", "fontSize": 20, "anchor": [0.5, 0.5], "position": [152, 165],
+     "member": {"name": "gameNameLabel", "target": "root"}},
+    {"class": "Label", "text": "", "font": "font/Marker Felt.ttf", "fontSize": 11, "anchor": [0.5, 0.5], "position": [152, 140],
+     "member": {"name": "copyrightLabel", "target": "root"}},
+    {"class": "ControlButton", "anchor": [0.5, 0.5], "position": [70, 90], "zoomOnTouchDown": false,
+     "backgrounds": {"normal": "sound-on-btn-0.png", "highlighted": "sound-on-btn-1.png"}, "titles": {"normal": ""},
+     "member": {"name": "emailBtn", "target": "root"}, "selector": {"name": "onEmailButtonClickListener:", "target": "root"}},
+    {"class": "ControlButton", "anchor": [0.5, 0.5], "position": [152, 90], "zoomOnTouchDown": false,
+     "backgrounds": {"normal": "sound-on-btn-0.png", "highlighted": "sound-on-btn-1.png"}, "titles": {"normal": ""},
+     "member": {"name": "websiteBtn", "target": "root"}, "selector": {"name": "onWebsiteButtonClickListener:", "target": "root"}},
+    {"class": "ControlButton", "anchor": [0.5, 0.5], "position": [234, 90], "zoomOnTouchDown": false,
+     "backgrounds": {"normal": "sound-on-btn-0.png", "highlighted": "sound-on-btn-1.png"}, "titles": {"normal": ""},
+     "member": {"name": "googleplusBtn", "target": "root"}, "selector": {"name": "onGooglePlusButtonClickListener:", "target": "root"}},
+    {"class": "ControlButton", "anchor": [0.5, 0.5], "position": [70, 40], "zoomOnTouchDown": false,
+     "backgrounds": {"normal": "sound-on-btn-0.png", "highlighted": "sound-on-btn-1.png"}, "titles": {"normal": ""},
+     "member": {"name": "youtubeBtn", "target": "root"}, "selector": {"name": "onYoutubeButtonClickListener:", "target": "root"}},
+    {"class": "ControlButton", "anchor": [0.5, 0.5], "position": [152, 40], "zoomOnTouchDown": false,
+     "backgrounds": {"normal": "sound-on-btn-0.png", "highlighted": "sound-on-btn-1.png"}, "titles": {"normal": ""},
+     "member": {"name": "twitterBtn", "target": "root"}, "selector": {"name": "onTwitterButtonClickListener:", "target": "root"}},
+    {"class": "ControlButton", "anchor": [0.5, 0.5], "position": [234, 40], "zoomOnTouchDown": false,
+     "backgrounds": {"normal": "sound-on-btn-0.png", "highlighted": "sound-on-btn-1.png"}, "titles": {"normal": ""},
+     "member": {"name": "forumBtn", "target": "root"}, "selector": {"name": "onForumButtonClickListener:", "target": "root"}},
+    {"class": "ControlButton", "anchor": [0.5, 0.5], "position": ["100%-12", "100%-10"], "zoomOnTouchDown": false,
+     "backgrounds": {"normal": "dialog-close-0.png", "highlighted": "dialog-close-1.png"}, "titles": {"normal": ""},
+     "selector": {"name": "onCloseButtonClickListener:", "target": "root"}}
+  ]}
+]}})";
+
+// The resume question: five labels, resume and new game, and the close button.
+constexpr const char* kResumeSavedGameDialogScene = R"({"version": 1, "root": {"class": "ResumeSavedGameDialog", "children": [
+  {"class": "LayerColor", "color": "#140A04", "opacity": 140, "size": ["100%", "100%"]},
+  {"class": "Sprite", "frame": "dialog-panel.png", "anchor": [0.5, 0.5], "position": ["50%", "50%"],
+   "member": {"name": "dialogNode", "target": "root"}, "children": [
+    {"class": "Label", "text": "", "font": "font/Marker Felt.ttf", "fontSize": 14, "position": [152, 170],
+     "member": {"name": "yourSavedGameIsLabel", "target": "root"}},
+    {"class": "Label", "text": "", "font": "font/Marker Felt.ttf", "fontSize": 16, "position": [100, 145],
+     "member": {"name": "levelLabel", "target": "root"}},
+    {"class": "Label", "text": "", "font": "font/Marker Felt.ttf", "fontSize": 16, "position": [204, 145],
+     "member": {"name": "moneyLabel", "target": "root"}},
+    {"class": "Label", "text": "", "font": "font/Marker Felt.ttf", "fontSize": 14, "position": [152, 115],
+     "member": {"name": "questionLabel", "target": "root"}},
+    {"class": "Label", "text": "", "font": "font/Marker Felt.ttf", "fontSize": 11, "position": [152, 90],
+     "member": {"name": "cautionLabel", "target": "root"}},
+    {"class": "ControlButton", "anchor": [0.5, 0.5], "position": [80, 40], "zoomOnTouchDown": false,
+     "backgrounds": {"normal": "dialog-button-green-0.png", "highlighted": "dialog-button-green-1.png"},
+     "titles": {"normal": "?"}, "font": "font/Marker Felt.ttf", "fontSize": 16,
+     "member": {"name": "resumeBtn", "target": "root"}, "selector": {"name": "onResumeButtonClickListener:", "target": "root"}},
+    {"class": "ControlButton", "anchor": [0.5, 0.5], "position": [224, 40], "zoomOnTouchDown": false,
+     "backgrounds": {"normal": "dialog-button-gold-0.png", "highlighted": "dialog-button-gold-1.png"},
+     "titles": {"normal": "?"}, "font": "font/Marker Felt.ttf", "fontSize": 16,
+     "member": {"name": "newGameBtn", "target": "root"}, "selector": {"name": "onNewGameButtonClickListener:", "target": "root"}},
+    {"class": "ControlButton", "anchor": [0.5, 0.5], "position": ["100%-12", "100%-10"], "zoomOnTouchDown": false,
+     "backgrounds": {"normal": "dialog-close-0.png", "highlighted": "dialog-close-1.png"}, "titles": {"normal": ""},
+     "selector": {"name": "onCloseButtonClickListener:", "target": "root"}}
+  ]}
+]}})";
+
+// The developer screen: a dark backdrop, the option menu the toggles go into, and a close item.
+constexpr const char* kDebugOptionScene = R"({"version": 1, "root": {"class": "DebugOptionScene", "size": ["100%", "100%"], "children": [
+  {"class": "LayerColor", "color": "#101418", "opacity": 255, "size": ["100%", "100%"]},
+  {"class": "Menu", "position": ["50%", "100%-60"], "member": {"name": "optionMenu", "target": "root"}},
+  {"class": "Menu", "position": [0, 0], "children": [
+    {"class": "MenuItemLabel", "text": "Close", "font": "font/Marker Felt.ttf", "fontSize": 18, "position": ["50%", 40],
+     "selector": {"name": "onCloseMenuClickListener:", "target": "root"}}
+  ]}
+]}})";
+
 // The switch pictures, until the sheets hold them (40 × 40 units, as drawn).
 constexpr const char* kSwitchFrames[] = {
     "sound-on-btn-0.png", "sound-on-btn-1.png", "sound-off-btn-0.png", "sound-off-btn-1.png",
@@ -111,6 +223,10 @@ void GameDialogTest::SetUp()
     std::ofstream(dir + "/InstructionDialog.scene") << kInstructionDialogScene;
     std::ofstream(dir + "/Instruction2.scene") << kInstruction2Scene;
     std::ofstream(dir + "/Instruction3.scene") << kInstruction3Scene;
+    std::ofstream(dir + "/OptionDialog.scene") << kOptionDialogScene;
+    std::ofstream(dir + "/AboutDialog.scene") << kAboutDialogScene;
+    std::ofstream(dir + "/ResumeSavedGameDialog.scene") << kResumeSavedGameDialogScene;
+    std::ofstream(dir + "/DebugOptionScene.scene") << kDebugOptionScene;
     std::vector<std::string> paths{dir};
     paths.insert(paths.end(), config::kResourceSearchPaths.begin(), config::kResourceSearchPaths.end());
     engine::FileUtils::getInstance().setSearchPaths(paths);
@@ -122,7 +238,16 @@ void GameDialogTest::SetUp()
 
     nembrisk::StringResource::sharedInstance()->init(LANGUAGE_CODES, LANGUAGE_FILES, "english");
     HostPlatform::setCurrent(std::make_unique<LeaderboardHost>(submitted));
+    nembrisk::setHostStringCallBackend([this](const char* className, const char* methodName, const char* param) {
+        hostCalls.push_back(std::string(className) + " " + methodName + " " + param);
+    });
     clearLog();
+}
+
+void GameDialogTest::TearDown()
+{
+    nembrisk::setHostStringCallBackend({});
+    DialogTest::TearDown();
 }
 
 void GameDialogTest::openAndSettle(nembrisk::Dialog* dialog)

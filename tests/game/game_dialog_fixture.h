@@ -1,9 +1,9 @@
 #pragma once
 // The game's own dialogs over the dialog tests' parent scene: the string table in English, a
-// settings store of the test's own, a host that records the leaderboard, and small scene files of
-// the pause and instruction dialogs written into the test's data folder with exactly the members,
-// tags and selectors the game needs (they are found before the shipped ones). Frames the sheets do
-// not hold yet get stand-ins.
+// settings store of the test's own, a host that records the leaderboard and the link calls, and
+// small scene files of the game's dialogs and the developer screen written into the test's data
+// folder with exactly the members, tags and selectors the game needs (they are found before the
+// shipped ones). Frames the sheets do not hold yet get stand-ins.
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +21,7 @@ protected:
     static constexpr int kThirdPageMarkerTag = 33;
 
     void SetUp() override;
+    void TearDown() override;
 
     // Opens `dialog` as the game does (standard slide-in) and lets it settle in the centre.
     void openAndSettle(nembrisk::Dialog* dialog);
@@ -37,6 +38,8 @@ protected:
 
     // Leaderboard submissions: (leaderboard id, score).
     std::vector<std::pair<std::string, int>> submitted;
+    // Host calls of the link path, as "class method param".
+    std::vector<std::string> hostCalls;
 };
 
 } // namespace dialogtest
