@@ -40,11 +40,6 @@ protected:
         }
         // The maker's popup registers its own loader when it opens; the game does not.
         classes.push_back("PopupDialog=Layer");
-        // The options, about and resume dialogs and the developer's screen are layers: their files
-        // are checked as such until the game registers their own loaders.
-        for (const std::string screen : {"OptionDialog", "AboutDialog", "DebugOptionScene", "ResumeSavedGameDialog"}) {
-            if (!engine::NodeLoaderLibrary::sharedLibrary()->getNodeLoader(screen)) classes.push_back(screen + "=Layer");
-        }
         return classes;
     }
 };
