@@ -43,7 +43,9 @@ bool compressRows(const SDL_Surface& pixels, std::vector<uint8_t>& out, std::str
 {
     const std::size_t rowBytes = static_cast<std::size_t>(pixels.w) * 4;
     z_stream stream{};
-    if (deflateInit(&stream, Z_BEST_SPEED) != Z_OK) {
+    // Runs of equal filtered bytes are most of what a game picture packs into; longer matches cost more
+    // time than they save bytes.
+    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) {
         error = "zlib cannot start";
         return false;
     }

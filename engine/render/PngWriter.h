@@ -1,6 +1,7 @@
 #pragma once
-// Writes RGBA32 pixels as a PNG file with zlib's fastest deflate level: screenshots are taken many
-// times a run and read rarely, so speed matters more than the last few per cent of file size.
+// Writes RGBA32 pixels as a PNG file, fast: each row Sub-filtered (a byte minus the one a pixel to
+// its left) and deflated at zlib's fastest level with run-length matching only. Screenshots are
+// taken many times a run and read rarely, so speed matters more than the last bytes of file size.
 #include <string>
 
 struct SDL_Surface;
