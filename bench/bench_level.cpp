@@ -6,11 +6,14 @@
 //     10 s of its ending), without the drawing measured below;
 //   - the level's update cost per frame (the director's frame without drawing), median and worst;
 //   - the software-drawing cost per frame of the level at 1136 × 640 (SDL's software renderer),
-//     median, measured on the playing level;
+//     median, measured on the playing level, and the cost of one screenshot of it (read back and
+//     written as a PNG), median;
 //   - heap allocations per steady playing frame (the claw swinging, the clock running; target 0)
 //     and, for scale, per frame over the whole level including catches and payouts;
 //     QZ_BENCH_VERBOSE=1 lists the steady frames that allocated.
-// No target is set on the speed figures yet.
+// Targets: the whole run at least 1000 game seconds per wall second (a 60 s level, start-up
+// included, in under 60 ms), and 0 allocations per steady playing frame. Each figure is printed
+// beside its target, with "met" or "MISSED".
 #include <SDL.h>
 
 #include <algorithm>
@@ -52,6 +55,9 @@ constexpr double kTapEvery = 4;
 constexpr double kSteadyFrom = 6.5;  // after the intro, before the first tap: swinging and counting
 constexpr double kSteadyTo = 8.5;
 constexpr int kDrawFrames = 120;
+constexpr int kScreenshots = 9;
+constexpr double kTargetGameSecondsPerWallSecond = 1000;
+constexpr double kTargetSteadyAllocations = 0;
 
 using Clocked = std::chrono::steady_clock;
 
@@ -76,7 +82,10 @@ struct Figures {
     uint64_t levelAllocations = 0;
     int levelFrames = 0;
     double drawMs = 0;
+    double screenshotMs = 0;
 };
+
+const char* verdict(bool met) { return met ? "met" : "MISSED"; }
 
 Figures playOneLevel()
 {
@@ -148,6 +157,14 @@ Figures playOneLevel()
                 if (i >= 5) drawMs.push_back(millisecondsSince(drawStart));  // textures decoded and uploaded
             }
             figures.drawMs = median(drawMs);
+            const std::string shot = (data / "screenshot.png").string();
+            std::vector<double> shotMs;
+            for (int i = 0; i < kScreenshots; ++i) {
+                const auto shotStart = Clocked::now();
+                renderer->saveScreenshot(shot);
+                shotMs.push_back(millisecondsSince(shotStart));
+            }
+            figures.screenshotMs = median(shotMs);
             drawn = true;
             drawingMs = millisecondsSince(drawingStart);
         }
@@ -176,15 +193,21 @@ Figures playOneLevel()
 int main()
 {
     const Figures f = playOneLevel();
-    std::printf("whole run: %.1f game s in %.3f wall s: %.0f game seconds per wall second\n", f.gameSeconds, f.wallSeconds,
-                f.wallSeconds > 0 ? f.gameSeconds / f.wallSeconds : 0.0);
+    const double speed = f.wallSeconds > 0 ? f.gameSeconds / f.wallSeconds : 0.0;
+    std::printf("whole run: %.1f game s in %.3f wall s: %.0f game seconds per wall second (target >= %.0f: %s)\n",
+                f.gameSeconds, f.wallSeconds, speed, kTargetGameSecondsPerWallSecond,
+                verdict(speed >= kTargetGameSecondsPerWallSecond));
+    std::printf("  so a 60 s level takes %.1f ms of wall time (target <= %.1f ms)\n", speed > 0 ? 60 / speed * 1000 : 0.0,
+                60 / kTargetGameSecondsPerWallSecond * 1000);
     std::vector<double> updates = f.updateMs;
     const double worst = updates.empty() ? 0 : *std::max_element(updates.begin(), updates.end());
     std::printf("level update per frame: median %.4f ms, worst %.3f ms over %zu playing frames\n", median(updates), worst,
                 updates.size());
-    std::printf("software drawing per frame at %dx%d: median %.2f ms\n", kFrameWide, kFrameHigh, f.drawMs);
-    std::printf("heap allocations per steady playing frame: %.2f (target 0) over %d frames; per playing frame overall: %.2f\n",
-                f.steadyFrames ? static_cast<double>(f.steadyAllocations) / f.steadyFrames : -1.0, f.steadyFrames,
-                f.levelFrames ? static_cast<double>(f.levelAllocations) / f.levelFrames : -1.0);
+    std::printf("software drawing per frame at %dx%d: median %.2f ms; one screenshot of it: median %.2f ms\n", kFrameWide,
+                kFrameHigh, f.drawMs, f.screenshotMs);
+    const double steady = f.steadyFrames ? static_cast<double>(f.steadyAllocations) / f.steadyFrames : -1.0;
+    std::printf("heap allocations per steady playing frame: %.2f (target %.0f: %s) over %d frames; per playing frame overall: %.2f\n",
+                steady, kTargetSteadyAllocations, verdict(f.steadyFrames > 0 && steady <= kTargetSteadyAllocations),
+                f.steadyFrames, f.levelFrames ? static_cast<double>(f.levelAllocations) / f.levelFrames : -1.0);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/assets/PngHeader.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 
@@ -31,10 +32,42 @@ void premultiplyAlpha(SDL_Surface* surface)
     if (mustLock) SDL_UnlockSurface(surface);
 }
 
+// Decoded RGBA32 pixels, premultiplied; null (the surface freed) when conversion fails.
+SDL_Surface* toPremultipliedRgba(SDL_Surface* surface, const std::string& name)
+{
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(surface);
+        if (!converted) {
+            log("engine: cannot convert texture %s to RGBA: %s", name.c_str(), SDL_GetError());
+            return nullptr;
+        }
+        surface = converted;
+    }
+    premultiplyAlpha(surface);
+    return surface;
+}
+
 } // namespace
 
 Texture2D* Texture2D::createWithFile(const std::string& fullPath)
 {
+    const PngHeader header = readPngHeader(fullPath);
+    if (header.kind == PngHeader::Kind::BadHeader) {
+        log("engine: cannot decode image %s: its PNG header is broken", fullPath.c_str());
+        return nullptr;
+    }
+    if (header.kind == PngHeader::Kind::Png) {
+        auto* texture = new Texture2D();
+        texture->path_ = fullPath;
+        texture->pixelsWide_ = header.wide;
+        texture->pixelsHigh_ = header.high;
+        texture->premultiplied_ = true;
+        texture->decodePending_ = true;
+        texture->autorelease();
+        return texture;
+    }
+    // Not a PNG: decoded now, so a file that is no image at all is known at once.
     SDL_Surface* decoded = IMG_Load(fullPath.c_str());
     if (!decoded) {
         log("engine: cannot decode image %s: %s", fullPath.c_str(), IMG_GetError());
@@ -49,16 +82,8 @@ Texture2D* Texture2D::createWithSurface(SDL_Surface* surface, const std::string&
         log("engine: texture %s has no pixels", name.c_str());
         return nullptr;
     }
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(surface);
-        if (!converted) {
-            log("engine: cannot convert texture %s to RGBA: %s", name.c_str(), SDL_GetError());
-            return nullptr;
-        }
-        surface = converted;
-    }
-    premultiplyAlpha(surface);
+    surface = toPremultipliedRgba(surface, name);
+    if (!surface) return nullptr;
 
     auto* texture = new Texture2D();
     texture->path_ = name;
@@ -83,8 +108,32 @@ Size Texture2D::getContentSize() const
     return scale > 0 ? pixels / scale : pixels;
 }
 
+SDL_Surface* Texture2D::getSurface() const
+{
+    if (decodePending_) decodePixels();
+    return surface_;
+}
+
+void Texture2D::decodePixels() const
+{
+    decodePending_ = false;
+    SDL_Surface* decoded = IMG_Load(path_.c_str());
+    if (!decoded) {
+        log("engine: cannot decode image %s: %s; it shows as transparent", path_.c_str(), IMG_GetError());
+    } else if (decoded->w != pixelsWide_ || decoded->h != pixelsHigh_) {
+        log("engine: cannot decode image %s: %d x %d pixels, its header said %d x %d; it shows as transparent",
+            path_.c_str(), decoded->w, decoded->h, pixelsWide_, pixelsHigh_);
+        SDL_FreeSurface(decoded);
+        decoded = nullptr;
+    }
+    if (decoded) surface_ = toPremultipliedRgba(decoded, path_);
+    // Whatever went wrong, readers get pixels of the size everything was laid out with.
+    if (!surface_) surface_ = SDL_CreateRGBSurfaceWithFormat(0, pixelsWide_, pixelsHigh_, 32, SDL_PIXELFORMAT_RGBA32);
+}
+
 void Texture2D::releaseSurface()
 {
+    decodePending_ = false;
     if (surface_) SDL_FreeSurface(surface_);
     surface_ = nullptr;
 }

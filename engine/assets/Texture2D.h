@@ -1,6 +1,7 @@
 #pragma once
-// An image file, decoded: its pixel size and, until a renderer takes it over, its pixels.
-// Decoding uses SDL2_image and needs no window.
+// An image: its pixel size and its pixels. A PNG file's size comes from its header; its pixels are
+// decoded (SDL2_image, no window needed) when something first asks for them, so headless runs that
+// draw nothing never pay for pictures they do not show.
 #include <string>
 
 #include "engine/base/Geometry.h"
@@ -12,7 +13,8 @@ namespace engine {
 
 class Texture2D : public Ref {
 public:
-    // Decodes the file at `fullPath`; null (with a log line) when it is missing or not an image.
+    // The image file at `fullPath`; null (with a log line) when it is missing or not an image. A PNG
+    // is only read up to its header here; other formats are decoded at once.
     static Texture2D* createWithFile(const std::string& fullPath);
     // Takes ownership of `surface` (converted to 32-bit RGBA).
     static Texture2D* createWithSurface(SDL_Surface* surface, const std::string& name);
@@ -26,8 +28,11 @@ public:
     // Premultiplied after loading (drawn with One, OneMinusSrcAlpha).
     bool hasPremultipliedAlpha() const { return premultiplied_; }
 
-    // The decoded RGBA pixels (null once released).
-    SDL_Surface* getSurface() const { return surface_; }
+    // The RGBA pixels, decoded on the first call (null once released). Pixels that turn out not to
+    // decode, or not at the header's size, are logged once and replaced by transparent ones.
+    SDL_Surface* getSurface() const;
+    // Whether the pixels are in memory (decoded, or given) now; asking for them does not change it.
+    bool hasDecodedPixels() const { return surface_ != nullptr; }
     // Frees the pixels once a renderer holds its own copy; the sizes stay.
     void releaseSurface();
     // A backend's own texture handle and the hook to free it with the texture (a replaced
@@ -41,11 +46,15 @@ protected:
     ~Texture2D() override;
 
 private:
+    void decodePixels() const;
+
     std::string path_;
     int pixelsWide_ = 0;
     int pixelsHigh_ = 0;
     bool premultiplied_ = false;
-    SDL_Surface* surface_ = nullptr;
+    // Decoding is a cache of the file's pixels: filling it from a const reader changes no image.
+    mutable bool decodePending_ = false;
+    mutable SDL_Surface* surface_ = nullptr;
     void* backendHandle_ = nullptr;
     void (*destroyBackendHandle_)(void*) = nullptr;
 };

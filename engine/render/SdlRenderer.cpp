@@ -1,7 +1,5 @@
 #include "engine/render/SdlRenderer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -9,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Application.h"
+#include "engine/render/PngWriter.h"
 #include "engine/render/SdlTextureCopies.h"
 #include "engine/scene/Scene.h"
 
@@ -329,8 +328,9 @@ bool SdlRenderer::saveScreenshot(const std::string& path)
 {
     SDL_Surface* frame = readPixels();
     if (!frame) return false;
-    const bool saved = IMG_SavePNG(frame, path.c_str()) == 0;
-    if (!saved) log("SdlRenderer: cannot write screenshot %s: %s", path.c_str(), IMG_GetError());
+    std::string problem;
+    const bool saved = writePng(*frame, path, problem);
+    if (!saved) log("SdlRenderer: cannot write screenshot %s: %s", path.c_str(), problem.c_str());
     SDL_FreeSurface(frame);
     return saved;
 }

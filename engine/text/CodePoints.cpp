@@ -12,6 +12,13 @@ std::vector<CodePoint> decodeUtf8(std::string_view text)
 {
     std::vector<CodePoint> points;
     points.reserve(text.size());
+    decodeUtf8(text, points);
+    return points;
+}
+
+void decodeUtf8(std::string_view text, std::vector<CodePoint>& points)
+{
+    points.clear();
     std::size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
@@ -39,7 +46,6 @@ std::vector<CodePoint> decodeUtf8(std::string_view text)
         points.push_back({value, i, i + length});
         i += length;
     }
-    return points;
 }
 
 std::string_view bytesOf(std::string_view text, const std::vector<CodePoint>& points, std::size_t begin, std::size_t end)

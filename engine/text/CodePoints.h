@@ -16,6 +16,8 @@ struct CodePoint {
 
 // Malformed bytes become U+FFFD, one per byte, so nothing is silently dropped.
 std::vector<CodePoint> decodeUtf8(std::string_view text);
+// The same into `points` (emptied first; its capacity is kept, so a warmed buffer allocates nothing).
+void decodeUtf8(std::string_view text, std::vector<CodePoint>& points);
 
 // The bytes of code points [begin, end) of `points`, taken from the `text` they were decoded from.
 std::string_view bytesOf(std::string_view text, const std::vector<CodePoint>& points, std::size_t begin, std::size_t end);

@@ -44,14 +44,24 @@ void fill(std::vector<int>& faces, std::size_t begin, std::size_t end, int font)
 
 std::vector<int> chooseFaces(const std::vector<CodePoint>& points, int fontCount, const Provides& provides)
 {
+    std::vector<int> faces;
+    chooseFaces(points, fontCount, provides, faces);
+    return faces;
+}
+
+void chooseFaces(const std::vector<CodePoint>& points, int fontCount, const Provides& provides, std::vector<int>& faces)
+{
     const std::size_t count = points.size();
-    if (fontCount <= 0) return std::vector<int>(count, -1);
-    std::vector<int> faces(count, kUnchosen);
+    if (fontCount <= 0) {
+        faces.assign(count, -1);
+        return;
+    }
+    faces.assign(count, kUnchosen);
     const Chooser chooser(points, fontCount, provides);
 
     if (const int whole = chooser.firstCovering(0, count); whole >= 0) {
         fill(faces, 0, count, whole);
-        return faces;
+        return;
     }
 
     std::size_t i = 0;
@@ -84,7 +94,6 @@ std::vector<int> chooseFaces(const std::vector<CodePoint>& points, int fontCount
         while (next < count && faces[next] == kUnchosen) ++next;
         faces[k] = next < count ? faces[next] : 0;
     }
-    return faces;
 }
 
 } // namespace engine::text

@@ -16,5 +16,7 @@ using Provides = std::function<bool(int font, char32_t c)>;
 // One font number per code point; characters no font has go to font 0 (they show its missing-glyph
 // box). Empty chain: all -1.
 std::vector<int> chooseFaces(const std::vector<CodePoint>& points, int fontCount, const Provides& provides);
+// The same into `faces` (refilled; its capacity is kept).
+void chooseFaces(const std::vector<CodePoint>& points, int fontCount, const Provides& provides, std::vector<int>& faces);
 
 } // namespace engine::text

@@ -55,6 +55,18 @@ bool LabelTextCache::Look::matches(const Label& label, float contentScale) const
            outlineWidth == label.getOutlineWidth() && text == label.getString() && fontName == label.getFontName();
 }
 
+void LabelTextCache::Look::take(const Label& label, float contentScale)
+{
+    fontName = label.getFontName();
+    fontSize = label.getFontSize();
+    text = label.getString();
+    dimensions = label.getDimensions();
+    alignment = label.getHorizontalAlignment();
+    verticalAlignment = label.getVerticalAlignment();
+    outlineWidth = label.getOutlineWidth();
+    scale = contentScale;
+}
+
 LabelTextCache::Entry& LabelTextCache::current(const Label& label)
 {
     auto found = entries_.find(&label);
@@ -77,8 +89,7 @@ LabelTextCache::Entry& LabelTextCache::current(const Label& label)
 
 void LabelTextCache::layOut(Entry& entry, const Label& label, float scale)
 {
-    entry.look = {label.getFontName(), label.getFontSize(), label.getString(), label.getDimensions(),
-                  label.getHorizontalAlignment(), label.getVerticalAlignment(), label.getOutlineWidth(), scale};
+    entry.look.take(label, scale);
     entry.rasterised = false;
     entry.images = {};
 
@@ -90,7 +101,7 @@ void LabelTextCache::layOut(Entry& entry, const Label& label, float scale)
     request.outline = entry.look.outlineWidth > 0 ? std::max(1, toPixels(entry.look.outlineWidth, scale)) : 0;
     request.maxWidth = dimensions.width > 0 ? std::max(1, toPixels(dimensions.width, scale)) : 0;
     request.alignment = entry.look.alignment;
-    entry.layout = layOutText(fonts_, request);
+    layOutText(fonts_, request, scratch_, entry.layout);
     const TextLayout& layout = entry.layout;
 
     // Content: the dimensions where given, else the text block. Pixels / scale = design units.
@@ -126,8 +137,8 @@ void LabelTextCache::rasterise(Entry& entry)
     const Size size{static_cast<float>(entry.images.fill->getPixelsWide()) / scale,
                     static_cast<float>(entry.images.fill->getPixelsHigh()) / scale};
     entry.quad = Rect(entry.imageTopLeft.x, entry.imageTopLeft.y - size.height, size.width, size.height);
-    // The runs are baked into the images: keep only what drawing needs.
-    entry.layout = {};
+    // The runs are baked into the images: keep only what drawing needs (and the list's room).
+    entry.layout.runs.clear();
 }
 
 const TextImages& LabelTextCache::images(const Label& label)

@@ -43,6 +43,8 @@ private:
         float outlineWidth = 0;
         float scale = 0;
         bool matches(const Label& label, float contentScale) const;
+        // Copies the label's look in place, so the strings keep their capacity.
+        void take(const Label& label, float contentScale);
     };
 
     struct Entry {
@@ -66,6 +68,7 @@ private:
 
     FontLibrary& fonts_;
     std::unordered_map<const Label*, Entry> entries_;
+    LayoutScratch scratch_;   // shared by every layout: a changed text reuses its buffers
     std::size_t rasterisations_ = 0;
 };
 

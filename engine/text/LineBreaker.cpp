@@ -89,6 +89,13 @@ private:
 std::vector<LineSpan> breakLines(const std::vector<CodePoint>& points, float maxWidth, const WidthOf& width)
 {
     std::vector<LineSpan> lines;
+    breakLines(points, maxWidth, width, lines);
+    return lines;
+}
+
+void breakLines(const std::vector<CodePoint>& points, float maxWidth, const WidthOf& width, std::vector<LineSpan>& lines)
+{
+    lines.clear();
     ParagraphBreaker breaker(points, maxWidth, width, lines);
     std::size_t begin = 0;
     for (std::size_t i = 0; i <= points.size(); ++i) {
@@ -96,7 +103,6 @@ std::vector<LineSpan> breakLines(const std::vector<CodePoint>& points, float max
         breaker.run(begin, i);
         begin = i + 1;
     }
-    return lines;
 }
 
 } // namespace engine::text

@@ -22,5 +22,7 @@ using WidthOf = std::function<float(std::size_t begin, std::size_t end)>;
 
 // `maxWidth` <= 0: lines end only at newlines.
 std::vector<LineSpan> breakLines(const std::vector<CodePoint>& points, float maxWidth, const WidthOf& width);
+// The same into `lines` (emptied first; its capacity is kept).
+void breakLines(const std::vector<CodePoint>& points, float maxWidth, const WidthOf& width, std::vector<LineSpan>& lines);
 
 } // namespace engine::text

@@ -5,18 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/text/CodePoints.h"
 #include "engine/text/FaceChoice.h"
-#include "engine/text/LineBreaker.h"
 
 namespace engine::text {
 
 namespace {
-
-struct Face {
-    TTF_Font* fill = nullptr;
-    TTF_Font* outline = nullptr;
-};
 
 struct RunMetrics {
     int width = 0;
@@ -26,9 +19,9 @@ struct RunMetrics {
 
 // Characters with no script of their own (digits, punctuation, spaces) take the script of the
 // text around them, so a run is not cut at every comma.
-std::vector<ScriptTag> resolveScripts(const std::vector<CodePoint>& points)
+void resolveScripts(const std::vector<CodePoint>& points, std::vector<ScriptTag>& scripts)
 {
-    std::vector<ScriptTag> scripts(points.size());
+    scripts.resize(points.size());
     ScriptTag current{};
     for (std::size_t i = 0; i < points.size(); ++i) {
         const ScriptTag own = scriptOf(points[i].value);
@@ -40,63 +33,78 @@ std::vector<ScriptTag> resolveScripts(const std::vector<CodePoint>& points)
         if (isSharedScript(scripts[i])) scripts[i] = next;
         else next = scripts[i];
     }
-    return scripts;
 }
 
 class Layouter {
 public:
-    Layouter(FontLibrary& fonts, const LayoutRequest& request) : fonts_(fonts), request_(request) {}
-
-    TextLayout run()
+    Layouter(FontLibrary& fonts, const LayoutRequest& request, LayoutScratch& scratch, TextLayout& layout)
+        : fonts_(fonts), request_(request), scratch_(scratch), layout_(layout), faces_(scratch.faces),
+          points_(scratch.points), faceOf_(scratch.faceOf), scripts_(scratch.scripts)
     {
-        TextLayout layout;
+    }
+
+    void run()
+    {
+        TextLayout& layout = layout_;
+        layout.width = 0;
+        layout.height = 0;
+        layout.lineCount = 0;
         layout.outline = request_.outline;
-        if (!openFaces()) return layout;
-        points_ = decodeUtf8(request_.text);
-        if (points_.empty()) return layout;
-        faceOf_ = chooseFaces(points_, static_cast<int>(faces_.size()), [this](int font, char32_t c) {
+        faces_.clear();
+        points_.clear();
+        if (openFaces()) decodeUtf8(request_.text, points_);
+        if (points_.empty()) {
+            layout.runs.clear();
+            return;
+        }
+        chooseFaces(points_, static_cast<int>(faces_.size()), [this](int font, char32_t c) {
             return faces_[font].fill && fonts_.provides(*(*request_.chain)[font].file, c);
-        });
+        }, faceOf_);
         for (int& face : faceOf_) {
             if (face < 0 || !faces_[face].fill) face = firstUsable_;
         }
-        scripts_ = resolveScripts(points_);
+        resolveScripts(points_, scripts_);
 
         const WidthOf width = [this](std::size_t begin, std::size_t end) { return static_cast<float>(widthOf(begin, end)); };
-        const std::vector<LineSpan> spans = breakLines(points_, static_cast<float>(request_.maxWidth), width);
+        breakLines(points_, static_cast<float>(request_.maxWidth), width, scratch_.spans);
 
-        struct Line {
-            std::size_t firstRun;
-            int width;
-        };
-        std::vector<Line> lines;
+        std::vector<LayoutScratch::Line>& lines = scratch_.lines;
+        std::vector<int>& runAscents = scratch_.runAscents;
+        lines.clear();
+        runAscents.clear();
         int top = 0;
-        for (const LineSpan& span : spans) {
-            Line line{layout.runs.size(), 0};
-            const Face& firstFace = faces_[span.begin < span.end ? faceOf_[span.begin] : firstUsable_];
+        for (const LineSpan& span : scratch_.spans) {
+            LayoutScratch::Line line{runCount_, 0};
+            const LayoutScratch::Face& firstFace = faces_[span.begin < span.end ? faceOf_[span.begin] : firstUsable_];
             int ascent = TTF_FontAscent(firstFace.fill);
             int descent = -TTF_FontDescent(firstFace.fill);
             int lineSkip = TTF_FontLineSkip(firstFace.fill);
-            std::vector<int> runAscents;
             forEachRun(span.begin, span.end, [&](int face, std::size_t begin, std::size_t end) {
                 const RunMetrics metrics = measure(face, begin, end);
                 TTF_Font* font = faces_[face].fill;
                 ascent = std::max({ascent, metrics.ascent, TTF_FontAscent(font)});
                 descent = std::max({descent, metrics.height - metrics.ascent, -TTF_FontDescent(font)});
                 lineSkip = std::max(lineSkip, TTF_FontLineSkip(font));
-                layout.runs.push_back({font, faces_[face].outline, scripts_[begin],
-                                       std::string(bytesOf(request_.text, points_, begin, end)), line.width, 0});
+                LaidRun& run = nextRun();
+                run.fill = font;
+                run.outline = faces_[face].outline;
+                run.script = scripts_[begin];
+                run.text.assign(bytesOf(request_.text, points_, begin, end));
+                run.x = line.width;
+                run.top = 0;
                 runAscents.push_back(metrics.ascent);
                 line.width += metrics.width;
             });
             // Runs of different fonts share the line's baseline.
-            for (std::size_t r = line.firstRun; r < layout.runs.size(); ++r) layout.runs[r].top = top + ascent - runAscents[r - line.firstRun];
+            for (std::size_t r = line.firstRun; r < runCount_; ++r) layout.runs[r].top = top + ascent - runAscents[r];
             top += std::max(lineSkip, ascent + descent);
             lines.push_back(line);
         }
+        // Runs left over from a longer text before go; the ones kept keep their texts' capacity.
+        layout.runs.erase(layout.runs.begin() + static_cast<std::ptrdiff_t>(runCount_), layout.runs.end());
 
         int widest = 0;
-        for (const Line& line : lines) widest = std::max(widest, line.width);
+        for (const LayoutScratch::Line& line : lines) widest = std::max(widest, line.width);
         layout.width = std::max(widest, request_.maxWidth);
         layout.height = top;
         layout.lineCount = static_cast<int>(lines.size());
@@ -107,16 +115,22 @@ public:
             const std::size_t end = l + 1 < lines.size() ? lines[l + 1].firstRun : layout.runs.size();
             for (std::size_t r = lines[l].firstRun; r < end; ++r) layout.runs[r].x += shift;
         }
-        return layout;
     }
 
 private:
+    LaidRun& nextRun()
+    {
+        std::vector<LaidRun>& runs = layout_.runs;
+        if (runCount_ == runs.size()) runs.emplace_back();
+        return runs[runCount_++];
+    }
+
     bool openFaces()
     {
         const FontChain& chain = *request_.chain;
         for (const ChainFont& font : chain) {
             const int size = std::max(1, static_cast<int>(std::lround(static_cast<float>(request_.pixelSize) * font.sizeScale)));
-            Face face;
+            LayoutScratch::Face face;
             face.fill = fonts_.face(*font.file, size, 0);
             if (face.fill && request_.outline > 0) face.outline = fonts_.face(*font.file, size, request_.outline);
             if (face.fill && firstUsable_ < 0) firstUsable_ = static_cast<int>(faces_.size());
@@ -148,7 +162,8 @@ private:
     {
         TTF_Font* font = faces_[face].fill;
         useScript(font, scripts_[begin]);
-        const std::string utf8(bytesOf(request_.text, points_, begin, end));
+        std::string& utf8 = scratch_.utf8;
+        utf8.assign(bytesOf(request_.text, points_, begin, end));
         RunMetrics metrics;
         TTF_SizeUTF8(font, utf8.c_str(), &metrics.width, &metrics.height);
 
@@ -172,11 +187,14 @@ private:
 
     FontLibrary& fonts_;
     const LayoutRequest& request_;
-    std::vector<Face> faces_;
+    LayoutScratch& scratch_;
+    TextLayout& layout_;
+    std::vector<LayoutScratch::Face>& faces_;
     int firstUsable_ = -1;
-    std::vector<CodePoint> points_;
-    std::vector<int> faceOf_;
-    std::vector<ScriptTag> scripts_;
+    std::size_t runCount_ = 0;
+    std::vector<CodePoint>& points_;
+    std::vector<int>& faceOf_;
+    std::vector<ScriptTag>& scripts_;
 };
 
 } // namespace
@@ -188,8 +206,20 @@ void useScript(TTF_Font* font, const ScriptTag& script)
 
 TextLayout layOutText(FontLibrary& fonts, const LayoutRequest& request)
 {
-    if (!request.chain) return {};
-    return Layouter(fonts, request).run();
+    LayoutScratch scratch;
+    TextLayout layout;
+    layOutText(fonts, request, scratch, layout);
+    return layout;
+}
+
+void layOutText(FontLibrary& fonts, const LayoutRequest& request, LayoutScratch& scratch, TextLayout& layout)
+{
+    if (!request.chain) {
+        layout.runs.clear();
+        layout.width = layout.height = layout.lineCount = layout.outline = 0;
+        return;
+    }
+    Layouter(fonts, request, scratch, layout).run();
 }
 
 } // namespace engine::text

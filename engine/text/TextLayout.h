@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/scene/Label.h"
+#include "engine/text/CodePoints.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/text/LineBreaker.h"
 #include "engine/text/UnicodeInfo.h"
 
 namespace engine::text {
@@ -38,7 +40,31 @@ struct LayoutRequest {
     TextAlignment alignment;
 };
 
+// The working buffers of laying out, kept from one layout to the next: once they have grown to the
+// texts at hand, laying out again allocates nothing (nor does refilling a TextLayout whose runs'
+// texts fit the ones it held).
+struct LayoutScratch {
+    struct Face {
+        TTF_Font* fill = nullptr;
+        TTF_Font* outline = nullptr;
+    };
+    struct Line {
+        std::size_t firstRun;
+        int width;
+    };
+    std::vector<Face> faces;          // one per font of the chain
+    std::vector<CodePoint> points;
+    std::vector<int> faceOf;          // per code point
+    std::vector<ScriptTag> scripts;   // per code point
+    std::vector<LineSpan> spans;
+    std::vector<Line> lines;
+    std::vector<int> runAscents;      // per run
+    std::string utf8;                 // one run's text, for measuring
+};
+
 TextLayout layOutText(FontLibrary& fonts, const LayoutRequest& request);
+// The same into `layout`, with `scratch`'s buffers.
+void layOutText(FontLibrary& fonts, const LayoutRequest& request, LayoutScratch& scratch, TextLayout& layout);
 
 // Tells SDL2_ttf which script the next text it shapes with `font` is in.
 void useScript(TTF_Font* font, const ScriptTag& script);
