@@ -16,6 +16,11 @@ namespace scenerytest {
 void SceneryTest::SetUp()
 {
     GameTest::SetUp();
+    prepare();
+}
+
+void SceneryTest::prepare()
+{
     std::vector<std::string> paths(config::kResourceSearchPaths.begin(), config::kResourceSearchPaths.end());
     engine::FileUtils::getInstance().setSearchPaths(paths);
     GameApplication().registerLoaders();

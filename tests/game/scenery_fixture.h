@@ -29,6 +29,8 @@ public:
 class SceneryTest : public gametest::GameTest {
 protected:
     void SetUp() override;
+    // The search paths, the game's loaders and the sheets (again after an engine reset).
+    void prepare();
 
     // Sets the window, the background mode and the local time of day, then puts the layout of
     // `type`'s landscapes on a new running stage (one frame run). Null if it does not read.
