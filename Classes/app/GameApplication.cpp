@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/scenery/BackgroundSprite.h"
 #include "Classes/objects/BoneSprite.h"
 #include "Classes/rig/ClawNode.h"
 #include "Classes/rig/DynamitePoolNode.h"
@@ -92,6 +93,7 @@ void GameApplication::registerLoaders()
     library->registerNodeLoader("MiningMachineNode", MiningMachineNodeLoader::loader());
     library->registerNodeLoader("MinerSprite", MinerSpriteLoader::loader());
     library->registerNodeLoader("ResumeSavedGameDialog", ResumeSavedGameDialogLoader::loader());
+    library->registerNodeLoader("BackgroundSprite", BackgroundSpriteLoader::loader());
 }
 
 void GameApplication::registerScenes()

@@ -5,7 +5,6 @@
 
 #include "Classes/core/GameConfig.h"
 #include "Classes/core/GameTypes.h"
-#include "Classes/core/ScreenFit.h"
 #include "Classes/dialogs/DebugOptionScene.h"
 #include "Classes/dialogs/PauseDialog.h"
 #include "Classes/host/ProjectUtils.h"
@@ -157,7 +156,11 @@ bool LevelScene::onAssignMember(engine::Ref* target, const char* memberName, eng
     if (std::strcmp(memberName, "timeLabel") == 0) return bindMember(timeLabel_, node, memberName);
     if (std::strcmp(memberName, "passGoalSpr") == 0) return bindMember(passGoalSpr_, node, memberName);
     if (std::strcmp(memberName, "levelTimeBannerSpr") == 0) return bindMember(levelTimeBannerSpr_, node, memberName);
-    if (std::strcmp(memberName, "opaqueCanvasSpr") == 0) return bindMember(opaqueCanvasSpr_, node, memberName);
+    if (std::strcmp(memberName, "opaqueCanvasSpr") == 0) {
+        const bool bound = bindMember(opaqueCanvasSpr_, node, memberName);
+        if (bound && opaqueCanvasSpr_) coverScaleX_ = opaqueCanvasSpr_->getScaleX();
+        return bound;
+    }
     if (std::strcmp(memberName, "miningMachineNode") == 0) return bindMember(miningMachineNode_, node, memberName);
     return false;
 }
@@ -180,6 +183,11 @@ void LevelScene::setTimeLabel(engine::Label* label)
     timeLabel_ = label;
 }
 
+engine::Sprite* LevelScene::getSceneryCover() const
+{
+    return opaqueCanvasSpr_.get();
+}
+
 void LevelScene::onEnter()
 {
     engine::Layer::onEnter();
@@ -188,12 +196,8 @@ void LevelScene::onEnter()
         levelNode_ = layout;
         addChild(layout, kLevelNodeZOrder);
     }
-    // The landscapes and the dark cover are drawn for the 480-unit width.
-    if (levelNode_) {
-        stretchToWindowWidth(levelNode_->getChildByTag(kDayBackgroundHolderTag), kDayBackgroundTag);
-        stretchToWindowWidth(levelNode_->getChildByTag(kNightBackgroundHolderTag), kNightBackgroundTag);
-    }
-    if (opaqueCanvasSpr_) opaqueCanvasSpr_->setScaleX(opaqueCanvasSpr_->getScaleX() * windowWidthStretch());
+    // The layout's landscapes, entering with it, have chosen day or night and stretched
+    // themselves and the cover to the window (BackgroundSprite).
 
     if (DebugOptionScene::doesShowDebugDraw()) {
         debugClawDraw_ = engine::DrawNode::create();

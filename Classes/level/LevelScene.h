@@ -14,6 +14,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scenefile/BaseNodeLoaders.h"
 #include "engine/scenefile/SceneBinding.h"
+#include "Classes/scenery/SceneryStage.h"
 
 namespace engine {
 class DrawNode;
@@ -34,16 +35,14 @@ class QVPersistence;
 class QVSoundMusic;
 class Statistics;
 
-class LevelScene : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver {
+class LevelScene : public engine::Layer,
+                   public engine::MemberVariableAssigner,
+                   public engine::SelectorResolver,
+                   public SceneryStage {
 public:
     static constexpr int kDynamitePoolTag = 5;
     static constexpr int kBlinkTextBackTag = 7;
     static constexpr int kLevelNodeZOrder = -1;
-    // The layout's day and night landscapes: children of the holders with these tags.
-    static constexpr int kDayBackgroundHolderTag = 26;
-    static constexpr int kDayBackgroundTag = 13;
-    static constexpr int kNightBackgroundHolderTag = 43;
-    static constexpr int kNightBackgroundTag = 42;
     static constexpr int kDebugDrawZOrder = 1;
     static constexpr float kAutoTestIntervalSeconds = 3.0f;
     static constexpr float kAutoTestMoney = 20000;
@@ -116,6 +115,11 @@ public:
     engine::Label* getGoalLabel() const { return goalLabel_.get(); }
     engine::Label* getLevelLabel() const { return levelLabel_.get(); }
 
+    // The layout's landscapes choose day or night and stretch themselves and the cover.
+    engine::Node* getSceneryLayout() const override { return levelNode_.get(); }
+    engine::Sprite* getSceneryCover() const override;
+    float getSceneryCoverScaleX() const override { return coverScaleX_; }
+
 protected:
     ~LevelScene() override;
 
@@ -147,6 +151,7 @@ private:
     engine::RefPtr<engine::Sprite> passGoalSpr_;
     engine::RefPtr<engine::Sprite> levelTimeBannerSpr_;
     engine::RefPtr<engine::Sprite> opaqueCanvasSpr_;
+    float coverScaleX_ = 1;  // the cover's x scale as the scene file set it
     engine::RefPtr<MiningMachineNode> miningMachineNode_;
     Statistics* levelStatistics_ = nullptr;
     nembrisk::DialogDirector* dialogDirector_ = nullptr;

@@ -91,7 +91,22 @@ std::vector<ExpectedSheet> shippedSheets()
                          {"highscore-plate.png", 100, 28}}};
     ExpectedSheet explosion{"explosion-sheet.plist", {}};
     for (int i = 0; i < 9; ++i) explosion.frames.push_back({"tnt-explosion-" + std::to_string(i) + ".png", 80, 80});
-    return {general, level, explosion};
+    // The landscapes' sprites; the dolphin's frames hold it at every point of its jump.
+    ExpectedSheet scenery{"scenery-sheet.plist",
+                          {{"sun.png", 44, 44},
+                           {"moon.png", 30, 30},
+                           {"cloud-0.png", 68, 30},
+                           {"cloud-1.png", 50, 24},
+                           {"forest-tree.png", 60, 84},
+                           {"forest-tree-1.png", 50, 70},
+                           {"orchard-tree.png", 48, 56},
+                           {"leaf-cluster.png", 24, 16},
+                           {"apple.png", 10, 11},
+                           {"falling-leaf.png", 12, 9}}};
+    for (int i = 0; i < 9; ++i) scenery.frames.push_back({"owl-eye-" + std::to_string(i) + ".png", 16, 10});
+    for (int i = 0; i < 15; ++i) scenery.frames.push_back({"dolphin-" + std::to_string(i) + ".png", 48, 36});
+    for (int i = 0; i < 4; ++i) scenery.frames.push_back({"helicopter-" + std::to_string(i) + ".png", 40, 22});
+    return {general, level, explosion, scenery};
 }
 
 class ShippedArtTest : public enginetest::EngineTest {
@@ -134,9 +149,9 @@ TEST_F(ShippedArtTest, EverySheetHoldsItsFramesAtAPlausibleSize)
 TEST_F(ShippedArtTest, IconsAndButtonsFillMostOfTheirSize)
 {
     // Trimmed, the drawing itself is about the size the screens lay out for it (the explosion's
-    // frames grow and shrink, so they are not held to it).
+    // frames grow and shrink, and the scenery's are drawn loose on their canvas, so they are not held to it).
     for (const ExpectedSheet& sheet : shippedSheets()) {
-        if (std::string(sheet.plist) == "explosion-sheet.plist") continue;
+        if (std::string(sheet.plist) == "explosion-sheet.plist" || std::string(sheet.plist) == "scenery-sheet.plist") continue;
         ASSERT_TRUE(cache().addSpriteFramesWithFile(sheet.plist));
         for (const ExpectedFrame& expected : sheet.frames) {
             SCOPED_TRACE(expected.name);

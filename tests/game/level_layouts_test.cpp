@@ -34,6 +34,7 @@
 #include "Classes/objects/StoneSprite.h"
 #include "Classes/objects/TNTSprite.h"
 #include "Classes/objects/TreasureBagSprite.h"
+#include "Classes/scenery/BackgroundSprite.h"
 #include "GameFixture.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/core/Director.h"
@@ -169,7 +170,7 @@ protected:
         std::vector<std::string> paths(config::kResourceSearchPaths.begin(), config::kResourceSearchPaths.end());
         engine::FileUtils::getInstance().setSearchPaths(paths);
         GameApplication().registerLoaders();
-        for (const char* sheet : {"level-sheet.plist", "explosion-sheet.plist"})
+        for (const char* sheet : {"level-sheet.plist", "explosion-sheet.plist", "scenery-sheet.plist"})
             ASSERT_TRUE(engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet)) << sheet;
     }
 
@@ -235,33 +236,57 @@ TEST_P(ShippedLevelLayoutTest, ItsRootHoldsTheDayAndNightBackgroundSlots)
 
     struct Slot {
         int holder, sprite;
-        const char* texture;
+        const char* light;
         bool visible;
     };
     std::ifstream file(layoutFolder() / (GetParam() + ".scene"));
     const nlohmann::json document = nlohmann::json::parse(file, nullptr, false);
     ASSERT_FALSE(document.is_discarded());
-    for (const Slot& slot : {Slot{26, 13, "level-bg-day.png", true}, Slot{43, 42, "level-bg-night.png", false}}) {
+    std::set<int> types;
+    for (const Slot& slot : {Slot{26, 13, "day", true}, Slot{43, 42, "night", false}}) {
         SCOPED_TRACE("background slot " + std::to_string(slot.holder));
         engine::Node* holder = root->getChildByTag(slot.holder);
         ASSERT_NE(holder, nullptr);
-        auto* sprite = dynamic_cast<engine::Sprite*>(holder->getChildByTag(slot.sprite));
-        ASSERT_NE(sprite, nullptr) << "a Sprite tagged " << slot.sprite;
+        auto* sprite = dynamic_cast<BackgroundSprite*>(holder->getChildByTag(slot.sprite));
+        ASSERT_NE(sprite, nullptr) << "a BackgroundSprite tagged " << slot.sprite;
         EXPECT_EQ(sprite->isVisible(), slot.visible);
         EXPECT_FLOAT_EQ(sprite->getAnchorPoint().x, 0.5f);
         EXPECT_FLOAT_EQ(sprite->getAnchorPoint().y, 0.5f);
         const engine::Vec2 centre = holder->convertToWorldSpace(sprite->getPosition());
         EXPECT_FLOAT_EQ(centre.x, windowWidth() / 2) << "the background is centred";
         EXPECT_FLOAT_EQ(centre.y, config::kDesignHeight / 2) << "the background is centred";
+        EXPECT_GE(sprite->getType(), 0) << "a landscape of the five";
+        EXPECT_LE(sprite->getType(), 4) << "a landscape of the five";
+        types.insert(sprite->getType());
 
-        // The picture itself may not be drawn yet; the file must name it.
+        // The picture itself may not be drawn yet; the file must name the landscape of its type.
         std::string texture;
         for (const nlohmann::json& child : document["root"]["children"]) {
             if (child.value("tag", -1) != slot.holder) continue;
             for (const nlohmann::json& inner : child.value("children", nlohmann::json::array()))
                 if (inner.value("tag", -1) == slot.sprite) texture = inner.value("texture", "");
         }
-        EXPECT_EQ(texture, slot.texture);
+        EXPECT_EQ(texture, "landscape-" + std::to_string(sprite->getType()) + "-" + slot.light + ".png");
+    }
+    EXPECT_EQ(types.size(), 1u) << "the day and the night landscape are the same place";
+}
+
+TEST_P(ShippedLevelLayoutTest, ItsLandscapesHoldTheChildrenTheirTypeAnimates)
+{
+    engine::RefPtr<engine::Node> root = open(kScreens[0].pixels);
+    ASSERT_NE(root.get(), nullptr) << "the layout does not read";
+    const std::map<int, std::vector<int>> tagsOfType = {
+        {0, {45, 27, 28, 29}}, {1, {30, 31}}, {2, {32, 33, 34, 35}}, {3, {36}}, {4, {37, 38, 39}}};
+    for (const auto& [holderTag, spriteTag] : {std::pair{26, 13}, std::pair{43, 42}}) {
+        engine::Node* holder = root->getChildByTag(holderTag);
+        ASSERT_NE(holder, nullptr);
+        auto* sprite = dynamic_cast<BackgroundSprite*>(holder->getChildByTag(spriteTag));
+        ASSERT_NE(sprite, nullptr);
+        const auto tags = tagsOfType.find(sprite->getType());
+        ASSERT_NE(tags, tagsOfType.end());
+        for (int tag : tags->second)
+            EXPECT_NE(dynamic_cast<engine::Sprite*>(sprite->getChildByTag(tag)), nullptr)
+                << "landscape " << spriteTag << " of type " << sprite->getType() << " has no sprite tagged " << tag;
     }
 }
 

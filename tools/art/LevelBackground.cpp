@@ -223,12 +223,19 @@ void drawLevelBackground(Canvas& canvas, Light light)
     cairo_t* cr = canvas.cr();
     drawLevelSky(cr, light);
     drawLevelHills(cr, light);
+    drawLevelGround(cr, light);
+}
+
+} // namespace
+
+void drawLevelSkyGradient(cairo_t* cr, Light light) { drawLevelSky(cr, light); }
+
+void drawLevelGround(cairo_t* cr, Light light)
+{
     drawSoil(cr, light);
     drawTurf(cr, light);
     if (light == Light::Night) drawLampLight(cr);
 }
-
-} // namespace
 
 void drawLevelBackgroundDay(Canvas& canvas) { drawLevelBackground(canvas, Light::Day); }
 void drawLevelBackgroundNight(Canvas& canvas) { drawLevelBackground(canvas, Light::Night); }

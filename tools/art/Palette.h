@@ -36,6 +36,11 @@ extern const Swatch leaf, glass, potion, bookCover, paper, tin;
 extern const Colour sun, sunGlow, lampGlow;
 extern const Colour flameCore, flameYellow, flameOrange, flameRed, flameRim;
 extern const Swatch smoke;
+// The five landscapes above the mine and their props: forest, meadow, autumn, sea and cliff, town
+// walls and roofs, the moon, the owl, the dolphin, the helicopter, fruit.
+extern const Swatch forestFar, forestNear, meadowFar, meadowNear, autumnFar, autumnNear, sea, cliff, wall, roof;
+extern const Swatch bark, moon, owl, dolphin, helicopter, apple, autumnLeaf;
+extern const Colour windowLight, seaFoam, owlEye;
 extern const Colour spark;
 // The level's interface: the read-outs' dark slots, the dark cover and the plate behind warnings,
 // the target's rings and the tick of a reached goal; the celebration's confetti.

@@ -19,6 +19,10 @@ void drawGameSplash(Canvas& canvas);
 // by night.
 void drawLevelBackgroundDay(Canvas& canvas);
 void drawLevelBackgroundNight(Canvas& canvas);
+// landscape-N-day.png, landscape-N-night.png, N 0 to 4: the level's sky strip and ground with a
+// place of its own on the horizon (forest edge, meadows, orchard, seaside, town).
+constexpr int kLandscapeCount = 5;
+void drawLandscape(Canvas& canvas, int place, bool night);
 
 // general-sheet: the language buttons, normal and pressed.
 std::vector<sheetpack::NamedImage> languageButtonFrames();
@@ -48,6 +52,9 @@ std::vector<sheetpack::NamedImage> rigFrames();
 // level-sheet: the level's interface: pause button, time banner and its icons, the goal's symbol
 // and sign, the dark cover, the dynamite shelf, the warning plate and the high-score plate.
 std::vector<sheetpack::NamedImage> levelInterfaceFrames();
+// scenery-sheet: the sprites over the landscapes: sun, moon, clouds, trees, the owl's eyes, leaves,
+// apples, the dolphin's jump and the helicopter.
+std::vector<sheetpack::NamedImage> sceneryFrames();
 // explosion-sheet: the TNT blast, nine frames.
 std::vector<sheetpack::NamedImage> explosionFrames();
 

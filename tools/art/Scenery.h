@@ -31,6 +31,12 @@ void drawCloud(cairo_t* cr, double cx, double cy, double width, std::uint64_t se
 void drawHills(cairo_t* cr, double groundY, Light light);
 void drawGround(cairo_t* cr, double groundY, Light light);
 
+// LevelBackground.cpp: the level's sky strip (stars at night, as tiny points) and its ground from
+// the grass line 251 units up down to the bottom: soil layers, strata, pebbles, roots, the turf and
+// at night the lamp's light on it. The five landscapes share them.
+void drawLevelSkyGradient(cairo_t* cr, Light light);
+void drawLevelGround(cairo_t* cr, Light light);
+
 // MineEntrance.cpp: a rocky mound with the timbered tunnel mouth, rails and a loaded cart.
 void drawMineEntrance(cairo_t* cr, double centreX, double groundY, Light light);
 

@@ -71,6 +71,15 @@ int main(int argc, char** argv)
     ok = drawScreen(art::drawGameSplash, output + "/game-splash.png") && ok;
     ok = drawScreen(art::drawLevelBackgroundDay, output + "/level-bg-day.png") && ok;
     ok = drawScreen(art::drawLevelBackgroundNight, output + "/level-bg-night.png") && ok;
+    for (int place = 0; place < art::kLandscapeCount; ++place) {
+        for (bool night : {false, true}) {
+            art::Canvas canvas(art::kScreenWidth, art::kScreenHeight);
+            art::drawLandscape(canvas, place, night);
+            const std::string path = output + "/landscape-" + std::to_string(place) + (night ? "-night" : "-day") + ".png";
+            ok = canvas.writePng(path) && ok;
+            std::printf("%s\n", path.c_str());
+        }
+    }
 
     const struct {
         const char* name;
@@ -79,6 +88,7 @@ int main(int argc, char** argv)
         {"general-sheet", art::generalSheetFrames},
         {"level-sheet", levelSheetFrames},
         {"explosion-sheet", art::explosionFrames},
+        {"scenery-sheet", art::sceneryFrames},
     };
     for (const auto& sheet : sheets) {
         const auto frames = sheet.frames();

@@ -4,6 +4,7 @@
 // resources/particles). They are white with a soft alpha: the particle files give the colour.
 //
 //   sparkle-star.png  64 × 64, a glowing core with four long rays and four short ones
+//   leaf-particle.png 32 × 32, a falling leaf: a pointed oval with a fainter midrib, turned 30°
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr int kStarSize = 64;
+constexpr int kLeafSize = 32;
 constexpr int kSamplesPerAxis = 4;  // 16 samples a pixel: smooth rays without a blur pass
 
 float gaussian(float x, float width) { return std::exp(-(x * x) / (width * width)); }
@@ -42,22 +44,36 @@ float starAlpha(float x, float y)
     return std::clamp(core + glow + cross + diagonal, 0.0f, 1.0f) * edge;
 }
 
-bool writeStar(const std::string& path)
+// Coverage of the leaf at (x, y), both in -1..1 across the image.
+float leafAlpha(float x, float y)
 {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kStarSize, kStarSize, 32, SDL_PIXELFORMAT_RGBA32);
+    // Turned so the leaf lies on a slant; its length along u, its width along v.
+    const float u = x * 0.866f + y * 0.5f, v = -x * 0.5f + y * 0.866f;
+    if (std::fabs(u) >= 0.9f) return 0;
+    const float halfWidth = 0.42f * std::sqrt(1.0f - (u / 0.9f) * (u / 0.9f)) * (1.0f - 0.25f * u);
+    const float inside = std::clamp((halfWidth - std::fabs(v)) / 0.06f, 0.0f, 1.0f);
+    const float midrib = 1.0f - 0.35f * gaussian(v, 0.035f) * (u < 0.8f ? 1.0f : 0.0f);
+    return inside * midrib;
+}
+
+using Coverage = float (*)(float, float);
+
+bool writeTexture(const std::string& path, int size, Coverage coverage)
+{
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         std::fprintf(stderr, "particle_textures: cannot make a surface: %s\n", SDL_GetError());
         return false;
     }
-    for (int py = 0; py < kStarSize; ++py) {
+    for (int py = 0; py < size; ++py) {
         auto* pixel = static_cast<uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(py) * surface->pitch;
-        for (int px = 0; px < kStarSize; ++px, pixel += 4) {
+        for (int px = 0; px < size; ++px, pixel += 4) {
             float sum = 0;
             for (int sy = 0; sy < kSamplesPerAxis; ++sy) {
                 for (int sx = 0; sx < kSamplesPerAxis; ++sx) {
-                    const float x = (px + (sx + 0.5f) / kSamplesPerAxis) / kStarSize * 2.0f - 1.0f;
-                    const float y = (py + (sy + 0.5f) / kSamplesPerAxis) / kStarSize * 2.0f - 1.0f;
-                    sum += starAlpha(x, y);
+                    const float x = (px + (sx + 0.5f) / kSamplesPerAxis) / size * 2.0f - 1.0f;
+                    const float y = (py + (sy + 0.5f) / kSamplesPerAxis) / size * 2.0f - 1.0f;
+                    sum += coverage(x, y);
                 }
             }
             const float alpha = sum / (kSamplesPerAxis * kSamplesPerAxis);
@@ -79,8 +95,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: particle_textures OUTDIR\n");
         return 2;
     }
-    const std::string path = std::string(argv[1]) + "/sparkle-star.png";
-    if (!writeStar(path)) return 1;
-    std::printf("%s\n", path.c_str());
+    const struct {
+        const char* name;
+        int size;
+        Coverage coverage;
+    } textures[] = {{"sparkle-star.png", kStarSize, starAlpha}, {"leaf-particle.png", kLeafSize, leafAlpha}};
+    for (const auto& texture : textures) {
+        const std::string path = std::string(argv[1]) + "/" + texture.name;
+        if (!writeTexture(path, texture.size, texture.coverage)) return 1;
+        std::printf("%s\n", path.c_str());
+    }
     return 0;
 }
