@@ -121,8 +121,10 @@ std::vector<RunResult> GameRunner::play(const std::vector<RunRequest>& requests)
     for (std::size_t index = 0; index < requests.size(); ++index) {
         while (static_cast<int>(running.size()) >= jobs_) waitForOldest();
         const fs::path folder = folderOf(index);
-        fs::create_directories(folder);
-        const pid_t pid = start(gameBinary_, environment, requests[index], folder);
+        std::error_code error;
+        fs::create_directories(folder, error);
+        const pid_t pid = error ? -1 : start(gameBinary_, environment, requests[index], folder);
+        if (error) std::fprintf(stderr, "level_report: cannot make %s: %s\n", folder.string().c_str(), error.message().c_str());
         if (pid < 0) {
             results[index].seed = requests[index].seed;
             continue;

@@ -40,10 +40,10 @@ std::vector<VariantPlan> shippedVariants(const std::string& sceneFolder)
     std::vector<VariantPlan> plans;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(sceneFolder, error)) {
-        const std::string file = entry.path().filename().string();
         const std::string stem = entry.path().stem().string();
         if (entry.path().extension() != kLayoutExtension || stem.rfind(kLayoutPrefix, 0) != 0) continue;
-        // "LevelScene" and anything else that is not a layout name is no layout.
+        // "LevelScene" and anything else that is not a layout name is no layout, nor is "Level01a"
+        // (the level scene asks for "Level%d%c").
         if (std::optional<VariantPlan> plan = planFor(stem.substr(std::char_traits<char>::length(kLayoutPrefix)))) {
             if (plan->name.front() != '0') plans.push_back(*plan);
         }

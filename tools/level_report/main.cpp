@@ -1,13 +1,15 @@
 // level_report [--seeds N] [--jobs N] [--docs DIR] [--game PATH] [--resources DIR] [--fields]
 //
 // Plays every shipped layout variant with the --autoplay bot for seeds 1 to N (20 by default) at
-// the money the layout must earn, and writes DIR/levels.md (the table) and DIR/levels-seeds.json
-// (every run). --fields only prints each variant's field value as JSON. Exits 1 when a run did
-// not play to its end, 2 on a bad command line.
+// the money the layout must earn, --jobs games at a time (4 by default), and writes DIR/levels.md
+// (the table; DIR is the source tree's docs/ by default) and DIR/levels-seeds.json (every run).
+// --fields only prints each variant's field value as JSON. Exits 1 when a run did not play to its
+// end (nothing is written then), 2 on a bad command line.
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
