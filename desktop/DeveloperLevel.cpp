@@ -8,10 +8,11 @@
 
 namespace desktop {
 
-bool startDeveloperLevel(const std::string& name)
+bool startDeveloperLevel(const std::string& name, float money)
 {
     GameSplashScene::loadSpriteSheets();
     Level::sharedLevel()->resetGame();
+    Level::sharedLevel()->changeMoney(money);
     engine::Scene* scene = LevelScene::scene(name.c_str());
     if (!scene) return false;
     engine::Director::getInstance().replaceScene(scene);

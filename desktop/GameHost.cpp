@@ -115,7 +115,7 @@ bool GameHost::start()
     engine::onSurfaceCreated(width, height);
     started_ = true;
     if (options_.seed) srand48(*options_.seed);
-    if (!options_.level.empty()) startDeveloperLevel(options_.level);
+    if (!options_.level.empty()) startDeveloperLevel(options_.level, options_.money);
     return true;
 }
 

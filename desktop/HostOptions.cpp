@@ -93,6 +93,15 @@ const std::map<std::string, ValueReader>& valueOptions()
              o.level = v;
              return levelfile::parseDeveloperLevelName(v.c_str()) > 0;
          }},
+        {"--money",
+         [](const std::string& v, HostOptions& o) {
+             // Whole amounts a float holds exactly, as the game's goals are.
+             constexpr long kLargestExactMoney = 1L << 24;
+             long m = 0;
+             if (!parseNumber(v, m) || m < 0 || m > kLargestExactMoney) return false;
+             o.money = static_cast<float>(m);
+             return true;
+         }},
         {"--trace",
          [](const std::string& v, HostOptions& o) {
              o.tracePath = v;
@@ -162,6 +171,7 @@ std::string usageText(const std::string& program)
            "  --script FILE          timed input: 'T tap X Y', 'T back', 'T background S' per line\n"
            "  --trace FILE           write what happens as JSON lines\n"
            "  --level NAME           play the layout NAME (e.g. 5b: level 5, variant b) right after start-up\n"
+           "  --money N              the --level game starts with N money (a whole amount; default 0)\n"
            "  --autoplay             a bot plays: it closes the instructions, shoots at the best catch\n"
            "                         per second of reeling, throws dynamite at slow stones (use with --level)\n"
            "  --screenshot T:FILE    save the frame at game time T as a PNG (repeatable)\n"

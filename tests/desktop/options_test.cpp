@@ -21,6 +21,7 @@ TEST(HostOptions, NoArgumentsMeanAWindowedRunOfTheDefaultSize)
     EXPECT_EQ(o.windowWidth, 1136);
     EXPECT_EQ(o.windowHeight, 640);
     EXPECT_FALSE(o.frames || o.seconds || o.epoch || o.seed || o.hour);
+    EXPECT_EQ(o.money, 0.0f) << "a developer's level starts with no money unless asked";
     EXPECT_TRUE(o.dataDir.empty() && o.scriptPath.empty() && o.tracePath.empty() && o.screenshots.empty());
 }
 
@@ -28,7 +29,7 @@ TEST(HostOptions, EveryOptionIsRead)
 {
     const ParsedOptions parsed =
         parse({"--headless", "--autoplay", "--window", "800x480", "--frames", "90", "--seconds", "2.5", "--epoch", "1700000000",
-               "--seed", "-7", "--data-dir", "/tmp/qz", "--hour", "23", "--script", "in.txt", "--trace", "out.jsonl",
+               "--seed", "-7", "--data-dir", "/tmp/qz", "--hour", "23", "--script", "in.txt", "--trace", "out.jsonl", "--money", "390",
                "--screenshot", "1.5:/tmp/a.png", "--screenshot", "0:b:c.png"});
     ASSERT_EQ(parsed.outcome, ParsedOptions::Outcome::Run) << parsed.error;
     const HostOptions& o = parsed.options;
@@ -44,6 +45,7 @@ TEST(HostOptions, EveryOptionIsRead)
     EXPECT_EQ(o.hour, 23);
     EXPECT_EQ(o.scriptPath, "in.txt");
     EXPECT_EQ(o.tracePath, "out.jsonl");
+    EXPECT_EQ(o.money, 390.0f);
     ASSERT_EQ(o.screenshots.size(), 2u);
     EXPECT_EQ(o.screenshots[0].time, 1.5);
     EXPECT_EQ(o.screenshots[0].path, "/tmp/a.png");
@@ -84,6 +86,9 @@ TEST(HostOptions, BadOptionsAndValuesAreRefusedWithTheReason)
         {{"--data-dir", ""}, "--data-dir"},
         {{"--script", ""}, "--script"},
         {{"--trace"}, "--trace"},
+        {{"--money", "-5"}, "-5"},
+        {{"--money", "1.5"}, "1.5"},
+        {{"--money", "16777217"}, "16777217"},
         {{"--screenshot", "a.png"}, "a.png"},
         {{"--screenshot", "1:"}, "--screenshot"},
         {{"--screenshot", "-1:a.png"}, "-1:a.png"},
@@ -102,7 +107,7 @@ TEST(HostOptions, UsageNamesEveryOption)
 {
     const std::string usage = desktop::usageText("qz");
     for (const char* option : {"--headless", "--window", "--frames", "--seconds", "--epoch", "--seed", "--data-dir",
-                               "--hour", "--script", "--trace", "--screenshot", "--help"}) {
+                               "--hour", "--script", "--trace", "--money", "--screenshot", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }
