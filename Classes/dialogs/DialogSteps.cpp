@@ -1,8 +1,11 @@
 #include "Classes/dialogs/DialogSteps.h"
 
 #include "Classes/host/ProjectUtils.h"
+#include "Classes/state/QVPersistence.h"
+#include "Classes/state/QVSoundMusic.h"
 #include "engine/actions/Action.h"
 #include "engine/assets/SpriteFrameCache.h"
+#include "engine/audio/AudioPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/scene/ControlButton.h"
@@ -51,6 +54,39 @@ void setButtonPictures(engine::ControlButton* button, const std::string& normalF
         }
         button->setBackgroundSpriteFrameForState(frame, state);
     }
+}
+
+bool toggleSound()
+{
+    QVPersistence* persistence = QVPersistence::sharedInstance();
+    persistence->setSoundEnabled(!persistence->getSoundEnabled());
+    return persistence->getSoundEnabled();
+}
+
+bool toggleMusic(const char* track)
+{
+    QVPersistence* persistence = QVPersistence::sharedInstance();
+    persistence->setMusicEnabled(!persistence->getMusicEnabled());
+    engine::AudioPlayer& audio = engine::AudioPlayer::shared();
+    if (!persistence->getMusicEnabled()) {
+        audio.pauseBackgroundMusic();
+        return false;
+    }
+    if (audio.isBackgroundMusicPlaying()) audio.resumeBackgroundMusic();
+    else QVSoundMusic::sharedSoundMusic()->playBackgroundMusic(track, true);
+    return true;
+}
+
+void showSoundPictures(engine::ControlButton* button, bool on)
+{
+    if (on) setButtonPictures(button, "sound-on-btn-0.png", "sound-on-btn-1.png");
+    else setButtonPictures(button, "sound-off-btn-0.png", "sound-off-btn-1.png");
+}
+
+void showMusicPictures(engine::ControlButton* button, bool on)
+{
+    if (on) setButtonPictures(button, "music-on-btn-0.png", "music-on-btn-1.png");
+    else setButtonPictures(button, "music-off-btn-0.png", "music-off-btn-1.png");
 }
 
 } // namespace dialogsteps

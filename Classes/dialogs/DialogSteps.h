@@ -25,6 +25,16 @@ bool handOverTo(nembrisk::Dialog* next, const char* nextName);
 // sprite-frame cache is logged and leaves that state's picture as it was.
 void setButtonPictures(engine::ControlButton* button, const std::string& normalFrame, const std::string& highlightedFrame);
 
+// The sound switch flipped and stored; true when sound is now on. The switch gates the effects
+// started from now on; nothing playing is touched.
+bool toggleSound();
+// The music switch flipped and stored; true when music is now on. On, the paused track resumes, or
+// `track` starts when nothing plays; off, the music pauses.
+bool toggleMusic(const char* track);
+// The switches' pictures for their state.
+void showSoundPictures(engine::ControlButton* button, bool on);
+void showMusicPictures(engine::ControlButton* button, bool on);
+
 // One button selector a scene file may name and the dialog's handler for it.
 template <class D>
 struct ButtonSelector {

@@ -12,9 +12,7 @@
 #include "Classes/dialogs/LanguageDialog.h"
 #include "Classes/host/ProjectUtils.h"
 #include "Classes/state/QVPersistence.h"
-#include "Classes/state/QVSoundMusic.h"
 #include "engine/actions/CallbackActions.h"
-#include "engine/audio/AudioPlayer.h"
 #include "engine/base/Value.h"
 #include "engine/core/Director.h"
 #include "engine/events/NotificationCenter.h"
@@ -137,50 +135,38 @@ void OptionDialog::createRandomButton() { showBackgroundTitle("random"); }
 
 void OptionDialog::createSoundOnButton()
 {
-    dialogsteps::setButtonPictures(soundBtn_.get(), "sound-on-btn-0.png", "sound-on-btn-1.png");
+    dialogsteps::showSoundPictures(soundBtn_.get(), true);
 }
 
 void OptionDialog::createSoundOffButton()
 {
-    dialogsteps::setButtonPictures(soundBtn_.get(), "sound-off-btn-0.png", "sound-off-btn-1.png");
+    dialogsteps::showSoundPictures(soundBtn_.get(), false);
 }
 
 void OptionDialog::createMusicOnButton()
 {
-    dialogsteps::setButtonPictures(musicBtn_.get(), "music-on-btn-0.png", "music-on-btn-1.png");
+    dialogsteps::showMusicPictures(musicBtn_.get(), true);
 }
 
 void OptionDialog::createMusicOffButton()
 {
-    dialogsteps::setButtonPictures(musicBtn_.get(), "music-off-btn-0.png", "music-off-btn-1.png");
+    dialogsteps::showMusicPictures(musicBtn_.get(), false);
 }
 
 void OptionDialog::onSoundButtonClickListener(engine::Ref*, unsigned)
 {
-    QVPersistence* persistence = QVPersistence::sharedInstance();
-    const bool on = !persistence->getSoundEnabled();
+    const bool on = dialogsteps::toggleSound();
     NEMBRISK_TRACE(on ? "sound on" : "sound off");
-    persistence->setSoundEnabled(on);
-    // The switch gates the effects started from now on; nothing playing is touched.
-    if (persistence->getSoundEnabled()) createSoundOnButton();
+    if (on) createSoundOnButton();
     else createSoundOffButton();
 }
 
 void OptionDialog::onMusicButtonClickListener(engine::Ref*, unsigned)
 {
-    QVPersistence* persistence = QVPersistence::sharedInstance();
-    const bool on = !persistence->getMusicEnabled();
+    const bool on = dialogsteps::toggleMusic(config::kMenuMusic);
     NEMBRISK_TRACE(on ? "music on" : "music off");
-    persistence->setMusicEnabled(on);
-    engine::AudioPlayer& audio = engine::AudioPlayer::shared();
-    if (persistence->getMusicEnabled()) {
-        createMusicOnButton();
-        if (audio.isBackgroundMusicPlaying()) audio.resumeBackgroundMusic();
-        else QVSoundMusic::sharedSoundMusic()->playBackgroundMusic(config::kMenuMusic, true);
-    } else {
-        createMusicOffButton();
-        audio.pauseBackgroundMusic();
-    }
+    if (on) createMusicOnButton();
+    else createMusicOffButton();
 }
 
 void OptionDialog::onBackgroundButtonClickListener(engine::Ref*, unsigned)

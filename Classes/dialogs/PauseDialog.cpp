@@ -13,9 +13,7 @@
 #include "Classes/state/Level.h"
 #include "Classes/state/PlayState.h"
 #include "Classes/state/QVPersistence.h"
-#include "Classes/state/QVSoundMusic.h"
 #include "engine/actions/Actions.h"
-#include "engine/audio/AudioPlayer.h"
 #include "engine/base/Value.h"
 #include "engine/core/Director.h"
 #include "engine/events/NotificationCenter.h"
@@ -130,50 +128,38 @@ void PauseDialog::prepare(bool goalReached)
 
 void PauseDialog::createSoundOnButton()
 {
-    dialogsteps::setButtonPictures(soundBtn_.get(), "sound-on-btn-0.png", "sound-on-btn-1.png");
+    dialogsteps::showSoundPictures(soundBtn_.get(), true);
 }
 
 void PauseDialog::createSoundOffButton()
 {
-    dialogsteps::setButtonPictures(soundBtn_.get(), "sound-off-btn-0.png", "sound-off-btn-1.png");
+    dialogsteps::showSoundPictures(soundBtn_.get(), false);
 }
 
 void PauseDialog::createMusicOnButton()
 {
-    dialogsteps::setButtonPictures(musicBtn_.get(), "music-on-btn-0.png", "music-on-btn-1.png");
+    dialogsteps::showMusicPictures(musicBtn_.get(), true);
 }
 
 void PauseDialog::createMusicOffButton()
 {
-    dialogsteps::setButtonPictures(musicBtn_.get(), "music-off-btn-0.png", "music-off-btn-1.png");
+    dialogsteps::showMusicPictures(musicBtn_.get(), false);
 }
 
 void PauseDialog::onSoundButtonClickListener(engine::Ref*, unsigned)
 {
-    QVPersistence* persistence = QVPersistence::sharedInstance();
-    const bool on = !persistence->getSoundEnabled();
+    const bool on = dialogsteps::toggleSound();
     NEMBRISK_TRACE(on ? "sound on" : "sound off");
-    persistence->setSoundEnabled(on);
-    // The switch gates the effects started from now on; nothing playing is touched.
-    if (persistence->getSoundEnabled()) createSoundOnButton();
+    if (on) createSoundOnButton();
     else createSoundOffButton();
 }
 
 void PauseDialog::onMusicButtonClickListener(engine::Ref*, unsigned)
 {
-    QVPersistence* persistence = QVPersistence::sharedInstance();
-    const bool on = !persistence->getMusicEnabled();
+    const bool on = dialogsteps::toggleMusic(config::kLevelMusic);
     NEMBRISK_TRACE(on ? "music on" : "music off");
-    persistence->setMusicEnabled(on);
-    engine::AudioPlayer& audio = engine::AudioPlayer::shared();
-    if (persistence->getMusicEnabled()) {
-        createMusicOnButton();
-        if (audio.isBackgroundMusicPlaying()) audio.resumeBackgroundMusic();
-        else QVSoundMusic::sharedSoundMusic()->playBackgroundMusic(config::kLevelMusic, true);
-    } else {
-        createMusicOffButton();
-        audio.pauseBackgroundMusic();
-    }
+    if (on) createMusicOnButton();
+    else createMusicOffButton();
 }
 
 void PauseDialog::onLanguageButtonClickListener(engine::Ref*, unsigned)
