@@ -284,6 +284,18 @@ bool GameDialogTest::showsPictures(engine::ControlButton* button, const std::str
            button->getBackgroundSpriteFrameForState(engine::kControlStateHighlighted) == frames.spriteFrameByName(highlighted);
 }
 
+bool GameDialogTest::showsSoundPictures(engine::ControlButton* button, bool on)
+{
+    return on ? showsPictures(button, "sound-on-btn-0.png", "sound-on-btn-1.png")
+              : showsPictures(button, "sound-off-btn-0.png", "sound-off-btn-1.png");
+}
+
+bool GameDialogTest::showsMusicPictures(engine::ControlButton* button, bool on)
+{
+    return on ? showsPictures(button, "music-on-btn-0.png", "music-on-btn-1.png")
+              : showsPictures(button, "music-off-btn-0.png", "music-off-btn-1.png");
+}
+
 std::string GameDialogTest::text(const char* key)
 {
     return nembrisk::StringResource::sharedInstance()->getString(key)->getString();

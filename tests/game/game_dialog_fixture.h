@@ -31,6 +31,9 @@ protected:
     static engine::ControlButton* buttonShowing(engine::Node* root, const std::string& frameName);
     // Whether the button shows the named frames at rest and pressed.
     static bool showsPictures(engine::ControlButton* button, const std::string& normal, const std::string& highlighted);
+    // Whether a sound or music switch shows its pictures for `on`.
+    static bool showsSoundPictures(engine::ControlButton* button, bool on);
+    static bool showsMusicPictures(engine::ControlButton* button, bool on);
     // The text of `key` in the string table's current language.
     static std::string text(const char* key);
     // True while the parent's sprite neither ticks nor moves.

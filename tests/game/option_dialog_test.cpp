@@ -89,10 +89,8 @@ TEST_P(OptionPictureTest, TheSwitchesLanguageAndModeShowTheStoredSettings)
     settings()->setLanguageCode(c.language);
     OptionDialog* dialog = openOptions();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(c.sound ? showsPictures(dialog->getSoundBtn(), "sound-on-btn-0.png", "sound-on-btn-1.png")
-                        : showsPictures(dialog->getSoundBtn(), "sound-off-btn-0.png", "sound-off-btn-1.png"));
-    EXPECT_TRUE(c.music ? showsPictures(dialog->getMusicBtn(), "music-on-btn-0.png", "music-on-btn-1.png")
-                        : showsPictures(dialog->getMusicBtn(), "music-off-btn-0.png", "music-off-btn-1.png"));
+    EXPECT_TRUE(showsSoundPictures(dialog->getSoundBtn(), c.sound));
+    EXPECT_TRUE(showsMusicPictures(dialog->getMusicBtn(), c.music));
     EXPECT_TRUE(showsPictures(dialog->getLanguageBtn(), std::string(c.prefix) + "-0.png", std::string(c.prefix) + "-1.png"));
     EXPECT_EQ(dialog->getBackgroundMode(), c.mode);
     EXPECT_EQ(title(dialog->getBackgroundBtn()), text(c.modeKey));
@@ -154,10 +152,10 @@ TEST_F(OptionDialogTest, SoundOffThenOnFlipsTheSwitchTwiceAndPlaysOrStopsNothing
     const std::size_t audioCalls = recordedAudio().calls().size();
     press(dialog->getSoundBtn());
     EXPECT_FALSE(settings()->getSoundEnabled());
-    EXPECT_TRUE(showsPictures(dialog->getSoundBtn(), "sound-off-btn-0.png", "sound-off-btn-1.png"));
+    EXPECT_TRUE(showsSoundPictures(dialog->getSoundBtn(), false));
     press(dialog->getSoundBtn());
     EXPECT_TRUE(settings()->getSoundEnabled());
-    EXPECT_TRUE(showsPictures(dialog->getSoundBtn(), "sound-on-btn-0.png", "sound-on-btn-1.png"));
+    EXPECT_TRUE(showsSoundPictures(dialog->getSoundBtn(), true));
     EXPECT_EQ(recordedAudio().calls().size(), audioCalls) << "the switch only gates later effects";
 }
 
@@ -173,7 +171,7 @@ TEST_F(OptionDialogTest, MusicOffPausesTheMenuTrackAndOnWithNothingPlayingStarts
     ASSERT_EQ(recordedAudio().calls().size(), 1u);
     EXPECT_EQ(recordedAudio().calls()[0].name, "pauseBackgroundMusic");
     EXPECT_EQ(recordedAudio().getMusicState(), engine::MusicState::Paused);
-    EXPECT_TRUE(showsPictures(dialog->getMusicBtn(), "music-off-btn-0.png", "music-off-btn-1.png"));
+    EXPECT_TRUE(showsMusicPictures(dialog->getMusicBtn(), false));
 
     // A paused track is not playing: music on starts the menu track again from its beginning.
     recordedAudio().clearCalls();
@@ -184,7 +182,7 @@ TEST_F(OptionDialogTest, MusicOffPausesTheMenuTrackAndOnWithNothingPlayingStarts
     EXPECT_EQ(recordedAudio().calls()[0].file, config::kMenuMusic);
     EXPECT_TRUE(recordedAudio().calls()[0].flag) << "the menu track loops";
     EXPECT_EQ(recordedAudio().getMusicState(), engine::MusicState::Playing);
-    EXPECT_TRUE(showsPictures(dialog->getMusicBtn(), "music-on-btn-0.png", "music-on-btn-1.png"));
+    EXPECT_TRUE(showsMusicPictures(dialog->getMusicBtn(), true));
 }
 
 TEST_F(OptionDialogTest, MusicOnWhileATrackPlaysResumesIt)

@@ -154,10 +154,8 @@ TEST_P(PausePictureTest, TheSwitchAndLanguagePicturesShowTheStoredSettings)
     settings()->setLanguageCode(c.language);
     PauseDialog* dialog = openPause();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(c.sound ? showsPictures(dialog->getSoundBtn(), "sound-on-btn-0.png", "sound-on-btn-1.png")
-                        : showsPictures(dialog->getSoundBtn(), "sound-off-btn-0.png", "sound-off-btn-1.png"));
-    EXPECT_TRUE(c.music ? showsPictures(dialog->getMusicBtn(), "music-on-btn-0.png", "music-on-btn-1.png")
-                        : showsPictures(dialog->getMusicBtn(), "music-off-btn-0.png", "music-off-btn-1.png"));
+    EXPECT_TRUE(showsSoundPictures(dialog->getSoundBtn(), c.sound));
+    EXPECT_TRUE(showsMusicPictures(dialog->getMusicBtn(), c.music));
     EXPECT_TRUE(showsPictures(dialog->getLanguageBtn(), std::string(c.prefix) + "-0.png", std::string(c.prefix) + "-1.png"));
 }
 
@@ -175,10 +173,10 @@ TEST_F(PauseDialogTest, SoundOffThenOnFlipsTheSwitchTwiceAndPlaysOrStopsNothing)
     const std::size_t audioCalls = recordedAudio().calls().size();
     press(dialog->getSoundBtn());
     EXPECT_FALSE(settings()->getSoundEnabled());
-    EXPECT_TRUE(showsPictures(dialog->getSoundBtn(), "sound-off-btn-0.png", "sound-off-btn-1.png"));
+    EXPECT_TRUE(showsSoundPictures(dialog->getSoundBtn(), false));
     press(dialog->getSoundBtn());
     EXPECT_TRUE(settings()->getSoundEnabled());
-    EXPECT_TRUE(showsPictures(dialog->getSoundBtn(), "sound-on-btn-0.png", "sound-on-btn-1.png"));
+    EXPECT_TRUE(showsSoundPictures(dialog->getSoundBtn(), true));
     EXPECT_EQ(recordedAudio().calls().size(), audioCalls) << "the switch only gates later effects";
     EXPECT_EQ(director()->getCurrentDialog(), dialog) << "the switch leaves the dialog open";
 }
@@ -213,8 +211,7 @@ TEST_P(PauseMusicTest, TheMusicSwitchPausesResumesOrStartsTheLevelTrack)
         EXPECT_EQ(recordedAudio().calls()[0].file, config::kLevelMusic);
         EXPECT_TRUE(recordedAudio().calls()[0].flag) << "the level track loops";
     }
-    EXPECT_TRUE(!c.switchOn ? showsPictures(dialog->getMusicBtn(), "music-on-btn-0.png", "music-on-btn-1.png")
-                            : showsPictures(dialog->getMusicBtn(), "music-off-btn-0.png", "music-off-btn-1.png"));
+    EXPECT_TRUE(showsMusicPictures(dialog->getMusicBtn(), !c.switchOn));
 }
 
 INSTANTIATE_TEST_SUITE_P(
