@@ -22,7 +22,7 @@ namespace {
 const engine::Size kScreenPixels(1024, 768);
 constexpr float kCentralWidth = config::kDesignHeight * 4 / 3;
 constexpr float kSlack = 0.01f;
-const char* const kSheets[] = {"level-sheet.plist", "explosion-sheet.plist"};
+const char* const kSheets[] = {"level-sheet.plist", "explosion-sheet.plist", "scenery-sheet.plist"};
 
 // The ground an object covers in world space; a mouse's reaches along the lane it patrols.
 engine::Rect groundOf(LevelObject* object)

@@ -1,15 +1,18 @@
-// level_report [--seeds N] [--jobs N] [--docs DIR] [--game PATH] [--resources DIR] [--fields]
+// level_report [--seeds N] [--jobs N] [--docs DIR] [--game PATH] [--resources DIR] [--fields] [--only 4a,4b]
 //
 // Plays every shipped layout variant with the --autoplay bot for seeds 1 to N (20 by default) at
 // the money the layout must earn, --jobs games at a time (4 by default), and writes DIR/levels.md
 // (the table; DIR is the source tree's docs/ by default) and DIR/levels-seeds.json (every run).
 // --fields only prints each variant's field value as JSON. Exits 1 when a run did not play to its
-// end (nothing is written then), 2 on a bad command line.
+// end (nothing is written then), 2 on a bad command line. --only plays just the variants named and
+// prints their table without writing anything: the quick loop while a layout is being designed.
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
+#include <sstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -31,7 +34,17 @@ struct Options {
     std::string game = QZ_DESKTOP_BINARY;
     std::string resources = QZ_RESOURCE_DIR;
     bool fieldsOnly = false;
+    std::set<std::string> only;
 };
+
+std::set<std::string> parseNames(const std::string& list)
+{
+    std::set<std::string> names;
+    std::stringstream stream(list);
+    for (std::string name; std::getline(stream, name, ',');)
+        if (!name.empty()) names.insert(name);
+    return names;
+}
 
 bool parseCount(const char* text, int& out)
 {
@@ -51,6 +64,9 @@ bool parseOptions(int argc, char** argv, Options& options)
             if (!parseCount(argv[++i], options.seeds)) return false;
         } else if (arg == "--jobs" && hasValue) {
             if (!parseCount(argv[++i], options.jobs)) return false;
+        } else if (arg == "--only" && hasValue) {
+            options.only = parseNames(argv[++i]);
+            if (options.only.empty()) return false;
         } else if (arg == "--docs" && hasValue) {
             options.docs = argv[++i];
         } else if (arg == "--game" && hasValue) {
@@ -81,11 +97,13 @@ int main(int argc, char** argv)
     Options options;
     if (!parseOptions(argc, argv, options)) {
         std::fprintf(stderr,
-                     "usage: level_report [--seeds N] [--jobs N] [--docs DIR] [--game PATH] [--resources DIR] [--fields]\n");
+                     "usage: level_report [--seeds N] [--jobs N] [--docs DIR] [--game PATH] [--resources DIR] [--fields] [--only 4a,4b]\n");
         return 2;
     }
 
-    const std::vector<VariantPlan> plans = shippedVariants(options.resources + "/ccb");
+    std::vector<VariantPlan> plans = shippedVariants(options.resources + "/ccb");
+    if (!options.only.empty())
+        std::erase_if(plans, [&](const VariantPlan& plan) { return !options.only.contains(plan.name); });
     if (plans.empty()) {
         std::fprintf(stderr, "level_report: no layouts in %s/ccb\n", options.resources.c_str());
         return 1;
@@ -119,6 +137,10 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    if (!options.only.empty()) {
+        std::fputs(renderTable(variants, options.seeds).c_str(), stdout);
+        return 0;
+    }
     const std::filesystem::path docs(options.docs);
     if (!writeFile(docs / "levels.md", renderTable(variants, options.seeds)) ||
         !writeFile(docs / "levels-seeds.json", renderSeeds(variants, options.seeds)))
