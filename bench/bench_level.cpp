@@ -1,5 +1,6 @@
-// A whole level under a script of taps, headless on the manual clock, from the game's launch to
-// the end of play: the layout 1a with a tap every four seconds, as `--level 1a` starts it.
+// A whole level under the --autoplay bot, headless on the manual clock, from the game's launch to
+// the end of play: the layout 1a as `--level 1a --autoplay` starts it. The bot looks and taps
+// between frames; only the game's own frame is timed and counted.
 //
 // Printed:
 //   - game seconds per wall second for the whole run (launch, the level's intro, 61 s of play and
@@ -32,6 +33,7 @@
 #include "Classes/state/Level.h"
 #include "Classes/state/PlayState.h"
 #include "Classes/state/QVPersistence.h"
+#include "desktop/AutoPlayer.h"
 #include "alloc_counter.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
@@ -50,9 +52,8 @@ namespace {
 constexpr int kFrameWide = 1136;
 constexpr int kFrameHigh = 640;
 constexpr double kFrameSeconds = 1.0 / 60;
-constexpr double kFirstTap = 9;
-constexpr double kTapEvery = 4;
-constexpr double kSteadyFrom = 6.5;  // after the intro, before the first tap: swinging and counting
+// The steady frames: the claw swinging and the clock counting, between the bot's catches.
+constexpr double kSteadyFrom = 6.5;
 constexpr double kSteadyTo = 8.5;
 constexpr int kDrawFrames = 120;
 constexpr int kScreenshots = 9;
@@ -83,6 +84,8 @@ struct Figures {
     int levelFrames = 0;
     double drawMs = 0;
     double screenshotMs = 0;
+    double money = 0;
+    double goal = 0;
 };
 
 const char* verdict(bool met) { return met ? "met" : "MISSED"; }
@@ -113,17 +116,16 @@ Figures playOneLevel()
     Level::sharedLevel()->resetGame();
     director.replaceScene(LevelScene::scene("1a"));
 
+    desktop::AutoPlayer bot;
     double gameTime = 0;
-    double nextTap = kFirstTap;
     bool ended = false;
     bool drawn = false;
     double drawingMs = 0;  // not part of the run
     while (!ended && gameTime < 90) {
-        if (gameTime >= nextTap) {
-            director.getTouchDispatcher().queueTouch(TouchPhase::Began, 0, Vec2(240, 120));
-            director.getTouchDispatcher().queueTouch(TouchPhase::Ended, 0, Vec2(240, 120));
-            nextTap += kTapEvery;
-        }
+        const bool playingBefore = LevelScene::sharedScene() && !(bitwise__ & (PLAY_INTRO_RUNNING | PLAY_LEVEL_ENDED));
+        // The bot's first shot waits for the steady stretch to be measured, so that stretch is a
+        // claw swinging with nothing caught or paid out yet.
+        if (!playingBefore || gameTime >= kSteadyTo) bot.beforeFrame(director.getTouchDispatcher());
         clock.advance(kFrameSeconds);
         gameTime += kFrameSeconds;
         const bool playing = LevelScene::sharedScene() && !(bitwise__ & (PLAY_INTRO_RUNNING | PLAY_LEVEL_ENDED));
@@ -177,6 +179,8 @@ Figures playOneLevel()
         director.mainLoop(static_cast<float>(kFrameSeconds));
     }
     figures.wallSeconds = (millisecondsSince(start) - drawingMs) / 1000;
+    figures.money = Level::sharedLevel()->getMoney();
+    figures.goal = Level::sharedLevel()->getGoal();
     figures.gameSeconds = gameTime;
 
     director.reset();
@@ -206,6 +210,7 @@ int main()
     std::printf("software drawing per frame at %dx%d: median %.2f ms; one screenshot of it: median %.2f ms\n", kFrameWide,
                 kFrameHigh, f.drawMs, f.screenshotMs);
     const double steady = f.steadyFrames ? static_cast<double>(f.steadyAllocations) / f.steadyFrames : -1.0;
+    std::printf("the bot's catches paid %.0f of a goal of %.0f\n", f.money, f.goal);
     std::printf("heap allocations per steady playing frame: %.2f (target %.0f: %s) over %d frames; per playing frame overall: %.2f\n",
                 steady, kTargetSteadyAllocations, verdict(f.steadyFrames > 0 && steady <= kTargetSteadyAllocations),
                 f.steadyFrames, f.levelFrames ? static_cast<double>(f.levelAllocations) / f.levelFrames : -1.0);
