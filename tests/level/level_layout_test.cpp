@@ -71,8 +71,9 @@ TEST_F(LevelLayoutTest, ADevelopersLayoutSetsTheLevelAndItsGoal)
 
 TEST_F(LevelLayoutTest, AMissingLayoutRunsAnEmptyLevelThatEndsOnTime)
 {
-    ASSERT_NE(startLevel("9c"), nullptr) << "no Level9c is written";
-    EXPECT_EQ(countLogged("level layout ccb/Level9c could not be read"), 1u);
+    // Layouts go up to 10 (the levels above replay them), so no Level99c ever ships.
+    ASSERT_NE(startLevel("99c"), nullptr) << "no Level99c is written";
+    EXPECT_EQ(countLogged("level layout ccb/Level99c could not be read"), 1u);
     runFor(kIntroSeconds + 0.5);
     tap({100, 100});
     EXPECT_GT(secondsUntilPosted("finish-pull", 10), 0) << "the claw misses and comes home";
