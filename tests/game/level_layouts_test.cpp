@@ -56,8 +56,8 @@ constexpr float kFieldToStep = 1.8f;
 constexpr float kCentralWidth = config::kDesignHeight * 4 / 3;
 // The winch and the banner fill the screen above this height.
 constexpr float kTopOfField = 240;
-// The claw's pivot hangs under the winch at (W/2, 276) and swings ±75° from straight down.
-constexpr float kPivotHeight = 276;
+// The winch stands at (W/2, 276); the claw turns 26 below it and swings ±75° from straight down.
+constexpr float kPivotHeight = 250;
 constexpr float kSwingDegrees = 75;
 
 struct Screen {
@@ -320,8 +320,11 @@ TEST_P(ShippedLevelLayoutTest, EveryObjectLiesOnScreenBelowTheWinchWithinTheClaw
             EXPECT_LE(ground.getMaxY(), kTopOfField) << describe(object) << " reaches up among the winch and the banner";
             EXPECT_GE(ground.getMinY(), 0) << describe(object) << " reaches below the screen";
 
-            const engine::Vec2 at = object->getParent()->convertToWorldSpace(object->getPosition());
-            const float degrees = std::atan2(std::fabs(at.x - centre), kPivotHeight - at.y) * 180 / std::numbers::pi_v<float>;
+            // The claw reaches an object when some of it lies within the swing: its lower corner
+            // nearest the middle, or its lower edge where that spans the middle.
+            const float nearestX = std::clamp(centre, ground.getMinX(), ground.getMaxX());
+            const float degrees =
+                std::atan2(std::fabs(nearestX - centre), kPivotHeight - ground.getMinY()) * 180 / std::numbers::pi_v<float>;
             EXPECT_LE(degrees, kSwingDegrees) << describe(object) << " lies outside the claw's swing";
         }
     }
