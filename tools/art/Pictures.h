@@ -55,6 +55,21 @@ std::vector<sheetpack::NamedImage> levelInterfaceFrames();
 // scenery-sheet: the sprites over the landscapes: sun, moon, clouds, trees, the owl's eyes, leaves,
 // apples, the dolphin's jump and the helicopter.
 std::vector<sheetpack::NamedImage> sceneryFrames();
+// The main menu: its sky ("menu-background-sky.jpg", "menu-background-sky-night.png") and its
+// ground with the rock face ("menu-background.png", "menu-background-night.png"), both stretched;
+// the gold heap beside the start sign ("menu-start-gold.png", "-night.png", plain textures) and the
+// level box's nine-slice picture ("editbox_bg_normal.png").
+void drawMenuSkyDay(Canvas& canvas);
+void drawMenuSkyNight(Canvas& canvas);
+void drawMenuGroundDay(Canvas& canvas);
+void drawMenuGroundNight(Canvas& canvas);
+sheetpack::RgbaImage drawMenuStartGold(bool night);
+sheetpack::RgbaImage drawMenuEditBox();
+// menu-sheet: the mine's entrance, the clouds and the title; the whistling miner's parts; the start
+// sign and the menu's buttons.
+std::vector<sheetpack::NamedImage> menuPropFrames();
+std::vector<sheetpack::NamedImage> menuMinerFrames();
+std::vector<sheetpack::NamedImage> menuButtonFrames();
 // explosion-sheet: the TNT blast, nine frames.
 std::vector<sheetpack::NamedImage> explosionFrames();
 
