@@ -13,7 +13,6 @@
 #include "engine/core/Director.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
-#include "engine/render/SdlRenderer.h"
 
 namespace desktop {
 
@@ -91,13 +90,12 @@ void GameHost::runWindowed()
 void GameHost::paceWindowedFrame(double frameStartSeconds)
 {
     using Clock = std::chrono::steady_clock;
+    // With vsync a presented frame has waited for the display's refresh, and little or nothing of
+    // the interval is left; a frame not presented, or a present that does not wait (no vsync, a
+    // flag the driver does not honour, a display faster than the game), sleeps out the rest.
     const double interval = engine::Director::getInstance().getAnimationInterval();
     const double spent = std::chrono::duration<double>(Clock::now().time_since_epoch()).count() - frameStartSeconds;
-    const bool presented = frameSkipper_ && frameSkipper_->lastFrameDrawn();
-    // A vsync present that came back in well under a frame had no refresh to wait for (a flag the
-    // driver does not honour, or a display faster than the game): the timer paces that one too.
-    const bool waitedForDisplay = presented && renderer_ && renderer_->presentsWithVsync() && spent >= interval / 2;
-    if (!waitedForDisplay && spent < interval) std::this_thread::sleep_for(std::chrono::duration<double>(interval - spent));
+    if (spent < interval) std::this_thread::sleep_for(std::chrono::duration<double>(interval - spent));
 }
 
 bool GameHost::pollWindowEvents()
