@@ -102,6 +102,13 @@ int main(int argc, char** argv)
 
     bool ok = drawScreen(art::drawCompanySplash, output + "/company-splash.png");
     ok = drawScreen(art::drawGameSplash, output + "/game-splash.png") && ok;
+    for (auto parts : {art::companySplashParts, art::gameSplashParts}) {
+        for (const art::SplashPart& part : parts()) {
+            const std::string path = output + "/" + part.file;
+            ok = art::writePng(part.image, path) && ok;
+            std::printf("%s at (%g, %g)\n", path.c_str(), part.centreX, part.centreY);
+        }
+    }
     ok = drawScreen(art::drawLevelBackgroundDay, output + "/level-bg-day.png") && ok;
     ok = drawScreen(art::drawLevelBackgroundNight, output + "/level-bg-night.png") && ok;
     ok = writeMenuPictures(output) && ok;
