@@ -126,12 +126,12 @@ sheetpack::RgbaImage drawBody()
     Outline dome;
     for (int i = 0; i <= 32; ++i) {
         const double a = kPi * (1 + i / 32.0);
-        dome.push_back({kHeadX + 1 + 18 * std::cos(a), kHeadY - 7 + 16 * std::sin(a)});
+        dome.push_back({kHeadX + 1 + 18 * std::cos(a), kHeadY - 9 + 15 * std::sin(a)});
     }
     paintPaper(cr, paperPolygon(dome, {2.5, 0.3, 68}), palette::helmet, {.shadeDepth = 0.15});
-    fillFlat(cr, Shape{roundedBox(kHeadX - 3, kHeadY - 22, 4, 15, 2)}, withAlpha(palette::helmet.light, 0.45));  // the ridge
-    paintPaper(cr, Outline{roundedBox(kHeadX - 21, kHeadY - 9, 44, 5.5, 2.6)}, palette::helmet, {.shadeDepth = 0.3, .highlight = 0.5});
-    const double lampX = kHeadX + 8, lampY = kHeadY - 15;
+    fillFlat(cr, Shape{roundedBox(kHeadX - 3, kHeadY - 23, 4, 14, 2)}, withAlpha(palette::helmet.light, 0.45));  // the ridge
+    paintPaper(cr, Outline{roundedBox(kHeadX - 21, kHeadY - 12, 44, 5.5, 2.6)}, palette::helmet, {.shadeDepth = 0.3, .highlight = 0.5});
+    const double lampX = kHeadX + 8, lampY = kHeadY - 17;
     cairo_pattern_t* glow = cairo_pattern_create_radial(lampX, lampY, 1, lampX, lampY, 14);
     addStop(glow, 0, withAlpha(palette::lampGlow, 0.6));
     addStop(glow, 1, withAlpha(palette::lampGlow, 0));
@@ -183,7 +183,7 @@ sheetpack::RgbaImage drawFace(Mouth mouth, double pucker)
 {
     PartCanvas part;
     cairo_t* cr = part.cr();
-    const double eyeY = kHeadY - 4;
+    const double eyeY = kHeadY - 2.5;
     const bool eyesOpen = mouth == Mouth::Normal || (mouth == Mouth::Whistle && pucker < 0.75);
     const double lift = mouth == Mouth::Whistle ? 0.8 + pucker : 0;
     drawBrow(cr, kHeadX - 4, eyeY - 5 - lift, 0.4);
@@ -200,7 +200,7 @@ sheetpack::RgbaImage drawFace(Mouth mouth, double pucker)
     // The mouth sits under the moustache, at the lips' point.
     const Colour lipColour = hex(0xC8604F), mouthInside = hex(0x5A1E16);
     if (mouth == Mouth::Whistle) {
-        const double rx = 1.8 + pucker * 1.2, ry = 2.0 + pucker * 1.3;
+        const double rx = 2.2 + pucker * 1.4, ry = 2.4 + pucker * 1.5;
         fillFlat(cr, Shape{ellipse(kLipsX, kLipsY + 1.4, rx + 1.4, ry + 1.3, 32)}, palette::skin.outline);
         fillFlat(cr, Shape{ellipse(kLipsX, kLipsY + 1.4, rx + 0.6, ry + 0.5, 32)}, lipColour);
         fillFlat(cr, Shape{ellipse(kLipsX + 0.1, kLipsY + 1.6, rx * 0.45, ry * 0.45, 24)}, mouthInside);
