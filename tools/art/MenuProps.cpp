@@ -146,11 +146,12 @@ sheetpack::RgbaImage drawMenuStartGold(bool night)
     Canvas canvas(kGoldWidth, kGoldHeight);
     cairo_t* cr = canvas.cr();
     fillFlat(cr, Shape{ellipse(35, 45, 32, 4.5)}, hex(0x2E1A0C, 0.3));
-    const double nuggets[][4] = {{12, 38, 22, 101}, {58, 38, 22, 102}, {35, 39, 26, 103}, {23, 26, 22, 104}, {47, 26, 23, 105}, {35, 13, 20, 106}};
+    // Piled in rows, back to front: the apex, then each lower row over the one behind it.
+    const double nuggets[][4] = {{35, 11, 15, 101}, {27, 20, 17, 102}, {44, 20, 17, 103}, {19, 30, 19, 104}, {35, 29, 20, 105},
+                                 {51, 30, 19, 106}, {11, 40, 17, 107}, {26, 40, 18, 108}, {43, 40, 18, 109}, {59, 40, 17, 110}};
     for (const auto& n : nuggets) drawGoldNugget(cr, n[0], n[1], n[2], static_cast<std::uint64_t>(n[3]));
-    drawSparkle(cr, 30, 9, 6);
-    drawSparkle(cr, 54, 24, 4.5, 0.9);
-    drawSparkle(cr, 9, 32, 3.5, 0.8);
+    // Every nugget has its own glint; one bigger twinkle crowns the heap.
+    drawSparkle(cr, 31, 7, 6);
     sheetpack::RgbaImage heap = canvas.image();
     if (night) {
         // Cool light: every tone darker and bluer, the gold still warm under it.
