@@ -24,6 +24,9 @@ const char* const kSwitchStems[] = {"sound-on-btn", "sound-off-btn", "music-on-b
 const char* const kLinkButtonStems[] = {"about-email-btn", "about-website-btn", "about-video-btn", "about-forum-btn", "about-twitter-btn",
                                         "about-googleplus-btn"};
 const char* const kWideButtonStems[] = {"dialog-button-wide-gold", "dialog-button-wide-green", "dialog-button-wide-red"};
+const char* const kMenuButtonStems[] = {"start-item",      "menu1-close-btn",         "menu1-open-btn",  "menu2-close-btn", "menu2-open-btn",
+                                        "option-btn",      "achievement-android-btn", "leaderboard-btn", "facebook-btn",    "rate-btn",
+                                        "more-games-btn",  "exit-item",               "input-level-btn"};
 
 struct ExpectedFrame {
     std::string name;
@@ -106,7 +109,24 @@ std::vector<ExpectedSheet> shippedSheets()
     for (int i = 0; i < 9; ++i) scenery.frames.push_back({"owl-eye-" + std::to_string(i) + ".png", 16, 10});
     for (int i = 0; i < 15; ++i) scenery.frames.push_back({"dolphin-" + std::to_string(i) + ".png", 48, 36});
     for (int i = 0; i < 4; ++i) scenery.frames.push_back({"helicopter-" + std::to_string(i) + ".png", 40, 22});
-    return {general, level, explosion, scenery};
+    // The menu's sprites (MenuScene.scene lays them out); the whistling miner's parts share a
+    // larger canvas and are held to it in menu_art_test.cpp.
+    ExpectedSheet menu{"menu-sheet.plist",
+                       {{"cave-0.png", 102, 86},
+                        {"cave-1.png", 102, 86},
+                        {"cave-2.png", 102, 86},
+                        {"cloud.png", 80, 37},
+                        {"cloud-night.png", 80, 37},
+                        {"quarvelin-title.png", 300, 57}}};
+    for (const char* stem : kMenuButtonStems) {
+        const std::string name(stem);
+        const float size = name == "start-item" ? 0 : name.rfind("menu", 0) == 0 ? 33.5f : name == "exit-item" || name == "input-level-btn" ? 29.5f : 27.5f;
+        for (const char* state : {"0", "1"}) {
+            if (size == 0) menu.frames.push_back({name + "-" + state + ".png", 113, 96});
+            else menu.frames.push_back({name + "-" + state + ".png", size, size});
+        }
+    }
+    return {general, level, explosion, scenery, menu};
 }
 
 class ShippedArtTest : public enginetest::EngineTest {
@@ -193,6 +213,7 @@ TEST_F(ShippedArtTest, PressedButtonSitsOneUnitLowerThanItsRestingFrame)
 {
     ASSERT_TRUE(cache().addSpriteFramesWithFile("general-sheet.plist"));
     ASSERT_TRUE(cache().addSpriteFramesWithFile("level-sheet.plist"));
+    ASSERT_TRUE(cache().addSpriteFramesWithFile("menu-sheet.plist"));
     // Top edge of the visible drawing in its untrimmed picture, y down, in pixels.
     const auto topEdge = [](const engine::SpriteFrame* frame) {
         const float height = frame->getRectInPixels().size.height;
@@ -203,6 +224,7 @@ TEST_F(ShippedArtTest, PressedButtonSitsOneUnitLowerThanItsRestingFrame)
     stems.push_back("pause-btn");
     stems.insert(stems.end(), std::begin(kSwitchStems), std::end(kSwitchStems));
     stems.insert(stems.end(), std::begin(kWideButtonStems), std::end(kWideButtonStems));
+    stems.insert(stems.end(), std::begin(kMenuButtonStems), std::end(kMenuButtonStems));
     for (const std::string& stem : stems) {
         SCOPED_TRACE(stem);
         const engine::SpriteFrame* resting = cache().spriteFrameByName(stem + "-0.png");

@@ -48,10 +48,10 @@ void drawLimb(cairo_t* cr, const Outline& points, double thick, const Swatch& sw
     cairo_set_line_width(cr, thick);
     setSource(cr, swatch.base);
     cairo_stroke_preserve(cr);
-    // A lighter streak along the upper side.
-    cairo_translate(cr, -thick * 0.18, -thick * 0.18);
-    cairo_set_line_width(cr, thick * 0.3);
-    setSource(cr, withAlpha(swatch.light, 0.45));
+    // A soft lighter core, light from the top left.
+    cairo_translate(cr, -thick * 0.12, -thick * 0.12);
+    cairo_set_line_width(cr, thick * 0.35);
+    setSource(cr, withAlpha(swatch.light, 0.22));
     cairo_stroke(cr);
     cairo_restore(cr);
 }
@@ -126,12 +126,12 @@ sheetpack::RgbaImage drawBody()
     Outline dome;
     for (int i = 0; i <= 32; ++i) {
         const double a = kPi * (1 + i / 32.0);
-        dome.push_back({kHeadX + 1 + 18 * std::cos(a), kHeadY - 7 + 16 * std::sin(a)});
+        dome.push_back({kHeadX + 1 + 18 * std::cos(a), kHeadY - 12 + 14 * std::sin(a)});
     }
     paintPaper(cr, paperPolygon(dome, {2.5, 0.3, 68}), palette::helmet, {.shadeDepth = 0.15});
-    fillFlat(cr, Shape{roundedBox(kHeadX - 3, kHeadY - 22, 4, 15, 2)}, withAlpha(palette::helmet.light, 0.45));  // the ridge
-    paintPaper(cr, Outline{roundedBox(kHeadX - 21, kHeadY - 9, 44, 5.5, 2.6)}, palette::helmet, {.shadeDepth = 0.3, .highlight = 0.5});
-    const double lampX = kHeadX + 8, lampY = kHeadY - 15;
+    fillFlat(cr, Shape{roundedBox(kHeadX - 3, kHeadY - 25, 4, 12, 2)}, withAlpha(palette::helmet.light, 0.45));  // the ridge
+    paintPaper(cr, Outline{roundedBox(kHeadX - 21, kHeadY - 15, 44, 5.5, 2.6)}, palette::helmet, {.shadeDepth = 0.3, .highlight = 0.5});
+    const double lampX = kHeadX + 8, lampY = kHeadY - 19.5;
     cairo_pattern_t* glow = cairo_pattern_create_radial(lampX, lampY, 1, lampX, lampY, 14);
     addStop(glow, 0, withAlpha(palette::lampGlow, 0.6));
     addStop(glow, 1, withAlpha(palette::lampGlow, 0));
@@ -183,24 +183,26 @@ sheetpack::RgbaImage drawFace(Mouth mouth, double pucker)
 {
     PartCanvas part;
     cairo_t* cr = part.cr();
-    const double eyeY = kHeadY - 4;
+    const double eyeY = kHeadY - 6.5;
     const bool eyesOpen = mouth == Mouth::Normal || (mouth == Mouth::Whistle && pucker < 0.75);
     const double lift = mouth == Mouth::Whistle ? 0.8 + pucker : 0;
-    drawBrow(cr, kHeadX - 4, eyeY - 5 - lift, 0.4);
-    drawBrow(cr, kHeadX + 9, eyeY - 5 - lift, -0.4);
-    drawEye(cr, kHeadX - 4, eyeY, eyesOpen);
-    drawEye(cr, kHeadX + 9, eyeY, eyesOpen);
+    // Three-quarters to the right: both eyes either side of the nose, the far one nearer the edge.
+    const double nearEyeX = kHeadX - 5, farEyeX = kHeadX + 12.5;
+    drawBrow(cr, nearEyeX, eyeY - 3.8 - lift * 0.6, 0.4);
+    drawBrow(cr, farEyeX, eyeY - 3.8 - lift * 0.6, -0.4);
+    drawEye(cr, nearEyeX, eyeY, eyesOpen);
+    drawEye(cr, farEyeX, eyeY, eyesOpen);
 
     // Cheeks: rosy, puffed out a little more as the whistle swells.
     const double puff = mouth == Mouth::Whistle ? pucker : (mouth == Mouth::Smile ? 0.4 : 0);
-    for (const double x : {kHeadX - 8.0, kHeadX + 12.5}) {
+    for (const double x : {kHeadX - 9.0, kHeadX + 13.5}) {
         fillFlat(cr, Shape{ellipse(x, kHeadY + 4, 3.4 + puff * 1.2, 2.2 + puff * 0.8, 32)}, withAlpha(hex(0xF28B8B), 0.5 + puff * 0.15));
     }
 
     // The mouth sits under the moustache, at the lips' point.
     const Colour lipColour = hex(0xC8604F), mouthInside = hex(0x5A1E16);
     if (mouth == Mouth::Whistle) {
-        const double rx = 1.8 + pucker * 1.2, ry = 2.0 + pucker * 1.3;
+        const double rx = 2.2 + pucker * 1.4, ry = 2.4 + pucker * 1.5;
         fillFlat(cr, Shape{ellipse(kLipsX, kLipsY + 1.4, rx + 1.4, ry + 1.3, 32)}, palette::skin.outline);
         fillFlat(cr, Shape{ellipse(kLipsX, kLipsY + 1.4, rx + 0.6, ry + 0.5, 32)}, lipColour);
         fillFlat(cr, Shape{ellipse(kLipsX + 0.1, kLipsY + 1.6, rx * 0.45, ry * 0.45, 24)}, mouthInside);
@@ -241,7 +243,7 @@ sheetpack::RgbaImage drawFace(Mouth mouth, double pucker)
 
     // The big round nose over it.
     const Swatch nose{hex(0xF0A883), hex(0xFFD4BC), hex(0xD08460), palette::skin.outline};
-    paintPaper(cr, paperEllipse(kLipsX + 1.5, tacheY - 4.4, 5, 4.3, {0, 0.1, 71}), nose, {.shadeDepth = 0.2, .highlightSize = 1.2});
+    paintPaper(cr, paperEllipse(kLipsX + 1.5, tacheY - 3.8, 4.4, 3.8, {0, 0.1, 71}), nose, {.shadeDepth = 0.2, .highlightSize = 1.2});
     return part.canvas.image();
 }
 

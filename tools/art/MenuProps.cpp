@@ -20,7 +20,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kCaveWidth = 110, kCaveHeight = 90;
 constexpr int kCloudWidth = 90, kCloudHeight = 40;
-constexpr int kTitleWidth = 310, kTitleHeight = 90;
+constexpr int kTitleWidth = 310, kTitleHeight = 72;
 constexpr int kGoldWidth = 70, kGoldHeight = 50;
 
 // The tunnel's mouth: an arch 50 wide whose sill is the canvas's bottom edge.
@@ -145,20 +145,24 @@ sheetpack::RgbaImage drawMenuStartGold(bool night)
 {
     Canvas canvas(kGoldWidth, kGoldHeight);
     cairo_t* cr = canvas.cr();
-    fillFlat(cr, Shape{ellipse(35, 45, 31, 4.5)}, hex(0x2E1A0C, 0.3));
-    const double nuggets[][4] = {{14, 38, 17, 101}, {56, 39, 16, 102}, {35, 40, 20, 103}, {24, 28, 16, 104}, {46, 28, 17, 105}, {35, 17, 16, 106}};
+    fillFlat(cr, Shape{ellipse(35, 45, 32, 4.5)}, hex(0x2E1A0C, 0.3));
+    // Piled in rows, back to front: the apex, then each lower row over the one behind it.
+    const double nuggets[][4] = {{35, 11, 15, 101}, {27, 20, 17, 102}, {44, 20, 17, 103}, {19, 30, 19, 104}, {35, 29, 20, 105},
+                                 {51, 30, 19, 106}, {11, 40, 17, 107}, {26, 40, 18, 108}, {43, 40, 18, 109}, {59, 40, 17, 110}};
     for (const auto& n : nuggets) drawGoldNugget(cr, n[0], n[1], n[2], static_cast<std::uint64_t>(n[3]));
+    // Every nugget has its own glint; one bigger twinkle crowns the heap.
+    drawSparkle(cr, 31, 7, 6);
+    sheetpack::RgbaImage heap = canvas.image();
     if (night) {
-        cairo_save(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-        setSource(cr, withAlpha(palette::nightSkyHorizon, 0.42));
-        cairo_paint(cr);
-        cairo_restore(cr);
+        // Cool light: every tone darker and bluer, the gold still warm under it.
+        const Colour moonlight = palette::nightTint;
+        for (std::size_t i = 0; i < heap.pixels.size(); i += 4) {
+            heap.pixels[i] = static_cast<std::uint8_t>(heap.pixels[i] * moonlight.r);
+            heap.pixels[i + 1] = static_cast<std::uint8_t>(heap.pixels[i + 1] * moonlight.g);
+            heap.pixels[i + 2] = static_cast<std::uint8_t>(heap.pixels[i + 2] * moonlight.b);
+        }
     }
-    drawSparkle(cr, 30, 11, 6);
-    drawSparkle(cr, 52, 25, 4.5, 0.9);
-    drawSparkle(cr, 11, 33, 3.5, 0.8);
-    return canvas.image();
+    return heap;
 }
 
 std::vector<sheetpack::NamedImage> menuPropFrames()

@@ -11,10 +11,23 @@ namespace art {
 constexpr int kScreenWidth = 480;
 constexpr int kScreenHeight = 320;
 
-// company-splash.png: the maker's mark on a warm background.
+// company-splash.png: the warm background with its rays behind the maker's mark.
 void drawCompanySplash(Canvas& canvas);
-// game-splash.png: the title over the mine in daylight.
+// game-splash.png: the mine's sky, hills and soil in daylight, behind the title.
 void drawGameSplash(Canvas& canvas);
+// The splashes' round and lettered things, plain textures of their own so that they keep their
+// shape whatever the window's width: each with the point of the 480 x 320 screen its centre
+// belongs at (design units from the bottom left).
+struct SplashPart {
+    const char* file;
+    double centreX, centreY;
+    sheetpack::RgbaImage image;
+};
+// company-emblem.png: the mark and the wordmark.
+std::vector<SplashPart> companySplashParts();
+// game-splash-sun.png, game-splash-mine.png, game-splash-miner.png (the miner at his winch, the
+// claw and what it reaches for) and game-title.png.
+std::vector<SplashPart> gameSplashParts();
 // level-bg-day.png, level-bg-night.png: the level's sky, hills and soil, the same place by day and
 // by night.
 void drawLevelBackgroundDay(Canvas& canvas);

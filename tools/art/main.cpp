@@ -1,8 +1,8 @@
 // art_generator: draws every picture of the game and packs the sprite sheets.
 //   art_generator OUTPUT_FOLDER [--frames FOLDER]
-// OUTPUT_FOLDER receives the splash pictures, the level's landscapes and the sheets
-// (resources/resources-ipadhd); --frames also writes each sheet frame as its own PNG, to look at
-// before packing.
+// OUTPUT_FOLDER receives the splash pictures and their own textures, the level's landscapes, the
+// main menu's pictures and the sheets (resources/resources-ipadhd); --frames also writes each
+// sheet frame as its own PNG, to look at before packing.
 // The skeletons, the miner's (miner.json, miner.atlas, miner.png) and the new-high-score
 // celebration (High-score-zantor.*), go to the "spine" folder beside OUTPUT_FOLDER (resources/spine).
 #include <cstdio>
@@ -102,6 +102,13 @@ int main(int argc, char** argv)
 
     bool ok = drawScreen(art::drawCompanySplash, output + "/company-splash.png");
     ok = drawScreen(art::drawGameSplash, output + "/game-splash.png") && ok;
+    for (auto parts : {art::companySplashParts, art::gameSplashParts}) {
+        for (const art::SplashPart& part : parts()) {
+            const std::string path = output + "/" + part.file;
+            ok = art::writePng(part.image, path) && ok;
+            std::printf("%s at (%g, %g)\n", path.c_str(), part.centreX, part.centreY);
+        }
+    }
     ok = drawScreen(art::drawLevelBackgroundDay, output + "/level-bg-day.png") && ok;
     ok = drawScreen(art::drawLevelBackgroundNight, output + "/level-bg-night.png") && ok;
     ok = writeMenuPictures(output) && ok;
