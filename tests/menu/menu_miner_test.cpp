@@ -1,6 +1,7 @@
 // The whistling miner: a pause, notes from his lips while his face whistles 64 times, a smile, his
 // normal face; his foot taps all the while.
 #include "engine/assets/SpriteFrameCache.h"
+#include "engine/base/RefPtr.h"
 #include "engine/particles/ParticleSystem.h"
 #include "menu_fixture.h"
 
@@ -21,8 +22,9 @@ TEST_F(MenuTest, TheMinerWhistlesThenSmilesThenLooksNormalAndStartsAgain)
     EXPECT_EQ(menu->getWhistleParticle(), nullptr) << "no notes in the first 1.5 s";
 
     runFor(0.2);  // 1.6 s: whistling, frame 0 of the first round
-    engine::ParticleSystem* notes = menu->getWhistleParticle();
-    ASSERT_NE(notes, nullptr) << "the notes start at 1.5 s";
+    // Held here too: the menu lets go of the notes when he smiles.
+    engine::RefPtr<engine::ParticleSystem> notes = menu->getWhistleParticle();
+    ASSERT_NE(notes.get(), nullptr) << "the notes start at 1.5 s";
     EXPECT_EQ(notes->getParent(), miner) << "they come from the miner";
     EXPECT_EQ(notes->getPosition(), engine::Vec2(105, 180));
     EXPECT_FLOAT_EQ(notes->getScaleX(), 0.2f);
