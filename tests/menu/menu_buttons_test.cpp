@@ -100,6 +100,22 @@ TEST_F(MenuButtonsTest, TheRightToggleFoldsItsGroupAtTheWindowsRightEdgeAndChang
     for (engine::ControlButton* button : rightGroup()) EXPECT_EQ(button->getPosition(), engine::Vec2(right, 20));
 }
 
+TEST_F(MenuButtonsTest, AToggleTappedAgainMidFoldSendsTheGroupStraightBack)
+{
+    ASSERT_NE(showMenu(), nullptr);
+    tap(kLeftToggle);
+    step();
+    runFor(0.1);
+    tap(kLeftToggle);
+    step();
+    EXPECT_FALSE(menu->isLeftMenuOpen());
+    runFor(0.35);
+    for (engine::ControlButton* button : leftGroup()) {
+        EXPECT_EQ(button->getPosition(), engine::Vec2(20, 20)) << "no move left over from the fold-out";
+        EXPECT_FALSE(button->isVisible());
+    }
+}
+
 TEST_F(MenuButtonsTest, ATouchAnywhereOnTheMenuFoldsEveryOpenGroupIn)
 {
     ASSERT_NE(showMenu(), nullptr);
