@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/SpriteFrameCache.h"
@@ -118,13 +119,16 @@ std::vector<ExpectedSheet> shippedSheets()
                         {"cloud.png", 80, 37},
                         {"cloud-night.png", 80, 37},
                         {"quarvelin-title.png", 300, 57}}};
+    // The start sign on its posts, the corner toggles, the exit and level buttons, the fold-outs.
+    const auto menuButtonSize = [](const std::string& stem) {
+        if (stem == "start-item") return std::pair{113.0f, 96.0f};
+        if (stem.rfind("menu", 0) == 0) return std::pair{33.5f, 33.5f};
+        if (stem == "exit-item" || stem == "input-level-btn") return std::pair{29.5f, 29.5f};
+        return std::pair{27.5f, 27.5f};
+    };
     for (const char* stem : kMenuButtonStems) {
-        const std::string name(stem);
-        const float size = name == "start-item" ? 0 : name.rfind("menu", 0) == 0 ? 33.5f : name == "exit-item" || name == "input-level-btn" ? 29.5f : 27.5f;
-        for (const char* state : {"0", "1"}) {
-            if (size == 0) menu.frames.push_back({name + "-" + state + ".png", 113, 96});
-            else menu.frames.push_back({name + "-" + state + ".png", size, size});
-        }
+        const auto [width, height] = menuButtonSize(stem);
+        for (const char* state : {"0", "1"}) menu.frames.push_back({std::string(stem) + "-" + state + ".png", width, height});
     }
     return {general, level, explosion, scenery, menu};
 }
