@@ -98,8 +98,9 @@ bool GameHost::start()
     } else {
         if (!openWindow()) return false;
         SDL_GetWindowSize(window_, &width, &height);
-        renderer_ = engine::SdlRenderer::createForWindow(window_);
-        engine::Director::getInstance().setRenderer(renderer_.get());
+        renderer_ = engine::SdlRenderer::createForWindow(window_, /*vsync=*/true);
+        if (renderer_) frameSkipper_ = std::make_unique<UnchangedFrameSkipper>(*renderer_);
+        engine::Director::getInstance().setRenderer(frameSkipper_.get());
         if (auto audio = engine::SdlMixerAudioPlayer::open()) engine::AudioPlayer::setShared(std::move(audio));
     }
 
@@ -150,6 +151,7 @@ void GameHost::shutdown()
     HostPlatform::setCurrent(nullptr);
     if (engine::text::isInstalled()) engine::text::uninstall();
     drawGate_.reset();
+    frameSkipper_.reset();
     renderer_.reset();
     trace_.detach();
     if (window_) {
@@ -228,6 +230,7 @@ void GameHost::resize(int widthPixels, int heightPixels)
     engine::log("host: window is now %dx%d pixels", widthPixels, heightPixels);
     engine::Director::getInstance().setFrameSize({static_cast<float>(widthPixels), static_cast<float>(heightPixels)});
     if (renderer_) renderer_->resize(widthPixels, heightPixels);
+    if (frameSkipper_) frameSkipper_->invalidate();
 }
 
 void GameHost::takeScreenshotsDue()

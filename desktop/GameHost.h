@@ -15,6 +15,7 @@
 #include "desktop/InputScript.h"
 #include "desktop/ScreenshotSchedule.h"
 #include "desktop/Trace.h"
+#include "desktop/UnchangedFrameSkipper.h"
 #include "engine/platform/Clock.h"
 
 namespace engine {
@@ -56,6 +57,8 @@ private:
     void runWindowed();
     // Handles the window's events; false when the window was closed.
     bool pollWindowEvents();
+    // Waits out the rest of a windowed frame that began at `frameStart` (steady-clock seconds).
+    void paceWindowedFrame(double frameStartSeconds);
 
     HostOptions options_;
     std::string executablePath_;
@@ -76,6 +79,7 @@ private:
     SDL_Window* window_ = nullptr;
     std::unique_ptr<engine::SdlRenderer> renderer_;
     std::unique_ptr<DrawGate> drawGate_;
+    std::unique_ptr<UnchangedFrameSkipper> frameSkipper_;  // windowed runs
     bool sdlVideoStarted_ = false;
     bool started_ = false;
     bool inBackground_ = false;

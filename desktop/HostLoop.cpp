@@ -1,9 +1,12 @@
 // The two frame loops: headless on the manual clock, as fast as it goes; windowed on the real
-// clock, paced to the director's animation interval.
+// clock, paced to the display: a frame that went to the screen with vsync has waited for the
+// display's refresh already; every other frame (no vsync, or nothing new to show) sleeps out the
+// rest of the director's animation interval, so a still screen leaves the processor idle.
 #include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 #include "desktop/EventMapping.h"
 #include "desktop/GameHost.h"
@@ -19,6 +22,22 @@ constexpr double kHeadlessFrame = 1.0 / 60;
 constexpr double kLongestFrame = 0.25;
 // How often a window in the background looks for events and scripted returns.
 constexpr int kBackgroundWaitMilliseconds = 50;
+
+// Events after which the window may no longer show the last frame drawn.
+bool losesWindowPicture(const SDL_Event& event)
+{
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) return true;
+    if (event.type != SDL_WINDOWEVENT) return false;
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        return true;
+    default:
+        return false;
+    }
+}
 } // namespace
 
 void GameHost::runHeadless()
@@ -64,10 +83,19 @@ void GameHost::runWindowed()
         takeScreenshotsDue();
         trace_.flushIfDue();
 
-        const double spent = std::chrono::duration<double>(Clock::now() - frameStart).count();
-        const double left = director.getAnimationInterval() - spent;
-        if (left > 0) SDL_Delay(static_cast<Uint32>(left * 1000));
+        paceWindowedFrame(std::chrono::duration<double>(frameStart.time_since_epoch()).count());
     }
+}
+
+void GameHost::paceWindowedFrame(double frameStartSeconds)
+{
+    using Clock = std::chrono::steady_clock;
+    // With vsync a presented frame has waited for the display's refresh, and little or nothing of
+    // the interval is left; a frame not presented, or a present that does not wait (no vsync, a
+    // flag the driver does not honour, a display faster than the game), sleeps out the rest.
+    const double interval = engine::Director::getInstance().getAnimationInterval();
+    const double spent = std::chrono::duration<double>(Clock::now().time_since_epoch()).count() - frameStartSeconds;
+    if (spent < interval) std::this_thread::sleep_for(std::chrono::duration<double>(interval - spent));
 }
 
 bool GameHost::pollWindowEvents()
@@ -75,6 +103,7 @@ bool GameHost::pollWindowEvents()
     engine::Director& director = engine::Director::getInstance();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (frameSkipper_ && losesWindowPicture(event)) frameSkipper_->invalidate();
         int width = 0;
         int height = 0;
         SDL_GetWindowSize(window_, &width, &height);

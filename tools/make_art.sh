@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates the game's pictures: builds our generator, draws the splash pictures and packs the
-# sprite sheets into resources/resources-ipadhd. The same sources and fonts always give the same files.
+# sprite sheets into resources/resources-ipadhd, and draws the particle textures into
+# resources/particles. The same sources and fonts always give the same files.
 #
 # The generator draws on cairo and lays out lettering with Pango in fonts from Debian packages
 # (only this script needs them; the PNGs are committed, never the fonts). Missing packages are
@@ -13,7 +14,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/lib/common.sh"
 QZ_PACKAGES=(
   build-essential cmake pkg-config
-  libcairo2-dev libpango1.0-dev
+  libcairo2-dev libpango1.0-dev libsdl2-dev libsdl2-image-dev
   fonts-cherrybomb fonts-comfortaa fonts-thai-tlwg
 )
 qz_install_packages
@@ -22,7 +23,8 @@ build_dir="${QZ_BUILD_DIR:-$root/build-art}"
 out_dir="$root/resources/resources-ipadhd"
 
 cmake -S "$root" -B "$build_dir" -DQZ_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build_dir" --target art_generator -j "$(nproc)" >/dev/null
+cmake --build "$build_dir" --target art_generator particle_textures -j "$(nproc)" >/dev/null
+"$build_dir/particle_textures" "$root/resources/particles"
 
 if [ -n "${QZ_ART_FRAMES:-}" ]; then
   "$build_dir/art_generator" "$out_dir" --frames "$QZ_ART_FRAMES"

@@ -17,6 +17,7 @@
 #include "Classes/dialogs/ResumeSavedGameDialog.h"
 #include "Classes/core/GameConfig.h"
 #include "Classes/level/LevelScene.h"
+#include "Classes/menu/MenuScene.h"
 #include "Classes/objects/GemSprite.h"
 #include "Classes/objects/GoldSprite.h"
 #include "Classes/state/Level.h"
@@ -70,6 +71,7 @@ void GameApplication::registerLoaders()
     // The game's own node classes, in the order of the scene-file table; each class joins the list
     // where its row stands.
     engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::sharedLibrary();
+    library->registerNodeLoader("MenuScene", MenuSceneLoader::loader());
     library->registerNodeLoader("LevelScene", LevelSceneLoader::loader());
     library->registerNodeLoader("GoldSprite", GoldSpriteLoader::loader());
     library->registerNodeLoader("StoneSprite", StoneSpriteLoader::loader());
@@ -98,6 +100,7 @@ void GameApplication::registerLoaders()
 
 void GameApplication::registerScenes()
 {
+    ProjectUtils::setSceneFactory(SCENE_MENU, &MenuScene::scene);
     ProjectUtils::setSceneFactory(SCENE_LEVEL, [] { return LevelScene::scene(); });
     ProjectUtils::setSceneFactory(SCENE_COMPANY_SPLASH, &CompanySplashScene::scene);
     ProjectUtils::setSceneFactory(SCENE_GAME_SPLASH, &GameSplashScene::scene);

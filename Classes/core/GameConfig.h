@@ -48,6 +48,8 @@ constexpr const char* kFeedbackAddress = "feedback@nembrisk.example";
 constexpr const char* kMakerGooglePlusPath = "/url/gp";
 constexpr const char* kMakerYoutubePath = "/url/yo";
 constexpr const char* kMakerForumPath = "/forums";
+// The path under the maker's site that the main menu's rating button opens.
+constexpr const char* kMakerRatePath = "/url/qvza";
 // The rights notice of the about dialog, base64 of the UTF-8 text
 // "© 2026 Nembrisk Games. All rights reserved." (decoded it must stay within 127 bytes).
 constexpr const char* kRightsNoticeBase64 = "wqkgMjAyNiBOZW1icmlzayBHYW1lcy4gQWxsIHJpZ2h0cyByZXNlcnZlZC4=";

@@ -52,7 +52,7 @@ std::vector<uint8_t> straightAlphaPixels(const SDL_Surface& surface)
 
 } // namespace
 
-std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window)
+std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bool vsync)
 {
     if (!window) {
         log("SdlRenderer: no window to draw into");
@@ -60,6 +60,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window)
     }
     std::unique_ptr<SdlRenderer> renderer(new SdlRenderer());
     renderer->window_ = window;
+    renderer->wantsVsync_ = vsync;
     if (!renderer->attach()) return nullptr;
     gSurfaceReloadOwner = renderer.get();
     setSurfaceReloadHandler([] {
@@ -93,7 +94,9 @@ SdlRenderer::~SdlRenderer()
 bool SdlRenderer::attach()
 {
     if (window_) {
-        sdl_ = SDL_CreateRenderer(window_, -1, 0);
+        // A renderer that cannot wait for the refresh is still a renderer: ask again without.
+        if (wantsVsync_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+        if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, 0);
         if (!sdl_) {
             log("SdlRenderer: SDL gives no renderer for the window: %s", SDL_GetError());
             return false;
@@ -111,7 +114,10 @@ bool SdlRenderer::attach()
     serial_ = sdlcopies::registerRenderer();
     composedBlend_ = rendererTakesComposedBlendModes(sdl_);
     SDL_RendererInfo info{};
-    snapToPixels_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const bool known = SDL_GetRendererInfo(sdl_, &info) == 0;
+    snapToPixels_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    vsync_ = window_ && known && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    if (window_) log("SdlRenderer: drawing with %s%s", known ? info.name : "an unknown renderer", vsync_ ? ", in step with the display" : "");
     vertices_.reserve(kReservedVertices);
     indices_.reserve(kReservedIndices);
     return true;

@@ -23,8 +23,9 @@ namespace engine {
 
 class SdlRenderer final : public Renderer {
 public:
-    // Null (logged) when SDL gives no renderer for the window.
-    static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window);
+    // Null (logged) when SDL gives no renderer for the window. With `vsync`, presenting waits for
+    // the display's refresh where the renderer offers that (presentsWithVsync tells).
+    static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window, bool vsync = false);
     // Null (logged) for a size below 1 × 1 or when SDL cannot make the surface.
     static std::unique_ptr<SdlRenderer> createOffscreen(int widthPixels, int heightPixels);
     ~SdlRenderer() override;
@@ -41,6 +42,8 @@ public:
     int getWidthPixels() const { return width_; }
     int getHeightPixels() const { return height_; }
     SDL_Renderer* getSdlRenderer() const { return sdl_; }
+    // Whether each present waits for the display's refresh.
+    bool presentsWithVsync() const { return vsync_; }
 
     bool needsFrames() const override { return true; }
     void beginFrame() override;
@@ -72,6 +75,8 @@ private:
     SDL_Renderer* sdl_ = nullptr;
     uint64_t serial_ = 0;
     bool composedBlend_ = false;
+    bool wantsVsync_ = false;
+    bool vsync_ = false;
     // SDL's software renderer truncates positions and sizes to whole pixels on its own, which
     // loses the last row or column of a quad; rounding first keeps edges where they belong.
     bool snapToPixels_ = false;

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/SpriteFrameCache.h"
@@ -24,6 +25,9 @@ const char* const kSwitchStems[] = {"sound-on-btn", "sound-off-btn", "music-on-b
 const char* const kLinkButtonStems[] = {"about-email-btn", "about-website-btn", "about-video-btn", "about-forum-btn", "about-twitter-btn",
                                         "about-googleplus-btn"};
 const char* const kWideButtonStems[] = {"dialog-button-wide-gold", "dialog-button-wide-green", "dialog-button-wide-red"};
+const char* const kMenuButtonStems[] = {"start-item",      "menu1-close-btn",         "menu1-open-btn",  "menu2-close-btn", "menu2-open-btn",
+                                        "option-btn",      "achievement-android-btn", "leaderboard-btn", "facebook-btn",    "rate-btn",
+                                        "more-games-btn",  "exit-item",               "input-level-btn"};
 
 struct ExpectedFrame {
     std::string name;
@@ -106,7 +110,27 @@ std::vector<ExpectedSheet> shippedSheets()
     for (int i = 0; i < 9; ++i) scenery.frames.push_back({"owl-eye-" + std::to_string(i) + ".png", 16, 10});
     for (int i = 0; i < 15; ++i) scenery.frames.push_back({"dolphin-" + std::to_string(i) + ".png", 48, 36});
     for (int i = 0; i < 4; ++i) scenery.frames.push_back({"helicopter-" + std::to_string(i) + ".png", 40, 22});
-    return {general, level, explosion, scenery};
+    // The menu's sprites (MenuScene.scene lays them out); the whistling miner's parts share a
+    // larger canvas and are held to it in menu_art_test.cpp.
+    ExpectedSheet menu{"menu-sheet.plist",
+                       {{"cave-0.png", 102, 86},
+                        {"cave-1.png", 102, 86},
+                        {"cave-2.png", 102, 86},
+                        {"cloud.png", 80, 37},
+                        {"cloud-night.png", 80, 37},
+                        {"quarvelin-title.png", 300, 57}}};
+    // The start sign on its posts, the corner toggles, the exit and level buttons, the fold-outs.
+    const auto menuButtonSize = [](const std::string& stem) {
+        if (stem == "start-item") return std::pair{113.0f, 96.0f};
+        if (stem.rfind("menu", 0) == 0) return std::pair{33.5f, 33.5f};
+        if (stem == "exit-item" || stem == "input-level-btn") return std::pair{29.5f, 29.5f};
+        return std::pair{27.5f, 27.5f};
+    };
+    for (const char* stem : kMenuButtonStems) {
+        const auto [width, height] = menuButtonSize(stem);
+        for (const char* state : {"0", "1"}) menu.frames.push_back({std::string(stem) + "-" + state + ".png", width, height});
+    }
+    return {general, level, explosion, scenery, menu};
 }
 
 class ShippedArtTest : public enginetest::EngineTest {
@@ -193,6 +217,7 @@ TEST_F(ShippedArtTest, PressedButtonSitsOneUnitLowerThanItsRestingFrame)
 {
     ASSERT_TRUE(cache().addSpriteFramesWithFile("general-sheet.plist"));
     ASSERT_TRUE(cache().addSpriteFramesWithFile("level-sheet.plist"));
+    ASSERT_TRUE(cache().addSpriteFramesWithFile("menu-sheet.plist"));
     // Top edge of the visible drawing in its untrimmed picture, y down, in pixels.
     const auto topEdge = [](const engine::SpriteFrame* frame) {
         const float height = frame->getRectInPixels().size.height;
@@ -203,6 +228,7 @@ TEST_F(ShippedArtTest, PressedButtonSitsOneUnitLowerThanItsRestingFrame)
     stems.push_back("pause-btn");
     stems.insert(stems.end(), std::begin(kSwitchStems), std::end(kSwitchStems));
     stems.insert(stems.end(), std::begin(kWideButtonStems), std::end(kWideButtonStems));
+    stems.insert(stems.end(), std::begin(kMenuButtonStems), std::end(kMenuButtonStems));
     for (const std::string& stem : stems) {
         SCOPED_TRACE(stem);
         const engine::SpriteFrame* resting = cache().spriteFrameByName(stem + "-0.png");

@@ -149,6 +149,36 @@ TEST_F(HeadlessRun, ScriptedBackgroundComesBackWithTheTimeAway)
     EXPECT_TRUE(badLineLogged);
 }
 
+TEST_F(HeadlessRun, TheSplashesHandOverToTheMenuAtAboutSixPointSevenSeconds)
+{
+    ASSERT_EQ(run(common() + " --seconds 8"), 0) << output();
+    std::vector<std::pair<int, double>> scenes;
+    for (const json& line : readTrace(dir / "trace.jsonl")) {
+        if (line["event"] == "scene") scenes.emplace_back(line["tag"].get<int>(), line["t"].get<double>());
+    }
+    ASSERT_EQ(scenes.size(), 3u) << "maker's splash, game splash, menu";
+    EXPECT_EQ(scenes[0].first, 4);
+    EXPECT_EQ(scenes[1].first, 5);
+    EXPECT_EQ(scenes[2].first, 0) << "the menu";
+    EXPECT_NEAR(scenes[2].second, 6.7, 0.05) << "3 s on each splash and the 0.7 s fade";
+}
+
+TEST_F(HeadlessRun, YesToTheMenusExitQuestionEndsTheProgramWithStatusZero)
+{
+    // The first visit's language dialog goes with the first back; the second asks to leave; the
+    // question's "yes" button sits left of the centre of the 1136 x 640 window (568 x 320 units).
+    const fs::path script = dir / "script.txt";
+    std::ofstream(script) << "8 back\n10 back\n11.5 tap 222 110\n";
+    ASSERT_EQ(run(common() + " --seconds 30 --script '" + script.string() + "'"), 0) << output();
+    double finished = -1, lastTime = 0;
+    for (const json& line : readTrace(dir / "trace.jsonl")) {
+        if (line["event"] == "host" && line["method"] == "finishActivity") finished = line["t"].get<double>();
+        lastTime = line["t"].get<double>();
+    }
+    EXPECT_NEAR(finished, 11.5, 0.1) << "the host is told to leave";
+    EXPECT_LT(lastTime, 12.0) << "the program ends right after, long before --seconds 30";
+}
+
 TEST_F(HeadlessRun, BadOptionsExitWithTwoAndHelpPrintsTheUsage)
 {
     EXPECT_EQ(run("--frames"), 2);

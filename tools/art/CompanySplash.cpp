@@ -1,5 +1,7 @@
 // The maker's splash: the Nembrisk mark (a cut gem over a crossed pickaxe in a gold ring) with
-// the wordmark and its "games" line, centred on a warm sunburst.
+// the wordmark and its "games" line, centred on a warm sunburst. The sunburst is the stretched
+// "company-splash.png"; the mark and the wordmark are "company-emblem.png", which the scene file
+// "CompanySplashScene" places over it unstretched.
 #include <cmath>
 #include <tuple>
 
@@ -123,12 +125,21 @@ void drawWordmark(cairo_t* cr)
 
 } // namespace
 
-void drawCompanySplash(Canvas& canvas)
+void drawCompanySplash(Canvas& canvas) { drawWarmBackground(canvas.cr()); }
+
+std::vector<SplashPart> companySplashParts()
 {
+    // The emblem's canvas, in the layout: from just above the ring to below the "games" line.
+    constexpr double kLeft = 40, kTop = 48;
+    constexpr int kWidth = 400, kHeight = 230;
+    Canvas canvas(kWidth, kHeight);
     cairo_t* cr = canvas.cr();
-    drawWarmBackground(cr);
+    cairo_translate(cr, -kLeft, -kTop);
     drawMark(cr);
     drawWordmark(cr);
+    std::vector<SplashPart> parts;
+    parts.push_back({"company-emblem.png", kLeft + kWidth / 2.0, kScreenHeight - (kTop + kHeight / 2.0), canvas.image()});
+    return parts;
 }
 
 } // namespace art

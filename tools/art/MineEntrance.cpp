@@ -7,10 +7,8 @@
 
 namespace art {
 
-namespace {
-
 // A sawn beam from (x0, y0) to (x1, y1), `thick` across, with a grain line and nail heads.
-void drawBeam(cairo_t* cr, double x0, double y0, double x1, double y1, double thick, std::uint64_t seed, Light light)
+void drawTimberBeam(cairo_t* cr, double x0, double y0, double x1, double y1, double thick, std::uint64_t seed, Light light)
 {
     const double dx = x1 - x0, dy = y1 - y0, length = std::hypot(dx, dy);
     const double nx = -dy / length * thick / 2, ny = dx / length * thick / 2;
@@ -63,7 +61,7 @@ void drawLantern(cairo_t* cr, double cx, double topY, Light light)
     paintPaper(cr, Outline{roundedBox(cx - 4.2, topY + 14.5, 8.4, 2.8, 1.2)}, iron, {.outlineWidth = 1, .highlight = 0});
 }
 
-void drawCart(cairo_t* cr, double cx, double railY, Light light)
+void drawMineCart(cairo_t* cr, double cx, double railY, Light light)
 {
     const Swatch wood = lit(palette::wood, light), iron = lit(palette::iron, light);
     // Gold heaped in the cart, drawn first so the cart's lip covers the bottom of the heap.
@@ -78,8 +76,6 @@ void drawCart(cairo_t* cr, double cx, double railY, Light light)
         fillFlat(cr, Shape{ellipse(cx + x, railY - 4, 1.6, 1.6)}, iron.outline);
     }
 }
-
-} // namespace
 
 void drawMineEntrance(cairo_t* cr, double centreX, double groundY, Light light)
 {
@@ -124,11 +120,11 @@ void drawMineEntrance(cairo_t* cr, double centreX, double groundY, Light light)
         paintPaper(cr, Outline{roundedBox(x - 2.5, groundY - 2.5, 5, 3.2, 0.8)}, wood, {.outlineWidth = 1, .highlight = 0});
     }
     paintPaper(cr, Outline{roundedBox(centreX - 152, groundY - 4.2, 138, 2.2, 1)}, iron, {.outlineWidth = 1, .shade = 0.5, .highlight = 0});
-    drawCart(cr, centreX - 80, groundY - 3, light);
+    drawMineCart(cr, centreX - 80, groundY - 3, light);
 
-    drawBeam(cr, centreX - w - 2, groundY + 2, centreX - w + 1, top - 2, 8, 71, light);
-    drawBeam(cr, centreX + w + 2, groundY + 2, centreX + w - 1, top - 2, 8, 72, light);
-    drawBeam(cr, centreX - w - 10, top - 1, centreX + w + 10, top - 3, 9, 73, light);
+    drawTimberBeam(cr, centreX - w - 2, groundY + 2, centreX - w + 1, top - 2, 8, 71, light);
+    drawTimberBeam(cr, centreX + w + 2, groundY + 2, centreX + w - 1, top - 2, 8, 72, light);
+    drawTimberBeam(cr, centreX - w - 10, top - 1, centreX + w + 10, top - 3, 9, 73, light);
     drawLantern(cr, centreX - w + 6, top + 3, light);
 }
 

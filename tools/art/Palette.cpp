@@ -69,6 +69,7 @@ const Swatch tin{hex(0x4E7FC4), hex(0x8FB6EA), hex(0x35598F), hex(0x1A2E4F)};
 const Colour sun = hex(0xFFE37A);
 const Colour sunGlow = hex(0xFFF8D0);
 const Colour lampGlow = hex(0xFFD77A);
+const Colour nightTint = hex(0xB4B0D0);
 
 const Colour flameCore = hex(0xFFFFFF);
 const Colour flameYellow = hex(0xFFE45C);

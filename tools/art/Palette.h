@@ -34,6 +34,8 @@ extern const Colour buttonInk;
 extern const Swatch grass, hillFar, hillNear, cloud, rock, tunnel, iron, rope;
 extern const Swatch leaf, glass, potion, bookCover, paper, tin;
 extern const Colour sun, sunGlow, lampGlow;
+// What a sprite's colours are multiplied by at night, where it is drawn once for each light.
+extern const Colour nightTint;
 extern const Colour flameCore, flameYellow, flameOrange, flameRed, flameRim;
 extern const Swatch smoke;
 // The five landscapes above the mine and their props: forest, meadow, autumn, sea and cliff, town

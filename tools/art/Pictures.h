@@ -11,10 +11,23 @@ namespace art {
 constexpr int kScreenWidth = 480;
 constexpr int kScreenHeight = 320;
 
-// company-splash.png: the maker's mark on a warm background.
+// company-splash.png: the warm background with its rays behind the maker's mark.
 void drawCompanySplash(Canvas& canvas);
-// game-splash.png: the title over the mine in daylight.
+// game-splash.png: the mine's sky, hills and soil in daylight, behind the title.
 void drawGameSplash(Canvas& canvas);
+// The splashes' round and lettered things, plain textures of their own so that they keep their
+// shape whatever the window's width: each with the point of the 480 x 320 screen its centre
+// belongs at (design units from the bottom left).
+struct SplashPart {
+    const char* file;
+    double centreX, centreY;
+    sheetpack::RgbaImage image;
+};
+// company-emblem.png: the mark and the wordmark.
+std::vector<SplashPart> companySplashParts();
+// game-splash-sun.png, game-splash-mine.png, game-splash-miner.png (the miner at his winch, the
+// claw and what it reaches for) and game-title.png.
+std::vector<SplashPart> gameSplashParts();
 // level-bg-day.png, level-bg-night.png: the level's sky, hills and soil, the same place by day and
 // by night.
 void drawLevelBackgroundDay(Canvas& canvas);
@@ -55,6 +68,21 @@ std::vector<sheetpack::NamedImage> levelInterfaceFrames();
 // scenery-sheet: the sprites over the landscapes: sun, moon, clouds, trees, the owl's eyes, leaves,
 // apples, the dolphin's jump and the helicopter.
 std::vector<sheetpack::NamedImage> sceneryFrames();
+// The main menu: its sky ("menu-background-sky.jpg", "menu-background-sky-night.png") and its
+// ground with the rock face ("menu-background.png", "menu-background-night.png"), both stretched;
+// the gold heap beside the start sign ("menu-start-gold.png", "-night.png", plain textures) and the
+// level box's nine-slice picture ("editbox_bg_normal.png").
+void drawMenuSkyDay(Canvas& canvas);
+void drawMenuSkyNight(Canvas& canvas);
+void drawMenuGroundDay(Canvas& canvas);
+void drawMenuGroundNight(Canvas& canvas);
+sheetpack::RgbaImage drawMenuStartGold(bool night);
+sheetpack::RgbaImage drawMenuEditBox();
+// menu-sheet: the mine's entrance, the clouds and the title; the whistling miner's parts; the start
+// sign and the menu's buttons.
+std::vector<sheetpack::NamedImage> menuPropFrames();
+std::vector<sheetpack::NamedImage> menuMinerFrames();
+std::vector<sheetpack::NamedImage> menuButtonFrames();
 // explosion-sheet: the TNT blast, nine frames.
 std::vector<sheetpack::NamedImage> explosionFrames();
 

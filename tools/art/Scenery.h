@@ -39,6 +39,11 @@ void drawLevelGround(cairo_t* cr, Light light);
 
 // MineEntrance.cpp: a rocky mound with the timbered tunnel mouth, rails and a loaded cart.
 void drawMineEntrance(cairo_t* cr, double centreX, double groundY, Light light);
+// Its pieces: a sawn beam `thick` across with grain and nails, the lantern hanging from topY with
+// its glow, the cart of gold on the rails at railY.
+void drawTimberBeam(cairo_t* cr, double x0, double y0, double x1, double y1, double thick, std::uint64_t seed, Light light);
+void drawLantern(cairo_t* cr, double cx, double topY, Light light);
+void drawMineCart(cairo_t* cr, double cx, double railY, Light light);
 
 // Winch.cpp: the winch on its trestle, its rope down into the ground and the claw at its end; the
 // crank's handle is 26 units right of the centre and 21 above the ground.

@@ -1,8 +1,8 @@
 // art_generator: draws every picture of the game and packs the sprite sheets.
 //   art_generator OUTPUT_FOLDER [--frames FOLDER]
-// OUTPUT_FOLDER receives the splash pictures, the level's landscapes and the sheets
-// (resources/resources-ipadhd); --frames also writes each sheet frame as its own PNG, to look at
-// before packing.
+// OUTPUT_FOLDER receives the splash pictures and their own textures, the level's landscapes, the
+// main menu's pictures and the sheets (resources/resources-ipadhd); --frames also writes each
+// sheet frame as its own PNG, to look at before packing.
 // The skeletons, the miner's (miner.json, miner.atlas, miner.png) and the new-high-score
 // celebration (High-score-zantor.*), go to the "spine" folder beside OUTPUT_FOLDER (resources/spine).
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "art/HighScoreSkeleton.h"
+#include "art/JpegOutput.h"
 #include "art/Lettering.h"
 #include "art/MinerSkeleton.h"
 #include "art/Pictures.h"
@@ -44,6 +45,38 @@ std::vector<sheetpack::NamedImage> levelSheetFrames()
     return frames;
 }
 
+// The menu sheet holds the menu's sprites: its props, the whistling miner's parts and its buttons.
+std::vector<sheetpack::NamedImage> menuSheetFrames()
+{
+    std::vector<sheetpack::NamedImage> frames;
+    for (auto family : {art::menuPropFrames, art::menuMinerFrames, art::menuButtonFrames}) {
+        auto more = family();
+        for (auto& frame : more) frames.push_back(std::move(frame));
+    }
+    return frames;
+}
+
+// The main menu's pictures outside its sheet: the stretched sky (by day a JPEG) and ground, the
+// gold heap and the level box's nine-slice.
+bool writeMenuPictures(const std::string& output)
+{
+    art::Canvas sky(art::kScreenWidth, art::kScreenHeight);
+    art::drawMenuSkyDay(sky);
+    bool ok = art::writeJpeg(sky.image(), output + "/menu-background-sky.jpg", 92);
+    std::printf("%s\n", (output + "/menu-background-sky.jpg").c_str());
+    ok = drawScreen(art::drawMenuSkyNight, output + "/menu-background-sky-night.png") && ok;
+    ok = drawScreen(art::drawMenuGroundDay, output + "/menu-background.png") && ok;
+    ok = drawScreen(art::drawMenuGroundNight, output + "/menu-background-night.png") && ok;
+    for (const bool night : {false, true}) {
+        const std::string path = output + (night ? "/menu-start-gold-night.png" : "/menu-start-gold.png");
+        ok = art::writePng(art::drawMenuStartGold(night), path) && ok;
+        std::printf("%s\n", path.c_str());
+    }
+    ok = art::writePng(art::drawMenuEditBox(), output + "/editbox_bg_normal.png") && ok;
+    std::printf("%s\n", (output + "/editbox_bg_normal.png").c_str());
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -69,8 +102,16 @@ int main(int argc, char** argv)
 
     bool ok = drawScreen(art::drawCompanySplash, output + "/company-splash.png");
     ok = drawScreen(art::drawGameSplash, output + "/game-splash.png") && ok;
+    for (auto parts : {art::companySplashParts, art::gameSplashParts}) {
+        for (const art::SplashPart& part : parts()) {
+            const std::string path = output + "/" + part.file;
+            ok = art::writePng(part.image, path) && ok;
+            std::printf("%s at (%g, %g)\n", path.c_str(), part.centreX, part.centreY);
+        }
+    }
     ok = drawScreen(art::drawLevelBackgroundDay, output + "/level-bg-day.png") && ok;
     ok = drawScreen(art::drawLevelBackgroundNight, output + "/level-bg-night.png") && ok;
+    ok = writeMenuPictures(output) && ok;
     for (int place = 0; place < art::kLandscapeCount; ++place) {
         for (bool night : {false, true}) {
             art::Canvas canvas(art::kScreenWidth, art::kScreenHeight);
@@ -89,6 +130,7 @@ int main(int argc, char** argv)
         {"level-sheet", levelSheetFrames},
         {"explosion-sheet", art::explosionFrames},
         {"scenery-sheet", art::sceneryFrames},
+        {"menu-sheet", menuSheetFrames},
     };
     for (const auto& sheet : sheets) {
         const auto frames = sheet.frames();

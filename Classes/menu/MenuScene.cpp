@@ -1,0 +1,596 @@
+#include "Classes/menu/MenuScene.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "Classes/core/GameConfig.h"
+#include "Classes/core/GameTypes.h"
+#include "Classes/core/ScreenFit.h"
+#include "Classes/dialogs/DebugOptionScene.h"
+#include "Classes/dialogs/LanguageDialog.h"
+#include "Classes/dialogs/OptionDialog.h"
+#include "Classes/dialogs/ResumeSavedGameDialog.h"
+#include "Classes/host/ProjectUtils.h"
+#include "Classes/level/LevelScene.h"
+#include "Classes/scenery/BackgroundSprite.h"
+#include "Classes/state/Level.h"
+#include "Classes/state/PlayState.h"
+#include "Classes/state/QVPersistence.h"
+#include "Classes/state/QVSoundMusic.h"
+#include "engine/actions/Actions.h"
+#include "engine/assets/Animation.h"
+#include "engine/assets/SpriteFrame.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/assets/TextureCache.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/base/Log.h"
+#include "engine/base/Value.h"
+#include "engine/core/Director.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/platform/Clock.h"
+#include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/Scene.h"
+#include "foundation/DialogDirector.h"
+#include "foundation/GameServiceUtils.h"
+#include "foundation/MemberBinding.h"
+#include "foundation/PlatformUtils.h"
+#include "foundation/QuestionDialog.h"
+#include "foundation/SceneFileUtils.h"
+#include "foundation/StringResource.h"
+#include "foundation/Trace.h"
+#include "foundation/Utils.h"
+
+namespace {
+
+constexpr const char* kSceneFile = "MenuScene";
+
+// The frame animations: three frames each, 0.2 s per frame.
+constexpr int kAnimationFrames = 3;
+constexpr float kSecondsPerFrame = 0.2f;
+constexpr const char* kCaveFrames = "cave-%d.png";
+constexpr const char* kWhistleFrames = "miner-face-whistle-%d.png";
+constexpr const char* kLegFrames = "miner-leg-%d.png";
+// The miner's day: a pause, a long whistle, a smile, his normal face.
+constexpr float kBeforeWhistleSeconds = 1.5f;
+constexpr unsigned kWhistleRepeats = 64;
+constexpr float kSmileSeconds = 6.0f;
+constexpr float kNormalFaceSeconds = 5.5f;
+// The mine entrance rests this long between its flickers.
+constexpr float kCaveRestSeconds = 0.2f;
+
+constexpr const char* kWhistleParticleFile = "whistle-particle.plist";
+constexpr const char* kEditBoxPicture = "editbox_bg_normal.png";
+// The edit box picture's frame: a 64-pixel square whose border is 6 units wide.
+constexpr float kEditBoxCapInset = 6;
+constexpr int kLevelBoxZOrder = 1;
+constexpr float kLevelBoxFontSize = 18;
+constexpr const char* kLevelBoxFont = "font/Marker Felt.ttf";
+
+// The day and night pictures of the background; the same layout in each.
+struct BackgroundPictures {
+    const char* cloudFrame;
+    const char* ground;
+    const char* sky;
+    const char* startGold;
+};
+constexpr BackgroundPictures kDayPictures = {"cloud.png", "menu-background.png", "menu-background-sky.jpg", "menu-start-gold.png"};
+constexpr BackgroundPictures kNightPictures = {"cloud-night.png", "menu-background-night.png", "menu-background-sky-night.png",
+                                               "menu-start-gold-night.png"};
+
+engine::Animation* frameAnimation(const char* format, bool reverse)
+{
+    return engine::Animation::createWithSpriteFrames(nembrisk::Utils::createFramesArray(format, kAnimationFrames, 0, reverse),
+                                                     kSecondsPerFrame);
+}
+
+// Shows a whole image file on the sprite (the cache logs a missing file; the sprite keeps its picture).
+void showTexture(engine::Sprite* sprite, const char* file)
+{
+    if (!sprite) return;
+    if (engine::Texture2D* texture = engine::TextureCache::getInstance().addImage(file)) {
+        sprite->setDisplayFrame(engine::SpriteFrame::create(texture));
+    }
+}
+
+// A button's resting and pressed pictures from the sheets.
+void setButtonPictures(engine::ControlButton* button, const char* normal, const char* pressed)
+{
+    if (!button) return;
+    engine::SpriteFrameCache& cache = engine::SpriteFrameCache::getInstance();
+    engine::SpriteFrame* normalFrame = cache.spriteFrameByName(normal);
+    engine::SpriteFrame* pressedFrame = cache.spriteFrameByName(pressed);
+    if (!normalFrame || !pressedFrame) engine::log("MenuScene: no sprite frame %s or %s for a button", normal, pressed);
+    if (normalFrame) button->setBackgroundSpriteFrameForState(normalFrame, engine::kControlStateNormal);
+    if (pressedFrame) button->setBackgroundSpriteFrameForState(pressedFrame, engine::kControlStateHighlighted);
+}
+
+// Moves a fold-out button to `to` with the group's ease; a fold still under way is dropped. A
+// folded button rests hidden under its toggle, so that a tap there reaches the toggle.
+void foldTo(engine::Node* button, engine::Vec2 to, bool open)
+{
+    if (!button) return;
+    button->stopAllActions();
+    engine::ActionInterval* move = engine::MoveTo::create(MenuScene::kFoldSeconds, to);
+    if (open) {
+        button->setVisible(true);
+        button->runAction(engine::EaseBackOut::create(move));
+    } else {
+        button->runAction(engine::Sequence::create({engine::EaseBackIn::create(move), engine::Hide::create()}));
+    }
+}
+
+// Puts a fold-out button into its corner at once, hidden under the toggle.
+void restFolded(engine::Node* button, engine::Vec2 at)
+{
+    if (!button) return;
+    button->setPosition(at);
+    button->setVisible(false);
+}
+
+float windowWidth() { return engine::Director::getInstance().getWinSize().width; }
+
+// A text of the string table; a missing key is reported and gives an empty text.
+std::string lookUp(nembrisk::StringResource* strings, const char* key)
+{
+    std::string text = strings ? strings->getString(key)->getString() : std::string();
+    if (text.empty()) engine::log("MenuScene: assertion failed: no text for \"%s\"", key);
+    return text;
+}
+
+} // namespace
+
+engine::Scene* MenuScene::scene()
+{
+    engine::Scene* scene = nembrisk::SceneFileUtils::sharedUtils()->openScene(kSceneFile);
+    if (!scene) {
+        engine::log("MenuScene: the scene file %s could not be opened", kSceneFile);
+        return nullptr;
+    }
+    scene->setTag(SCENE_MENU);
+    return scene;
+}
+
+bool MenuScene::init()
+{
+    if (!engine::Layer::init()) return false;
+    persistence_ = QVPersistence::sharedInstance();
+    stringResource_ = nembrisk::StringResource::sharedInstance();
+    dialogDirector_ = nembrisk::DialogDirector::sharedDirector();
+    dialogDirector_->setParentScene(this);
+
+    setTouchMode(engine::TouchMode::AllAtOnce);
+    setTouchEnabled(true);
+    setKeypadEnabled(true);
+
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    centre.addObserver(this, "nembrisk-show-dialog", [this](engine::Ref* object) { receiveShowDialogNotification(object); });
+    centre.addObserver(this, "nembrisk-hide-dialog", [this](engine::Ref* object) { receiveHideDialogNotification(object); });
+    centre.addObserver(this, "has-banner-ads-notification", [this](engine::Ref* object) { receiveHasBannerAdsNotification(object); });
+    centre.addObserver(this, "change-background-notification",
+                       [this](engine::Ref* object) { receiveChangeBackgroundNotification(object); });
+    return true;
+}
+
+MenuScene::~MenuScene()
+{
+    engine::NotificationCenter::getInstance().removeAllObservers(this);
+    if (dialogDirector_ && dialogDirector_->getParentScene() == this) dialogDirector_->setParentScene(nullptr);
+}
+
+bool MenuScene::onAssignMember(engine::Ref* target, const char* memberName, engine::Node* node)
+{
+    if (target != this || !memberName) return false;
+    using nembrisk::bindMember;
+    if (std::strcmp(memberName, "quarvelinTextSpr") == 0) return bindMember(quarvelinTextSpr_, node, memberName);
+    if (std::strcmp(memberName, "backgroundSpr") == 0) return bindMember(backgroundSpr_, node, memberName);
+    if (std::strcmp(memberName, "backgroundSkySpr") == 0) return bindMember(backgroundSkySpr_, node, memberName);
+    if (std::strcmp(memberName, "startGoldSpr") == 0) return bindMember(startGoldSpr_, node, memberName);
+    if (std::strcmp(memberName, "caveSpr") == 0) return bindMember(caveSpr_, node, memberName);
+    if (std::strcmp(memberName, "cloudSpr") == 0) return bindMember(cloudSpr_, node, memberName);
+    if (std::strcmp(memberName, "minerSpr") == 0) return bindMember(minerSpr_, node, memberName);
+    if (std::strcmp(memberName, "minerFaceSpr") == 0) return bindMember(minerFaceSpr_, node, memberName);
+    if (std::strcmp(memberName, "minerLegSpr") == 0) return bindMember(minerLegSpr_, node, memberName);
+    if (std::strcmp(memberName, "optionBtn") == 0) return bindMember(optionBtn_, node, memberName);
+    if (std::strcmp(memberName, "achievementBtn") == 0) return bindMember(achievementBtn_, node, memberName);
+    if (std::strcmp(memberName, "leaderboardBtn") == 0) return bindMember(leaderboardBtn_, node, memberName);
+    if (std::strcmp(memberName, "facebookBtn") == 0) return bindMember(facebookBtn_, node, memberName);
+    if (std::strcmp(memberName, "rateBtn") == 0) return bindMember(rateBtn_, node, memberName);
+    if (std::strcmp(memberName, "moreGamesBtn") == 0) return bindMember(moreGamesBtn_, node, memberName);
+    if (std::strcmp(memberName, "menu2Btn") == 0) return bindMember(menu2Btn_, node, memberName);
+    if (std::strcmp(memberName, "exitMenuItem") == 0) return bindMember(exitMenuItem_, node, memberName);
+    if (std::strcmp(memberName, "inputLevelBtn") == 0) return bindMember(inputLevelBtn_, node, memberName);
+    return false;
+}
+
+engine::MenuHandler MenuScene::onResolveMenuItemSelector(engine::Ref* target, const char* selector)
+{
+    if (target != this || !selector) return {};
+    if (std::strcmp(selector, "onStartMenuClickListener:") == 0) {
+        return [this](engine::Ref* sender) { onStartMenuClickListener(sender); };
+    }
+    if (std::strcmp(selector, "onExitMenuClickListener:") == 0) {
+        return [this](engine::Ref* sender) { onExitMenuClickListener(sender); };
+    }
+    return {};
+}
+
+engine::ControlHandler MenuScene::onResolveControlSelector(engine::Ref* target, const char* selector)
+{
+    if (target != this || !selector) return {};
+    using Handler = void (MenuScene::*)(engine::Ref*, unsigned);
+    struct Entry {
+        const char* selector;
+        Handler handler;
+    };
+    static constexpr Entry kEntries[] = {
+        {"onOptionButtonClickListener:", &MenuScene::onOptionButtonClickListener},
+        {"onLeaderboardButtonClickListener:", &MenuScene::onLeaderboardButtonClickListener},
+        {"onAchievementButtonClickListener:", &MenuScene::onAchievementButtonClickListener},
+        {"onFacebookButtonClickListener:", &MenuScene::onFacebookButtonClickListener},
+        {"onRateButtonClickListener:", &MenuScene::onRateButtonClickListener},
+        {"onMoreGamesButtonClickListener:", &MenuScene::onMoreGamesButtonClickListener},
+        {"onAnotherQuarvelinButtonClickListener:", &MenuScene::onAnotherQuarvelinButtonClickListener},
+        {"onMenu1ButtonClickListener:", &MenuScene::onMenu1ButtonClickListener},
+        {"onMenu2ButtonClickListener:", &MenuScene::onMenu2ButtonClickListener},
+        {"onInputLevelBtnClickListener:", &MenuScene::onInputLevelBtnClickListener},
+    };
+    for (const Entry& entry : kEntries) {
+        if (std::strcmp(selector, entry.selector) == 0) {
+            return [this, handler = entry.handler](engine::Ref* sender, unsigned event) { (this->*handler)(sender, event); };
+        }
+    }
+    return {};
+}
+
+// ---- entering the stage -------------------------------------------------------
+
+void MenuScene::onEnter()
+{
+    engine::Layer::onEnter();
+    ProjectUtils::testInternetConnection();
+
+    // Both groups start folded into their corners.
+    const float width = windowWidth();
+    for (engine::Node* button : {optionBtn_.get(), achievementBtn_.get(), leaderboardBtn_.get()}) {
+        restFolded(button, engine::Vec2(kButtonInset, kButtonInset));
+    }
+    for (engine::Node* button : {facebookBtn_.get(), rateBtn_.get(), moreGamesBtn_.get()}) {
+        restFolded(button, engine::Vec2(width - kButtonInset, kButtonInset));
+    }
+    setButtonPictures(menu2Btn_.get(), "menu2-close-btn-0.png", "menu2-close-btn-1.png");
+
+    initMenuBackground();
+
+    buildLevelInputBox();
+    const bool showsLevelInput = DebugOptionScene::doesShowInputLevel();
+    if (levelInputBox_) levelInputBox_->setVisible(showsLevelInput);
+    if (inputLevelBtn_) inputLevelBtn_->setVisible(showsLevelInput);
+
+    engine::AudioPlayer::shared().stopAllEffects();
+    runMinerAnimations();
+
+    if (persistence_->getMusicEnabled()) QVSoundMusic::sharedSoundMusic()->playBackgroundMusic(config::kMenuMusic, true);
+    engine::AudioPlayer::shared().setBackgroundMusicVolume(kMenuMusicVolume);
+
+    if (exitMenuItem_) exitMenuItem_->setVisible(DebugOptionScene::doesShowExitBtn());
+    setButtonPictures(leaderboardBtn_.get(), "leaderboard-btn-0.png", "leaderboard-btn-1.png");
+    setButtonPictures(achievementBtn_.get(), "achievement-android-btn-0.png", "achievement-android-btn-1.png");
+
+    if (persistence_->getRunMenuFirstTime()) {
+        if (LanguageDialog* dialog = LanguageDialog::dialog()) {
+            dialogDirector_->runWithDialog(dialog, ProjectUtils::getDialogInTransition());
+        }
+        persistence_->setRunMenuFirstTime(false);
+    }
+
+    ProjectUtils::locateBannerAds(0, true);
+    if (ProjectUtils::hasBannerAds() && !titleMoved_) moveTitleForBanner();
+}
+
+void MenuScene::buildLevelInputBox()
+{
+    if (levelInputBox_) return;  // entering again keeps the box it built
+    levelInputBox_ = engine::EditBox::create(engine::Size(kLevelBoxWidth, kLevelBoxHeight));
+    if (!levelInputBox_) return;
+    if (engine::Scale9Sprite* frame = engine::Scale9Sprite::create(kEditBoxPicture, kEditBoxCapInset)) {
+        frame->setContentSize(engine::Size(kLevelBoxWidth, kLevelBoxHeight));
+        frame->setPosition(kLevelBoxWidth / 2, kLevelBoxHeight / 2);
+        levelInputBox_->addChild(frame, -1);
+    }
+    levelInputBox_->setAnchorPoint({0.5f, 0.5f});
+    levelInputBox_->setPosition(kLevelBoxX, kLevelBoxY);
+    levelInputBox_->setFont(kLevelBoxFont, kLevelBoxFontSize);
+    levelInputBox_->setFontColor(engine::Color3B(0, 0, 0));
+    addChild(levelInputBox_.get(), kLevelBoxZOrder);
+}
+
+void MenuScene::runMinerAnimations()
+{
+    if (minerFaceSpr_) {
+        minerFaceSpr_->runAction(engine::RepeatForever::create(engine::Sequence::create({
+            engine::DelayTime::create(kBeforeWhistleSeconds),
+            engine::CallFunc::create([this] { startWhistleParticle(); }),
+            engine::Repeat::create(engine::Animate::create(frameAnimation(kWhistleFrames, false)), kWhistleRepeats),
+            engine::CallFunc::create([this] { minerFaceRestoreSmile(); }),
+            engine::DelayTime::create(kSmileSeconds),
+            engine::CallFunc::create([this] { minerFaceRestoreNormal(); }),
+            engine::DelayTime::create(kNormalFaceSeconds),
+        })));
+    }
+    if (minerLegSpr_) minerLegSpr_->runAction(engine::RepeatForever::create(engine::Animate::create(frameAnimation(kLegFrames, false))));
+}
+
+void MenuScene::startWhistleParticle()
+{
+    engine::ParticleSystem* notes = engine::ParticleSystem::create(kWhistleParticleFile);
+    whistleParticle_ = notes;
+    if (!notes || !minerSpr_) return;
+    notes->setPosition(kWhistleX, kWhistleY);
+    notes->setScaleX(kWhistleScaleX);
+    notes->setScaleY(kWhistleScaleY);
+    minerSpr_->addChild(notes);
+}
+
+void MenuScene::minerFaceRestoreSmile()
+{
+    if (minerFaceSpr_) minerFaceSpr_->setDisplayFrameWithName("miner-face-smile.png");
+    if (whistleParticle_) {
+        whistleParticle_->removeFromParentAndCleanup(true);
+        whistleParticle_ = nullptr;
+    }
+}
+
+void MenuScene::minerFaceRestoreNormal()
+{
+    if (minerFaceSpr_) minerFaceSpr_->setDisplayFrameWithName("miner-face-normal.png");
+}
+
+void MenuScene::moveTitleForBanner()
+{
+    titleMoved_ = true;
+    if (!quarvelinTextSpr_) return;
+    const float drop = kTitleDropPixels / engine::Director::getInstance().getContentScaleFactor();
+    quarvelinTextSpr_->runAction(engine::Sequence::create({
+        engine::DelayTime::create(kTitleMoveDelay),
+        engine::MoveBy::create(kTitleMoveSeconds, engine::Vec2(0, -drop)),
+    }));
+}
+
+// ---- background ------------------------------------------------------------------
+
+void MenuScene::setBackgroundMode()
+{
+    autoBackground_ = dayBackground_ = nightBackground_ = false;
+    switch (persistence_->getBackgroundMode()) {
+    case BackgroundSprite::kModeDay:
+        dayBackground_ = true;
+        break;
+    case BackgroundSprite::kModeNight:
+        nightBackground_ = true;
+        break;
+    case BackgroundSprite::kModeRandom:
+        srand48(static_cast<long>(engine::Clock::current().nowSeconds()));
+        (lrand48() % 2 == 1 ? nightBackground_ : dayBackground_) = true;
+        break;
+    default:
+        // A stored mode outside 0-3 plays as automatic, as the options dialog shows it.
+        autoBackground_ = true;
+        break;
+    }
+}
+
+void MenuScene::initMenuBackground()
+{
+    setBackgroundMode();
+    const int hour = engine::Clock::current().localHour();
+
+    if (caveSpr_) {
+        caveSpr_->runAction(engine::RepeatForever::create(engine::Sequence::create({
+            engine::Animate::create(frameAnimation(kCaveFrames, false)),
+            engine::Animate::create(frameAnimation(kCaveFrames, true)),
+            engine::DelayTime::create(kCaveRestSeconds),
+        })));
+    }
+    const float width = windowWidth();
+    if (cloudSpr_) {
+        const float y = cloudSpr_->getPositionY();
+        cloudSpr_->runAction(engine::RepeatForever::create(engine::Sequence::create({
+            engine::MoveTo::create(kCloudSeconds, engine::Vec2(width + kCloudMargin, y)),
+            engine::Place::create(engine::Vec2(-kCloudMargin, y)),
+        })));
+    }
+
+    const bool nightHour = hour < BackgroundSprite::kFirstDayHour || hour > BackgroundSprite::kLastDayHour;
+    showsNight_ = nightBackground_ || (autoBackground_ && nightHour);
+    const BackgroundPictures& pictures = showsNight_ ? kNightPictures : kDayPictures;
+    if (cloudSpr_) cloudSpr_->setDisplayFrameWithName(pictures.cloudFrame);
+    showTexture(backgroundSpr_.get(), pictures.ground);
+    showTexture(backgroundSkySpr_.get(), pictures.sky);
+    showTexture(startGoldSpr_.get(), pictures.startGold);
+
+    const float stretch = windowWidthStretch();
+    if (backgroundSkySpr_) backgroundSkySpr_->setScaleX(stretch);
+    if (backgroundSpr_) backgroundSpr_->setScaleX(stretch);
+}
+
+void MenuScene::receiveChangeBackgroundNotification(engine::Ref*)
+{
+    if (caveSpr_) caveSpr_->stopAllActions();
+    if (cloudSpr_) cloudSpr_->stopAllActions();
+    initMenuBackground();
+}
+
+// ---- notifications ---------------------------------------------------------------
+
+void MenuScene::receiveShowDialogNotification(engine::Ref*)
+{
+    dialogVisibility__ = true;
+}
+
+void MenuScene::receiveHideDialogNotification(engine::Ref*)
+{
+    dialogVisibility__ = false;
+}
+
+void MenuScene::receiveHasBannerAdsNotification(engine::Ref*)
+{
+    if (!titleMoved_) moveTitleForBanner();
+}
+
+// ---- touches and keys -------------------------------------------------------------
+
+void MenuScene::touchesBegan(const engine::TouchSet&)
+{
+    closeAllMenu();
+}
+
+void MenuScene::keyBackClicked()
+{
+    ProjectUtils::performFullScreen();
+    onExitMenuClickListener(this);
+}
+
+void MenuScene::onExitMenuClickListener(engine::Ref*)
+{
+    if (dialogVisibility__) {
+        dialogDirector_->end(ProjectUtils::getDialogOutTransition());
+        return;
+    }
+    closeAllMenu();
+    const std::string question = lookUp(stringResource_, "do_you_want_to_exit");
+    const std::string yes = lookUp(stringResource_, "yes");
+    const std::string no = lookUp(stringResource_, "no");
+    nembrisk::QuestionDialog* dialog = nembrisk::QuestionDialog::dialog();
+    if (!dialog) return;  // the reader has logged why
+    const engine::Size win = engine::Director::getInstance().getWinSize();
+    if (engine::Node* panel = dialog->getDialogNode()) panel->setPosition(-win.width / 2, win.height / 2);
+    dialog->build(question.c_str(), yes.c_str(), engine::CallFunc::create([this] { onYesExitDialogListener(); }), no.c_str(),
+                  engine::CallFunc::create([this] { onNoExitDialogListener(); }));
+    dialogDirector_->runWithDialog(dialog, ProjectUtils::getDialogInTransition());
+}
+
+void MenuScene::onYesExitDialogListener()
+{
+    NEMBRISK_TRACE("leaving the app");
+    ProjectUtils::finishActivity();
+    engine::Director::getInstance().end();
+}
+
+void MenuScene::onNoExitDialogListener()
+{
+    dialogDirector_->end(ProjectUtils::getDialogOutTransition());
+}
+
+// ---- the start item and the developer's level ----------------------------------------
+
+void MenuScene::onStartMenuClickListener(engine::Ref*)
+{
+    closeAllMenu();
+    Level::sharedLevel()->resetGame();
+    if (persistence_->getSavedGame()) {
+        if (ResumeSavedGameDialog* dialog = ResumeSavedGameDialog::dialog()) {
+            dialogDirector_->runWithDialog(dialog, ProjectUtils::getDialogInTransition());
+        }
+        return;
+    }
+    ProjectUtils::attachAdsThenReplaceScene(SCENE_LEVEL);
+}
+
+void MenuScene::onInputLevelBtnClickListener(engine::Ref*, unsigned)
+{
+    closeAllMenu();
+    Level::sharedLevel()->resetGame();
+    const std::string name = levelInputBox_ ? levelInputBox_->getText() : std::string();
+    // A name the level scene refuses is logged there; the menu stays.
+    if (engine::Scene* level = LevelScene::scene(name.c_str())) engine::Director::getInstance().replaceScene(level);
+}
+
+// ---- fold-out groups ------------------------------------------------------------------
+
+void MenuScene::foldLeftGroup(bool open)
+{
+    engine::Node* buttons[] = {optionBtn_.get(), achievementBtn_.get(), leaderboardBtn_.get()};
+    for (int row = 0; row < 3; ++row) foldTo(buttons[row], engine::Vec2(kButtonInset, open ? kOpenRowY[row] : kButtonInset), open);
+    leftMenuOpen_ = open;
+}
+
+void MenuScene::foldRightGroup(bool open)
+{
+    if (open) {
+        setButtonPictures(menu2Btn_.get(), "menu2-open-btn-0.png", "menu2-open-btn-1.png");
+    } else {
+        setButtonPictures(menu2Btn_.get(), "menu2-close-btn-0.png", "menu2-close-btn-1.png");
+    }
+    const float x = windowWidth() - kButtonInset;
+    engine::Node* buttons[] = {facebookBtn_.get(), rateBtn_.get(), moreGamesBtn_.get()};
+    for (int row = 0; row < 3; ++row) foldTo(buttons[row], engine::Vec2(x, open ? kOpenRowY[row] : kButtonInset), open);
+    rightMenuOpen_ = open;
+}
+
+void MenuScene::onMenu1ButtonClickListener(engine::Ref*, unsigned)
+{
+    foldLeftGroup(!leftMenuOpen_);
+}
+
+void MenuScene::onMenu2ButtonClickListener(engine::Ref*, unsigned)
+{
+    foldRightGroup(!rightMenuOpen_);
+}
+
+void MenuScene::closeAllMenu()
+{
+    if (leftMenuOpen_) onMenu1ButtonClickListener(this, 0);
+    if (rightMenuOpen_) onMenu2ButtonClickListener(this, 0);
+}
+
+// ---- the fold-out buttons -------------------------------------------------------------
+
+void MenuScene::onOptionButtonClickListener(engine::Ref*, unsigned)
+{
+    closeAllMenu();
+    if (OptionDialog* dialog = OptionDialog::dialog()) dialogDirector_->runWithDialog(dialog, ProjectUtils::getDialogInTransition());
+}
+
+void MenuScene::onLeaderboardButtonClickListener(engine::Ref*, unsigned)
+{
+    closeAllMenu();
+    nembrisk::GameServiceUtils::showLeaderBoard(config::kLeaderboardId);
+}
+
+void MenuScene::onAchievementButtonClickListener(engine::Ref*, unsigned)
+{
+    closeAllMenu();
+    ProjectUtils::showAchievements();
+}
+
+void MenuScene::onFacebookButtonClickListener(engine::Ref*, unsigned)
+{
+    closeAllMenu();
+    nembrisk::PlatformUtils::openFacebookPage(config::kMakerFacebookPageId);
+}
+
+void MenuScene::onRateButtonClickListener(engine::Ref*, unsigned)
+{
+    closeAllMenu();
+    const std::string link = std::string(config::kMakerSite) + config::kMakerRatePath;
+    nembrisk::PlatformUtils::openURL(link.c_str());
+}
+
+void MenuScene::onMoreGamesButtonClickListener(engine::Ref*, unsigned)
+{
+    closeAllMenu();
+    const std::string link = ProjectUtils::getMoreGamesLink();
+    if (link.empty()) {
+        // A host without the maker's other games has nothing to open.
+        engine::log("MenuScene: the host offers no more-games link");
+        return;
+    }
+    nembrisk::PlatformUtils::openURL(link.c_str());
+}
+
+void MenuScene::onAnotherQuarvelinButtonClickListener(engine::Ref*, unsigned)
+{
+    closeAllMenu();
+    ProjectUtils::isAppInstalled();
+}
