@@ -27,6 +27,7 @@
 #include "Classes/state/QVPersistence.h"
 #include "Classes/state/QVSoundMusic.h"
 #include "Classes/objects/SkullSprite.h"
+#include "Classes/shop/ShopScene.h"
 #include "Classes/app/SplashScenes.h"
 #include "Classes/objects/StoneSprite.h"
 #include "Classes/objects/TNTSprite.h"
@@ -94,11 +95,13 @@ void GameApplication::registerLoaders()
     library->registerNodeLoader("MinerSprite", MinerSpriteLoader::loader());
     library->registerNodeLoader("ResumeSavedGameDialog", ResumeSavedGameDialogLoader::loader());
     library->registerNodeLoader("BackgroundSprite", BackgroundSpriteLoader::loader());
+    library->registerNodeLoader("ShopScene", ShopSceneLoader::loader());
 }
 
 void GameApplication::registerScenes()
 {
     ProjectUtils::setSceneFactory(SCENE_LEVEL, [] { return LevelScene::scene(); });
+    ProjectUtils::setSceneFactory(SCENE_SHOP, &ShopScene::scene);
     ProjectUtils::setSceneFactory(SCENE_COMPANY_SPLASH, &CompanySplashScene::scene);
     ProjectUtils::setSceneFactory(SCENE_GAME_SPLASH, &GameSplashScene::scene);
 }
