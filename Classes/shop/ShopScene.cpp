@@ -241,6 +241,7 @@ void ShopScene::onEnter()
     if (isRatingLevel(nextLevel)) ProjectUtils::showRateAppPrompt();
 
     generateShopItems();
+    logOffer();
     level_->resetPowerUps();
 
     setBackgroundMode();
@@ -380,6 +381,20 @@ void ShopScene::generateShopItems()
         if (!anyVisible) shopItems[SHOP_ITEM_DYNAMITE]->setVisible(true);
         if (sum <= money || lowest) return;
     }
+}
+
+void ShopScene::logOffer() const
+{
+    std::string offer;
+    for (int type = 0; type < kItemCount; ++type) {
+        const engine::Node* item = shopItems[type].get();
+        if (!item || !item->isVisible()) continue;
+        char entry[64];
+        std::snprintf(entry, sizeof entry, "%s%d %s $%d", offer.empty() ? "" : ", ", type, kItemKinds[type].frame, item->getTag());
+        offer += entry;
+    }
+    engine::log("ShopScene: before level %d with $%.0f on offer: %s", level_->getCurLevel(),
+                static_cast<double>(level_->getMoney()), offer.c_str());
 }
 
 void ShopScene::touchesBegan(const engine::TouchSet& touches)

@@ -123,6 +123,8 @@ protected:
 private:
     engine::Node* buildItem(int type, int price, bool visible);
     void buyItem(int type);
+    // One log line of what is on offer at which price (slot numbers first).
+    void logOffer() const;
     void useDayOrNightPictures();
     void startSeller();
 
