@@ -22,8 +22,8 @@ class ShopTextsTest : public ShopTest {
 protected:
     void SetUp() override
     {
-        engine::text::install();
         ShopTest::SetUp();
+        engine::text::install();
     }
     void TearDown() override
     {
