@@ -82,6 +82,7 @@ void GameApplication::registerLoaders()
     library->registerNodeLoader("SkullSprite", SkullSpriteLoader::loader());
     library->registerNodeLoader("TNTSprite", TNTSpriteLoader::loader());
     library->registerNodeLoader("DynamitePoolNode", DynamitePoolNodeLoader::loader());
+    library->registerNodeLoader("ShopScene", ShopSceneLoader::loader());
     library->registerNodeLoader("OptionDialog", OptionDialogLoader::loader());
     library->registerNodeLoader("AboutDialog", AboutDialogLoader::loader());
     library->registerNodeLoader("InstructionDialog", InstructionDialogLoader::loader());
@@ -95,7 +96,6 @@ void GameApplication::registerLoaders()
     library->registerNodeLoader("MinerSprite", MinerSpriteLoader::loader());
     library->registerNodeLoader("ResumeSavedGameDialog", ResumeSavedGameDialogLoader::loader());
     library->registerNodeLoader("BackgroundSprite", BackgroundSpriteLoader::loader());
-    library->registerNodeLoader("ShopScene", ShopSceneLoader::loader());
 }
 
 void GameApplication::registerScenes()
