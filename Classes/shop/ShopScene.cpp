@@ -498,6 +498,8 @@ void ShopScene::keyBackClicked()
 
 void ShopScene::onExitShopClickListener(engine::Ref*)
 {
+    // On the way out (to the level or the menu) no new question opens.
+    if (isLeaving && !dialogVisibility__) return;
     if (dialogVisibility__) {
         dialogDirector_->end(ProjectUtils::getDialogOutTransition());
         return;
@@ -520,6 +522,8 @@ void ShopScene::onExitShopClickListener(engine::Ref*)
 
 void ShopScene::onYesExitDialogListener()
 {
+    if (isLeaving) return;
+    isLeaving = true;  // the next-level button no longer leads to the level as well
     dialogDirector_->end(ProjectUtils::getDialogOutTransition());
     // The saved game written on entry stays: the menu offers to resume it.
     runAction(engine::Sequence::create({engine::DelayTime::create(kToMenuDelaySeconds),

@@ -104,6 +104,28 @@ TEST_F(ShopLeavingTest, TheBackKeyAsksWhetherToLeaveAndYesGoesToTheMenuAfterAMom
     EXPECT_EQ(timesAsked(SCENE_LEVEL), 0);
 }
 
+TEST_F(ShopLeavingTest, OnceOnTheWayOutNeitherTheOtherWayNorANewQuestionOpens)
+{
+    pressNextLevel();
+    pressBack();
+    step();
+    runFor(0.5);
+    EXPECT_EQ(question(), nullptr) << "no exit question while leaving for the level";
+    EXPECT_GE(secondsUntilAsked(SCENE_LEVEL), 0);
+
+    ASSERT_NE(openShop(12, 30000), nullptr);
+    pressBack();
+    step();
+    runFor(1.2);
+    ASSERT_NE(question(), nullptr);
+    question()->onPositiveButtonClickListener(nullptr, 0);
+    step();
+    pressNextLevel();
+    EXPECT_GE(secondsUntilAsked(SCENE_MENU), 0) << "yes leads to the menu";
+    runFor(2);
+    EXPECT_EQ(timesAsked(SCENE_LEVEL), 1) << "and the next-level press after it does not lead to the level too";
+}
+
 TEST_F(ShopLeavingTest, NoClosesTheQuestionAndTheShopGoesOn)
 {
     pressBack();
