@@ -55,6 +55,8 @@ std::vector<sheetpack::NamedImage> levelInterfaceFrames();
 // scenery-sheet: the sprites over the landscapes: sun, moon, clouds, trees, the owl's eyes, leaves,
 // apples, the dolphin's jump and the helicopter.
 std::vector<sheetpack::NamedImage> sceneryFrames();
+// shop-sheet: the price tag under each item and the next-level button, at rest and pressed.
+std::vector<sheetpack::NamedImage> shopSheetFrames();
 // explosion-sheet: the TNT blast, nine frames.
 std::vector<sheetpack::NamedImage> explosionFrames();
 

@@ -3,17 +3,23 @@
 // OUTPUT_FOLDER receives the splash pictures, the level's landscapes and the sheets
 // (resources/resources-ipadhd); --frames also writes each sheet frame as its own PNG, to look at
 // before packing.
-// The skeletons, the miner's (miner.json, miner.atlas, miner.png) and the new-high-score
-// celebration (High-score-zantor.*), go to the "spine" folder beside OUTPUT_FOLDER (resources/spine).
+// The shop's room goes there too: its back wall as JPEG, the counter and the wall shelf as PNG, each
+// by day and by night.
+// The skeletons, the miner's (miner.json, miner.atlas, miner.png), the new-high-score
+// celebration (High-score-zantor.*) and the shop's seller (seller.*), go to the "spine" folder
+// beside OUTPUT_FOLDER (resources/spine).
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "art/HighScoreSkeleton.h"
+#include "art/JpegOutput.h"
 #include "art/Lettering.h"
 #include "art/MinerSkeleton.h"
 #include "art/Pictures.h"
+#include "art/SellerSkeleton.h"
 #include "art/SheetOutput.h"
+#include "art/ShopRoom.h"
 
 namespace {
 
@@ -42,6 +48,27 @@ std::vector<sheetpack::NamedImage> levelSheetFrames()
         for (auto& frame : more) frames.push_back(std::move(frame));
     }
     return frames;
+}
+
+// The shop's room by day and by night: "shop-background.jpg", "shop-desk-night.png" and so on.
+bool drawShopRoom(const std::string& output)
+{
+    bool ok = true;
+    for (art::Light light : {art::Light::Day, art::Light::Night}) {
+        const std::string night = light == art::Light::Night ? "-night" : "";
+        art::Canvas background(art::kScreenWidth, art::kScreenHeight), desk(art::kScreenWidth, art::kScreenHeight),
+            shelf(art::kScreenWidth, art::kShopShelfHeight);
+        art::drawShopBackground(background, light);
+        art::drawShopDesk(desk, light);
+        art::drawShopShelf(shelf, light);
+        const std::string paths[] = {output + "/shop-background" + night + ".jpg", output + "/shop-desk" + night + ".png",
+                                     output + "/shop-shelf" + night + ".png"};
+        ok = art::writeJpeg(background.image(), paths[0]) && ok;
+        ok = desk.writePng(paths[1]) && ok;
+        ok = shelf.writePng(paths[2]) && ok;
+        for (const std::string& path : paths) std::printf("%s\n", path.c_str());
+    }
+    return ok;
 }
 
 } // namespace
@@ -81,6 +108,8 @@ int main(int argc, char** argv)
         }
     }
 
+    ok = drawShopRoom(output) && ok;
+
     const struct {
         const char* name;
         std::vector<sheetpack::NamedImage> (*frames)();
@@ -89,6 +118,7 @@ int main(int argc, char** argv)
         {"level-sheet", levelSheetFrames},
         {"explosion-sheet", art::explosionFrames},
         {"scenery-sheet", art::sceneryFrames},
+        {"shop-sheet", art::shopSheetFrames},
     };
     for (const auto& sheet : sheets) {
         const auto frames = sheet.frames();
@@ -101,5 +131,6 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(spine, error);
     ok = art::writeMinerSkeleton(spine.string()) && ok;
     ok = art::writeHighScoreSkeleton(spine.string()) && ok;
+    ok = art::writeSellerSkeleton(spine.string()) && ok;
     return ok ? 0 : 1;
 }
