@@ -19,6 +19,7 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/base/Color.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/events/NotificationCenter.h"
@@ -47,6 +48,9 @@ constexpr float kPriceFontSize = 16;
 const engine::Vec2 kPricePosition(-8, -15);
 constexpr int kPriceTagBackZOrder = -1;
 constexpr const char* kPriceTagFrame = "price-tag.png";
+// Dark ink on the parchment tag; the tag keeps this much room beside the price.
+constexpr engine::Color3B kPriceColour{74, 42, 16};
+constexpr float kPriceTagMargin = 8;
 
 constexpr const char* kDayBackground = "shop-background.jpg";
 constexpr const char* kNightBackground = "shop-background-night.jpg";
@@ -334,16 +338,21 @@ engine::Node* ShopScene::buildItem(int type, int price, bool visible)
         picture->setPosition(0, 0);
         item->addChild(picture, 0, kItemPictureTag);
     }
-    if (frames.spriteFrameByName(kPriceTagFrame)) {
-        engine::Sprite* back = engine::Sprite::createWithSpriteFrameName(kPriceTagFrame);
-        back->setPosition(kPricePosition);
-        item->addChild(back, kPriceTagBackZOrder, kItemPriceTagBackTag);
-    }
     char text[24];
     std::snprintf(text, sizeof text, "$%d", price);
     engine::Label* label = engine::Label::create(text, kPriceFont, kPriceFontSize);
     label->setPosition(kPricePosition);
+    label->setColor(kPriceColour);
     item->addChild(label, 0, kItemPriceTag);
+    if (frames.spriteFrameByName(kPriceTagFrame)) {
+        engine::Sprite* back = engine::Sprite::createWithSpriteFrameName(kPriceTagFrame);
+        back->setPosition(kPricePosition);
+        // Long prices widen the tag rather than run over its ends.
+        const float room = label->getContentSize().width + kPriceTagMargin;
+        const float width = back->getContentSize().width;
+        if (width > 0 && room > width) back->setScaleX(room / width);
+        item->addChild(back, kPriceTagBackZOrder, kItemPriceTagBackTag);
+    }
     return item;
 }
 

@@ -22,8 +22,8 @@ using nlohmann::json;
 
 // The window of the run: 1136 x 640 pixels is 568 x 320 design units.
 constexpr double kDesignWidth = 568;
-// The row's first slot stands 120 left of the middle, the slots 60 apart; the button lower right.
-constexpr double kFirstSlotX = kDesignWidth / 2 - 120;
+// The row's first slot stands 105 left of the middle, the slots 60 apart; the button lower right.
+constexpr double kFirstSlotX = kDesignWidth / 2 - 105;
 constexpr double kSlotSpacing = 60;
 constexpr double kNextLevelX = kDesignWidth - 72, kNextLevelY = 30;
 

@@ -110,8 +110,9 @@ TEST_F(SellerSkeletonTest, TheLoopingAnimationsEndWhereTheyBegin)
 // changes the picture as it plays.
 TEST_F(SellerSkeletonTest, EveryAnimationDrawsAndMovesOnTheContactSheet)
 {
-    constexpr int kPixelWidth = 1920, kPixelHeight = 2400;
-    constexpr float kScale = 4;  // pixels per design unit
+    // Cells of 90 x 175 units hold the 150-unit seller with his arms up; two pixels a unit.
+    constexpr float kScale = 2;
+    constexpr int kPixelWidth = static_cast<int>(90 * kMoments * kScale), kPixelHeight = static_cast<int>(175 * 6 * kScale);
     constexpr float kCellWidth = kPixelWidth / kScale / kMoments, kCellHeight = kPixelHeight / kScale / 6;
     engine::Director& director = engine::Director::getInstance();
     director.setFrameSize({kPixelWidth, kPixelHeight});
@@ -154,7 +155,7 @@ TEST_F(SellerSkeletonTest, EveryAnimationDrawsAndMovesOnTheContactSheet)
         const int x0 = static_cast<int>(kCellWidth * static_cast<float>(column) * kScale);
         const int y0 = static_cast<int>(kCellHeight * static_cast<float>(row) * kScale);
         // Below the row's name, so that only the seller counts.
-        for (int y = y0 + 80; y < y0 + static_cast<int>(kCellHeight * kScale); y += 2) {
+        for (int y = y0 + static_cast<int>(20 * kScale); y < y0 + static_cast<int>(kCellHeight * kScale); y += 2) {
             const auto* line = static_cast<const uint32_t*>(frame->pixels) + static_cast<std::ptrdiff_t>(y) * frame->pitch / 4;
             for (int x = x0; x < x0 + static_cast<int>(kCellWidth * kScale); x += 2) pixels.push_back(line[x]);
         }
