@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,9 +27,9 @@ constexpr double kSlotSpacing = 60;
 constexpr double kNextLevelX = kDesignWidth - 72, kNextLevelY = 30;
 
 struct Offered {
-    int slot;
+    int slot = -1;
     std::string frame;
-    int price;
+    int price = 0;
 };
 
 class ShopRun : public ::testing::Test {
@@ -103,10 +102,15 @@ TEST_F(ShopRun, APassedLevelLeadsThroughTheShopWhereTwoPurchasesShapeTheNextLeve
     for (const json& line : lines("to-shop.jsonl")) {
         if (line["event"] == "scene" && line["class"] == "ShopScene") shopAt = line["t"].get<double>();
         if (!isLog(line, "ShopScene: before level 10")) continue;
+        // "... on offer: 0 dynamite.png $152, 2 lucky-clover.png $454"
         const std::string text = line["line"];
-        const std::regex entry("(\\d) ([a-z-]+\\.png) \\$(\\d+)");
-        for (std::sregex_iterator it(text.begin(), text.end(), entry), end; it != end; ++it) {
-            offer.push_back({std::stoi((*it)[1]), (*it)[2], std::stoi((*it)[3])});
+        std::istringstream entries(text.substr(text.find("on offer: ") + 10));
+        std::string entry;
+        while (std::getline(entries, entry, ',')) {
+            Offered item;
+            char dollar = 0;
+            std::istringstream(entry) >> item.slot >> item.frame >> dollar >> item.price;
+            if (dollar == '$') offer.push_back(item);
         }
     }
     ASSERT_GT(shopAt, 0) << "level 9 passed and the shop opened";
