@@ -30,22 +30,22 @@ struct Part {
 // the shoulders 86, the neck 92, the crown of the hat 150. He faces the customer.
 const Part kLeg{"seller-leg", 20, 42, 0, -17};
 const Part kBody{"seller-body", 70, 74, 0, 26};
-const Part kApron{"seller-apron", 52, 74, 0, 22};
-const Part kUpperArm{"seller-upper-arm", 17, 30, 0, -10};
-const Part kForearm{"seller-forearm", 19, 34, 0, -14};
-const Part kHead{"seller-head", 54, 48, 0, 20};
+const Part kApron{"seller-apron", 60, 74, 0, 22};
+const Part kUpperArm{"seller-upper-arm", 20, 32, 0, -10};
+const Part kForearm{"seller-forearm", 22, 36, 0, -14};
+const Part kHead{"seller-head", 60, 54, 0, 22};
 const Part kEyes{"seller-eyes", 30, 14, 0, 0};
 const Part kEyesShut{"seller-eyes-shut", 30, 14, 0, 0};
 const Part kEyesHappy{"seller-eyes-happy", 30, 14, 0, 0};
 const Part kEyesDown{"seller-eyes-down", 30, 14, 0, 0};
-const Part kBrows{"seller-brows", 38, 12, 0, 0};
-const Part kBrowsSad{"seller-brows-sad", 38, 12, 0, 0};
+const Part kBrows{"seller-brows", 42, 14, 0, 0};
+const Part kBrowsSad{"seller-brows-sad", 42, 14, 0, 0};
 const Part kMouthSmile{"seller-mouth-smile", 18, 14, 0, 0};
 const Part kMouthOpen{"seller-mouth-open", 18, 14, 0, 0};
 const Part kMouthGrin{"seller-mouth-grin", 18, 14, 0, 0};
 const Part kMouthSad{"seller-mouth-sad", 18, 14, 0, 0};
 const Part kMoustache{"seller-moustache", 52, 24, 0, 0};
-const Part kHat{"seller-hat", 58, 32, 0, 9};
+const Part kHat{"seller-hat", 68, 34, 0, 9};
 
 const Swatch kTrousers = palette::bag;
 
@@ -118,8 +118,8 @@ void drawApron(cairo_t* cr)
     for (const double side : {-1.0, 1.0}) {
         limb(cr, {top.x + side * 9, top.y + 1}, {top.x + side * 6, top.y - 7}, 2.6, palette::apron);
     }
-    const Outline apron = paperPolygon(Outline{{top.x - 11, top.y}, {top.x + 11, top.y}, {waist.x + 13, waist.y}, {waist.x + 21, waist.y + 3},
-                                               {hem.x + 23, hem.y}, {hem.x - 23, hem.y}, {waist.x - 21, waist.y + 3}, {waist.x - 13, waist.y}},
+    const Outline apron = paperPolygon(Outline{{top.x - 11, top.y}, {top.x + 11, top.y}, {waist.x + 12, waist.y}, {waist.x + 18, waist.y + 3},
+                                               {hem.x + 20, hem.y}, {hem.x - 20, hem.y}, {waist.x - 18, waist.y + 3}, {waist.x - 12, waist.y}},
                                        {3, 0.4, 1004});
     paintPaper(cr, apron, palette::apron, {.shadeDepth = 0.12, .highlightSize = 0.8});
     // Soft folds down the skirt.
@@ -136,7 +136,7 @@ void drawApron(cairo_t* cr)
     cairo_stroke(cr);
     cairo_restore(cr);
     // The waist tie: a band across, just where the skirt widens.
-    paintPaper(cr, Outline{roundedBox(waist.x - 22, waist.y + 1, 44, 4.5, 2)}, palette::apron, {.outlineWidth = 1.3, .shade = 0.6, .highlight = 0});
+    paintPaper(cr, Outline{roundedBox(waist.x - 27, waist.y + 1, 54, 4.5, 2)}, palette::apron, {.outlineWidth = 1.3, .shade = 0.6, .highlight = 0});
     const Outline pocket = paperPolygon(Outline{{waist.x - 9, waist.y + 11}, {waist.x + 9, waist.y + 11}, {waist.x + 8, waist.y + 23}, {waist.x - 8, waist.y + 23}},
                                         {2, 0.2, 1005});
     limb(cr, {waist.x + 4, waist.y + 13}, {waist.x + 6.5, waist.y + 4}, 2.4, palette::gold);
@@ -148,55 +148,55 @@ void drawUpperArm(cairo_t* cr)
 {
     // A rolled-up shirt sleeve.
     const Part& p = kUpperArm;
-    limb(cr, p.at(0, 0), p.at(0, -18), 11, palette::sellerShirt);
+    limb(cr, p.at(0, 0), p.at(0, -18), 13, palette::sellerShirt);
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_width(cr, 2);
     setSource(cr, withAlpha(palette::shirtStripe, 0.85));
-    for (const double sx : {-2.6, 2.6}) {
+    for (const double sx : {-3.2, 3.2}) {
         cairo_move_to(cr, p.at(sx, -1).x, p.at(sx, -1).y);
         cairo_line_to(cr, p.at(sx, -15).x, p.at(sx, -15).y);
     }
     cairo_stroke(cr);
     cairo_restore(cr);
-    paintPaper(cr, Outline{roundedBox(p.at(-7, 0).x, p.at(0, -16.5).y, 14, 5, 2.2)}, palette::sellerShirt, {.outlineWidth = 1.3, .shade = 0.7, .highlight = 0});
+    paintPaper(cr, Outline{roundedBox(p.at(-8, 0).x, p.at(0, -16.5).y, 16, 5.5, 2.4)}, palette::sellerShirt, {.outlineWidth = 1.3, .shade = 0.7, .highlight = 0});
 }
 
 void drawForearm(cairo_t* cr)
 {
     // A stout forearm and a mitten of a hand with its thumb up.
     const Part& p = kForearm;
-    limb(cr, p.at(0, 0), p.at(0, -17), 9, palette::skin);
+    limb(cr, p.at(0, 0), p.at(0, -16), 10.5, palette::skin);
     const Point hand = p.at(0, -22);
-    paintPaper(cr, paperEllipse(hand.x + 4.8, hand.y - 1.5, 2.6, 3.6, {0, 0.1, 1006}), palette::skin, {.outlineWidth = 1.3, .shade = 0.5, .highlight = 0});
-    paintPaper(cr, paperEllipse(hand.x, hand.y, 6.4, 6, {0, 0.2, 1007}), palette::skin, {.shadeDepth = 0.2, .highlightSize = 0.7});
+    paintPaper(cr, paperEllipse(hand.x + 5.6, hand.y - 1.8, 3, 4, {0, 0.1, 1006}), palette::skin, {.outlineWidth = 1.3, .shade = 0.5, .highlight = 0});
+    paintPaper(cr, paperEllipse(hand.x, hand.y, 7.4, 7, {0, 0.2, 1007}), palette::skin, {.shadeDepth = 0.2, .highlightSize = 0.7});
 }
 
 void drawHead(cairo_t* cr)
 {
     const Part& p = kHead;
-    const Point h = p.at(0, 21.5);
+    const Point h = p.at(0, 23);
     // Ears, grey tufts of hair above them, then the round face with rosy cheeks.
     for (const double side : {-1.0, 1.0}) {
-        paintPaper(cr, paperEllipse(h.x + side * 20.5, h.y + 1, 4, 5.2, {0, 0.1, 1008}), palette::skin, {.outlineWidth = 1.3, .shade = 0.5, .highlight = 0});
-        const Outline tuft = paperPolygon(Outline{{h.x + side * 14, h.y - 13}, {h.x + side * 22.5, h.y - 10.5}, {h.x + side * 24.5, h.y - 3},
-                                                  {h.x + side * 21.5, h.y - 4.5}, {h.x + side * 19.5, h.y}, {h.x + side * 17, h.y - 6}},
+        paintPaper(cr, paperEllipse(h.x + side * 23.5, h.y + 1, 4.2, 5.6, {0, 0.1, 1008}), palette::skin, {.outlineWidth = 1.3, .shade = 0.5, .highlight = 0});
+        const Outline tuft = paperPolygon(Outline{{h.x + side * 16, h.y - 15}, {h.x + side * 25.5, h.y - 12}, {h.x + side * 27.5, h.y - 3.5},
+                                                  {h.x + side * 24.5, h.y - 5}, {h.x + side * 22.5, h.y + 0.5}, {h.x + side * 19.5, h.y - 7}},
                                           {1.5, 0.3, side > 0 ? 1009ull : 1010ull});
         paintPaper(cr, tuft, palette::sellerHair, {.outlineWidth = 1.3, .shade = 0.5, .highlight = 0});
     }
-    const Outline face = paperEllipse(h.x, h.y, 20, 20.5, {0, 0.4, 1011});
+    const Outline face = paperEllipse(h.x, h.y, 23, 23, {0, 0.4, 1011});
     paintPaper(cr, face, palette::skin, {.shadeDepth = 0.1, .highlight = 0.4});
     for (const double side : {-1.0, 1.0}) {
-        fillFlat(cr, Shape{ellipse(h.x + side * 12.5, h.y + 1.5, 4.4, 2.8)}, withAlpha(hex(0xF28B8B), 0.5));
+        fillFlat(cr, Shape{ellipse(h.x + side * 14, h.y + 2, 4.8, 3)}, withAlpha(hex(0xF28B8B), 0.5));
     }
 }
 
 void eyeballs(cairo_t* cr, const Part& p, double openness)
 {
     for (const double side : {-1.0, 1.0}) {
-        const Point e = p.at(side * 7.5, 0);
-        fillFlat(cr, Shape{ellipse(e.x, e.y, 2.4, 3.4 * openness)}, hex(0x2E1A0C));
-        fillFlat(cr, Shape{ellipse(e.x - 0.8, e.y - 1.2 * openness, 0.8, 0.9)}, Colour{1, 1, 1, 1});
+        const Point e = p.at(side * 8.5, 0);
+        fillFlat(cr, Shape{ellipse(e.x, e.y, 3, 4.2 * openness)}, hex(0x2E1A0C));
+        fillFlat(cr, Shape{ellipse(e.x - 1, e.y - 1.5 * openness, 1.1, 1.2)}, Colour{1, 1, 1, 1});
     }
 }
 
@@ -208,11 +208,11 @@ void eyeArcs(cairo_t* cr, const Part& p, double bend)
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (const double side : {-1.0, 1.0}) {
-        const Point e = p.at(side * 7.5, 0);
-        cairo_move_to(cr, e.x - 3.4, e.y - bend * 0.4);
-        cairo_curve_to(cr, e.x - 1.5, e.y + bend, e.x + 1.5, e.y + bend, e.x + 3.4, e.y - bend * 0.4);
+        const Point e = p.at(side * 8.5, 0);
+        cairo_move_to(cr, e.x - 3.8, e.y - bend * 0.4);
+        cairo_curve_to(cr, e.x - 1.7, e.y + bend, e.x + 1.7, e.y + bend, e.x + 3.8, e.y - bend * 0.4);
     }
-    cairo_set_line_width(cr, 1.8);
+    cairo_set_line_width(cr, 2);
     setSource(cr, hex(0x2E1A0C));
     cairo_stroke(cr);
     cairo_restore(cr);
@@ -226,9 +226,9 @@ void drawEyesDown(cairo_t* cr)
     // Looking down under heavy lids: the lower halves of the eyes, a lid line over them.
     const Part& p = kEyesDown;
     for (const double side : {-1.0, 1.0}) {
-        const Point e = p.at(side * 7.5, -1);
-        fillFlat(cr, Shape{ellipse(e.x, e.y + 0.8, 2.3, 2)}, hex(0x2E1A0C));
-        fillFlat(cr, Shape{roundedBox(e.x - 3.6, e.y - 3.5, 7.2, 3.6, 1)}, palette::skin.base);
+        const Point e = p.at(side * 8.5, -1);
+        fillFlat(cr, Shape{ellipse(e.x, e.y + 0.9, 2.9, 2.4)}, hex(0x2E1A0C));
+        fillFlat(cr, Shape{roundedBox(e.x - 4, e.y - 4, 8, 4, 1)}, palette::skin.base);
     }
     eyeArcs(cr, kEyesDown, 0.6);
 }
@@ -237,9 +237,9 @@ void brows(cairo_t* cr, const Part& p, double innerLift)
 {
     // Bushy grey brows; sad ones rise at their inner ends.
     for (const double side : {-1.0, 1.0}) {
-        const Point c = p.at(side * 8.5, 0);
+        const Point c = p.at(side * 9.5, 0);
         const double tilt = side * innerLift * 0.06;
-        const Outline brow = rotated(paperEllipse(c.x, c.y, 6.4, 2.6, {0, 0.35, side > 0 ? 1012ull : 1013ull}), c.x, c.y, tilt);
+        const Outline brow = rotated(paperEllipse(c.x, c.y, 7, 2.9, {0, 0.35, side > 0 ? 1012ull : 1013ull}), c.x, c.y, tilt);
         paintPaper(cr, brow, palette::sellerHair, {.outlineWidth = 1.3, .shade = 0.6, .highlight = 0.4, .highlightSize = 0.6});
     }
 }
@@ -346,21 +346,21 @@ void drawHat(cairo_t* cr)
     Outline crown;
     for (int i = 0; i <= 32; ++i) {
         const double a = kPi * i / 32;
-        crown.push_back({base.x - 17.5 * std::cos(a), base.y - 1 - 21 * std::pow(std::sin(a), 0.8)});
+        crown.push_back({base.x - 20 * std::cos(a), base.y - 1 - 22 * std::pow(std::sin(a), 0.8)});
     }
-    crown.push_back({base.x + 17.5, base.y + 1});
-    crown.push_back({base.x - 17.5, base.y + 1});
+    crown.push_back({base.x + 20, base.y + 1});
+    crown.push_back({base.x - 20, base.y + 1});
     const Outline dome = paperPolygon(crown, {2, 0.3, 1019});
     paintPaper(cr, dome, palette::bowler, {.shadeDepth = 0.14, .highlightSize = 1.1});
     cairo_save(cr);
     appendOutline(cr, dome);
     cairo_clip(cr);
-    fillFlat(cr, Shape{roundedBox(base.x - 20, base.y - 6.5, 40, 5.5, 0.5)}, palette::hatBand);
-    fillFlat(cr, Shape{roundedBox(base.x - 20, base.y - 6.5, 40, 1.2, 0.5)}, withAlpha(lighter(palette::hatBand, 0.4), 0.8));
+    fillFlat(cr, Shape{roundedBox(base.x - 23, base.y - 6.5, 46, 5.5, 0.5)}, palette::hatBand);
+    fillFlat(cr, Shape{roundedBox(base.x - 23, base.y - 6.5, 46, 1.2, 0.5)}, withAlpha(lighter(palette::hatBand, 0.4), 0.8));
     cairo_restore(cr);
     strokeOutline(cr, Shape{dome}, palette::bowler.outline);
-    const Outline brim = paperPolygon(Outline{{base.x - 27, base.y - 3}, {base.x - 20, base.y}, {base.x + 20, base.y}, {base.x + 27, base.y - 3},
-                                              {base.x + 26, base.y + 2.5}, {base.x + 18, base.y + 4.5}, {base.x - 18, base.y + 4.5}, {base.x - 26, base.y + 2.5}},
+    const Outline brim = paperPolygon(Outline{{base.x - 31, base.y - 3.5}, {base.x - 23, base.y}, {base.x + 23, base.y}, {base.x + 31, base.y - 3.5},
+                                              {base.x + 30, base.y + 2.5}, {base.x + 21, base.y + 5}, {base.x - 21, base.y + 5}, {base.x - 30, base.y + 2.5}},
                                       {2.2, 0.2, 1020});
     paintPaper(cr, brim, palette::bowler, {.shadeDepth = 0.3, .highlight = 0.6, .highlightSize = 0.7});
 }
@@ -384,8 +384,8 @@ struct Bone {
 const Bone kBones[] = {
     {"root", nullptr, 0, 0, 0},           {"hips", "root", 0, 36, 0},          {"leg-left", "hips", -10, 0, 0},
     {"leg-right", "hips", 10, 0, 0},      {"body", "hips", 0, 0, 0},            {"head", "body", 0, 56, 0},
-    {"eyes", "head", 0, 27, 0},           {"brows", "head", 0, 34, 0},          {"mouth", "head", 0, 5, 0},
-    {"moustache", "head", 0, 13, 0},       {"hat", "head", 0, 35, 0},            {"arm-left", "body", -28, 49, -14},
+    {"eyes", "head", 0, 29, 0},           {"brows", "head", 0, 37, 0},          {"mouth", "head", 0, 5, 0},
+    {"moustache", "head", 0, 14, 0},       {"hat", "head", 0, 39, 0},            {"arm-left", "body", -28, 49, -14},
     {"forearm-left", "arm-left", 0, -18, 22}, {"arm-right", "body", 28, 49, 14}, {"forearm-right", "arm-right", 0, -18, -22},
 };
 
