@@ -222,7 +222,7 @@ TEST_F(ShippedArtTest, PressedButtonSitsOneUnitLowerThanItsRestingFrame)
     }
 }
 
-// The tag's card (34 x 16) is centred on the sprite, so a tag placed where its "$%d" label stands
+// The tag's card (46 x 18) is centred on the sprite, so a tag placed where its "$%d" label stands
 // frames it; its string rises above the card to a nail.
 TEST_F(ShippedArtTest, PriceTagHangsItsCardOnTheSpriteCentre)
 {
@@ -232,10 +232,10 @@ TEST_F(ShippedArtTest, PriceTagHangsItsCardOnTheSpriteCentre)
     const engine::Size visible = tag->getRectInPixels().size;
     const float bottom = (tag->getOffsetInPixels().y - visible.height / 2) / kPixelsPerUnit;  // from the centre, y up
     const float top = (tag->getOffsetInPixels().y + visible.height / 2) / kPixelsPerUnit;
-    EXPECT_NEAR(visible.width / kPixelsPerUnit, 35, 1.5f) << "the card's width with its outline";
-    EXPECT_NEAR(bottom, -8.7f, 0.8f) << "the card's lower edge, half its height below the centre";
-    EXPECT_GT(top, 13) << "the string and its nail above the card";
-    EXPECT_LT(top, 17);
+    EXPECT_NEAR(visible.width / kPixelsPerUnit, 47, 1.5f) << "the card's width with its outline";
+    EXPECT_NEAR(bottom, -9.7f, 0.8f) << "the card's lower edge, half its height below the centre";
+    EXPECT_GT(top, 14) << "the string and its nail above the card";
+    EXPECT_LT(top, 18);
 }
 
 TEST_F(ShippedArtTest, SplashPicturesFillTheDesignScreenAtContentScale)

@@ -13,10 +13,11 @@ namespace art {
 
 namespace {
 
-// The tag's card, 34 x 16 units, sits in the middle of its canvas, so that the sprite's centre is
-// the card's centre: the string rises 8 units above it to the nail it hangs from.
-constexpr double kTagWidth = 34, kTagHeight = 16, kTagString = 8;
-constexpr int kTagCanvasWidth = 38, kTagCanvasHeight = 16 + 2 * 9;
+// The tag's card, 46 x 18 units (room for "$2415" in the game's 16-unit font), sits in the middle
+// of its canvas, so that the sprite's centre is the card's centre: the string rises 8 units above
+// it to the nail it hangs from.
+constexpr double kTagWidth = 46, kTagHeight = 18, kTagString = 8;
+constexpr int kTagCanvasWidth = 50, kTagCanvasHeight = 18 + 2 * 9;
 // The button: 120 x 34 units on a canvas 4 larger; the board's right end comes to a blunt point.
 constexpr double kButtonWidth = 120, kButtonHeight = 34, kButtonLip = 4, kPoint = 11;
 // The bubble's body, 180 x 84 units, sits in the middle of its canvas; its tail reaches out of
