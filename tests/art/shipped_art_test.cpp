@@ -110,7 +110,7 @@ std::vector<ExpectedSheet> shippedSheets()
     // The shop's: the next-level signboard and the seller's speech bubble (its tail reaches out
     // of the lower left corner). The price tag's frame is held apart below: its card hangs in the
     // middle of a taller frame.
-    ExpectedSheet shop{"shop-sheet.plist", {{"next-level-btn-0.png", 120, 34}, {"next-level-btn-1.png", 120, 34}, {"speech-bubble.png", 186, 95}}};
+    ExpectedSheet shop{"shop-sheet.plist", {{"next-level-btn-0.png", 120, 34}, {"next-level-btn-1.png", 120, 34}, {"speech-bubble.png", 212, 103}}};
     return {general, level, explosion, scenery, shop};
 }
 
