@@ -92,10 +92,10 @@ void drawBody(cairo_t* cr)
     appendOutline(cr, belly);
     cairo_clip(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    for (int i = -5; i <= 5; ++i) {
-        const double x = c.x + i * 6.2;
+    for (int i = -7; i <= 7; ++i) {
+        const double x = c.x + i * 5.2;
         cairo_move_to(cr, x, c.y - 34);
-        cairo_curve_to(cr, x + i * 1.6, c.y - 12, x + i * 1.6, c.y + 12, x, c.y + 34);
+        cairo_curve_to(cr, x + i * 0.9, c.y - 12, x + i * 0.9, c.y + 12, x, c.y + 34);
     }
     cairo_set_line_width(cr, 2.2);
     setSource(cr, withAlpha(palette::shirtStripe, 0.85));
@@ -453,12 +453,12 @@ std::vector<Animation> sellerAnimations()
           {"root", "translate", {{0, 0, 0}, {0.3, 0, 1.5}, {0.6, 0, 0}, {2.6, 0, 0}, {2.8, 0, 1.5}, {3.0, 0, 0}}}},
          {{"mouth", "attachment", {{0, smile}, {0.25, kMouthGrin.name}, {2.75, smile}}},
           {"eyes", "attachment", {{0, kEyes.name}, {1.6, kEyesShut.name}, {1.72, kEyes.name}}}}},
-        // 2.0 s loop: two phrases, the mouth going and both hands weighing up the goods.
+        // 2.0 s loop: the mouth going, both hands up over the counter weighing up the goods.
         {"talk",
-         {{"arm-left", "rotate", {{0, 0}, {0.35, -22}, {0.8, -16}, {1.0, 0}, {1.35, -8}, {1.7, -14}, {2.0, 0}}},
-          {"forearm-left", "rotate", {{0, 0}, {0.35, 48}, {0.6, 30}, {0.8, 50}, {1.0, 0}, {1.35, 20}, {1.7, 28}, {2.0, 0}}},
-          {"arm-right", "rotate", {{0, 0}, {0.3, 6}, {0.7, 4}, {1.0, 0}, {1.3, 24}, {1.6, 18}, {2.0, 0}}},
-          {"forearm-right", "rotate", {{0, 0}, {0.3, -14}, {0.7, -10}, {1.0, 0}, {1.3, -58}, {1.5, -40}, {1.7, -58}, {2.0, 0}}},
+         {{"arm-left", "rotate", {{0, 0}, {0.3, -10}, {1.0, -4}, {1.7, -10}, {2.0, 0}}},
+          {"forearm-left", "rotate", {{0, 0}, {0.3, 140}, {0.6, 118}, {0.9, 150}, {1.2, 124}, {1.5, 146}, {1.75, 130}, {2.0, 0}}},
+          {"arm-right", "rotate", {{0, 0}, {0.35, 12}, {1.0, 6}, {1.6, 12}, {2.0, 0}}},
+          {"forearm-right", "rotate", {{0, 0}, {0.35, -126}, {0.7, -150}, {1.0, -120}, {1.3, -150}, {1.6, -128}, {2.0, 0}}},
           {"head", "rotate", {{0, 0}, {0.4, 4}, {0.9, -2}, {1.4, -5}, {1.8, 2}, {2.0, 0}}},
           {"body", "rotate", {{0, 0}, {0.5, 2}, {1.5, -2}, {2.0, 0}}},
           {"moustache", "translate", {{0, 0, 0}, {0.1, 0, 1.2}, {0.25, 0, 0}, {0.35, 0, 1.2}, {0.55, 0, 0}, {0.7, 0, 1.2}, {0.85, 0, 0},
