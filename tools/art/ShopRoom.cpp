@@ -18,7 +18,6 @@ namespace art {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kWidth = 480, kHeight = 320;
 // Canvas rows (y down): the window strip, and the counter's top face, lip and front.
 constexpr double kWindowTop = 22, kWindowBottom = 66;

@@ -1,6 +1,7 @@
-// shop-sheet: the parchment price tag that hangs under each item, behind its "$%d" label, and the
+// shop-sheet: the parchment price tag that hangs under each item, behind its "$%d" label; the
 // next-level button, a green-painted wooden signboard pointing on to the next level, at rest and
-// pressed. Neither carries lettering: the game writes the price and the localised caption on them.
+// pressed; and the parchment speech bubble the seller's words stand in. None carries lettering:
+// the game writes the price, the caption and the seller's words on them.
 #include <cmath>
 
 #include "art/ButtonFace.h"
@@ -12,12 +13,17 @@ namespace art {
 
 namespace {
 
-// The tag's card, 34 x 16 units, sits in the middle of its canvas, so that the sprite's centre is
-// the card's centre: the string rises 8 units above it to the nail it hangs from.
-constexpr double kTagWidth = 34, kTagHeight = 16, kTagString = 8;
-constexpr int kTagCanvasWidth = 38, kTagCanvasHeight = 16 + 2 * 9;
+// The tag's card, 46 x 18 units (room for "$2415" in the game's 16-unit font), sits in the middle
+// of its canvas, so that the sprite's centre is the card's centre: the string rises 8 units above
+// it to the nail it hangs from.
+constexpr double kTagWidth = 46, kTagHeight = 18, kTagString = 8;
+constexpr int kTagCanvasWidth = 50, kTagCanvasHeight = 18 + 2 * 9;
 // The button: 120 x 34 units on a canvas 4 larger; the board's right end comes to a blunt point.
 constexpr double kButtonWidth = 120, kButtonHeight = 34, kButtonLip = 4, kPoint = 11;
+// The bubble's body, 206 x 92 units (the seller's words take up to 190 x 78 of it), sits in the
+// middle of its canvas; its tail reaches out of the lower left corner towards the seller.
+constexpr double kBubbleWidth = 206, kBubbleHeight = 92;
+constexpr int kBubbleCanvasWidth = 226, kBubbleCanvasHeight = 126;
 
 sheetpack::RgbaImage drawPriceTag()
 {
@@ -119,6 +125,37 @@ sheetpack::RgbaImage drawNextLevelButton(bool pressed)
     return canvas.image();
 }
 
+sheetpack::RgbaImage drawSpeechBubble()
+{
+    Canvas canvas(kBubbleCanvasWidth, kBubbleCanvasHeight);
+    cairo_t* cr = canvas.cr();
+    const double x = (kBubbleCanvasWidth - kBubbleWidth) / 2, y = (kBubbleCanvasHeight - kBubbleHeight) / 2;
+    const double right = x + kBubbleWidth, bottom = y + kBubbleHeight;
+    // One outline for body and tail: rounded corners, the tail leaving the bottom edge near the
+    // left corner and curling out to a point left and below.
+    Outline bubble{{x + 14, y}, {right - 14, y}, {right, y + 14}, {right, bottom - 14}, {right - 14, bottom}, {x + 40, bottom}};
+    const Point tip{x - 6, bottom + 11};
+    for (int i = 1; i <= 8; ++i) {
+        const double t = i / 8.0;  // out along the tail's lower edge, bowing down
+        bubble.push_back({x + 40 + (tip.x - x - 40) * t, bottom + (tip.y - bottom) * t * t});
+    }
+    for (int i = 1; i <= 8; ++i) {
+        const double t = i / 8.0;  // and back along its upper edge to the body's side
+        bubble.push_back({tip.x + (x + 2 - tip.x) * std::sqrt(t), tip.y + (bottom - 24 - tip.y) * t});
+    }
+    bubble.insert(bubble.end(), {{x, bottom - 30}, {x, y + 14}});
+    const Outline shape = paperPolygon(bubble, {10, 0.5, 930});
+    // A soft shadow down to the right, the parchment, a faint inner border.
+    fillFlat(cr, Shape{translated(shape, 1.5, 2)}, withAlpha(palette::wood.outline, 0.3));
+    const Swatch paper{palette::parchment, lighter(palette::parchment, 0.6), palette::parchmentShade, palette::wood.outline};
+    paintPaper(cr, shape, paper, {.shade = 0.7, .shadeDepth = 0.05, .highlight = 0});  // no shine behind the words
+    strokeOutline(cr, Shape{paperPolygon(Outline{{x + 14, y + 4}, {right - 14, y + 4}, {right - 4, y + 14}, {right - 4, bottom - 14}, {right - 14, bottom - 4},
+                                                 {x + 14, bottom - 4}, {x + 4, bottom - 14}, {x + 4, y + 14}},
+                                         {8, 0.3, 931})},
+                  withAlpha(palette::parchmentShade, 0.9), 0.8);
+    return canvas.image();
+}
+
 } // namespace
 
 std::vector<sheetpack::NamedImage> shopSheetFrames()
@@ -127,6 +164,7 @@ std::vector<sheetpack::NamedImage> shopSheetFrames()
         {"price-tag.png", drawPriceTag()},
         {"next-level-btn-0.png", drawNextLevelButton(false)},
         {"next-level-btn-1.png", drawNextLevelButton(true)},
+        {"speech-bubble.png", drawSpeechBubble()},
     };
 }
 
