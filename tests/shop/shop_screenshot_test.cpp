@@ -17,6 +17,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/TextModule.h"
+#include "foundation/StringResource.h"
 #include "shop_fixture.h"
 
 namespace shoptest {
@@ -136,6 +137,18 @@ TEST_P(ShopScreenshotTest, TheGreetingOnEntryAndTheExitQuestion)
     pressBack();
     runFor(1.5);
     shoot("shop-exit-question");
+}
+
+TEST_P(ShopScreenshotTest, TheGreetingInRussianAndThaiFitsItsParchment)
+{
+    QVPersistence::sharedInstance()->setBackgroundMode(2);
+    for (const char* language : {"russian", "thai"}) {
+        nembrisk::StringResource::sharedInstance()->setDefaultLanguageCode(language);
+        ASSERT_NE(openShop(4, 5000, 3), nullptr);
+        runFor(1.0);
+        shoot(std::string("shop-greeting-") + language);
+        EXPECT_GT(variedPoints(shop()->getDescriptionLabel()->boundingBox()), 4) << language << ": the greeting is drawn";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ShopScreenshotTest, ::testing::Values(WindowSize{1136, 640}, WindowSize{1024, 768}),
