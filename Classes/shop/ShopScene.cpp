@@ -364,31 +364,33 @@ void ShopScene::generateShopItems()
     }
     const int level = level_->getCurLevel() > 1 ? level_->getCurLevel() : 1;
     const float money = level_->getMoney();
+    int prices[kItemCount] = {};
+    bool visible[kItemCount] = {};
     for (int draw = 0;; ++draw) {
-        shop_->removeAllChildren();
-        for (auto& item : shopItems) item = nullptr;
-
         // The money at a visit always covers the lowest offer; a game started with less (the
         // developer's --money, a damaged checkpoint) would draw forever, so after many draws the
         // row takes every item's lowest price.
         const bool lowest = draw >= kMaxOfferDraws;
-        if (lowest && draw == kMaxOfferDraws) {
+        if (lowest) {
             engine::log("ShopScene: no offer within $%.0f after %d draws; every item at its lowest price",
                         static_cast<double>(money), kMaxOfferDraws);
         }
         float sum = 0;
         bool anyVisible = false;
         for (int type = 0; type < kItemCount; ++type) {
-            const int price = drawPrice(type, level, lowest ? 0 : lrand48());
-            const bool visible = lowest || lrand48() % 3 != 0;
-            engine::Node* item = buildItem(type, price, visible);
-            shop_->addChild(item);
-            shopItems[type] = item;
-            sum += static_cast<float>(price);
-            anyVisible = anyVisible || visible;
+            prices[type] = drawPrice(type, level, lowest ? 0 : lrand48());
+            visible[type] = lowest || lrand48() % 3 != 0;
+            sum += static_cast<float>(prices[type]);  // hidden items count too
+            anyVisible = anyVisible || visible[type];
         }
-        if (!anyVisible) shopItems[SHOP_ITEM_DYNAMITE]->setVisible(true);
-        if (sum <= money || lowest) return;
+        if (!anyVisible) visible[SHOP_ITEM_DYNAMITE] = true;
+        if (sum <= money || lowest) break;
+    }
+
+    shop_->removeAllChildren();
+    for (int type = 0; type < kItemCount; ++type) {
+        shopItems[type] = buildItem(type, prices[type], visible[type]);
+        shop_->addChild(shopItems[type].get());
     }
 }
 
