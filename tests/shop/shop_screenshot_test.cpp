@@ -4,10 +4,12 @@
 // would get wrong (no background, day and night alike, the speech area or the row left blank).
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Classes/core/GameTypes.h"
 #include "Classes/shop/ShopScene.h"
@@ -80,19 +82,25 @@ protected:
         return rgb;
     }
 
-    // How many of a grid of points inside `area` differ from its centre's colour: text and
-    // pictures make many, an empty patch none.
-    int variedPoints(const engine::Rect& area) const
+    // How many of a fine grid of points inside `area` are ink: much darker than the brightest
+    // point there (the parchment). Text makes many, an empty patch none.
+    int inkPoints(const engine::Rect& area) const
     {
-        const Rgb centre = pixelAt({area.getMidX(), area.getMidY()});
-        int varied = 0;
-        for (int i = 1; i < 12; ++i) {
-            for (int j = 1; j < 6; ++j) {
-                const Rgb p = pixelAt({area.getMinX() + area.size.width * i / 12, area.getMinY() + area.size.height * j / 6});
-                varied += std::abs(p.brightness() - centre.brightness()) > 40;
+        SDL_Surface* frame = target_->readPixels();
+        const float scale = engine::Director::getInstance().getDesignToPixelScale();
+        std::vector<int> brightness;
+        for (int i = 1; i < 60; ++i) {
+            for (int j = 1; j < 20; ++j) {
+                const float x = area.getMinX() + area.size.width * static_cast<float>(i) / 60;
+                const float y = area.getMinY() + area.size.height * static_cast<float>(j) / 20;
+                const int px = static_cast<int>(x * scale), py = frame->h - 1 - static_cast<int>(y * scale);
+                const auto* p = static_cast<const uint8_t*>(frame->pixels) + static_cast<std::ptrdiff_t>(py) * frame->pitch + px * 4;
+                brightness.push_back(p[0] + p[1] + p[2]);
             }
         }
-        return varied;
+        SDL_FreeSurface(frame);
+        const int brightest = *std::max_element(brightness.begin(), brightness.end());
+        return static_cast<int>(std::count_if(brightness.begin(), brightness.end(), [&](int b) { return b < brightest - 250; }));
     }
 
     // The shop at `mode` (1 day, 2 night) with the first item on offer chosen; its brightness at
@@ -110,7 +118,7 @@ protected:
         EXPECT_EQ(shop()->getDescriptionLabel()->getString(), ShopScene::getShopItemDescription(chosen));
         shoot(name);
         const engine::Size win = engine::Director::getInstance().getWinSize();
-        EXPECT_GT(variedPoints(shop()->getDescriptionLabel()->boundingBox()), 4) << name << ": the description is drawn";
+        EXPECT_GT(inkPoints(shop()->getDescriptionLabel()->boundingBox()), 4) << name << ": the description is drawn";
         return pixelAt({win.width / 2, win.height - 8}).brightness();
     }
 
@@ -133,7 +141,7 @@ TEST_P(ShopScreenshotTest, TheGreetingOnEntryAndTheExitQuestion)
     ASSERT_NE(openShop(10, 16000, 5), nullptr);
     runFor(1.0);
     shoot("shop-greeting");
-    EXPECT_GT(variedPoints(shop()->getDescriptionLabel()->boundingBox()), 4) << "the greeting is drawn";
+    EXPECT_GT(inkPoints(shop()->getDescriptionLabel()->boundingBox()), 4) << "the greeting is drawn";
     pressBack();
     runFor(1.5);
     shoot("shop-exit-question");
@@ -147,7 +155,7 @@ TEST_P(ShopScreenshotTest, TheGreetingInRussianAndThaiFitsItsParchment)
         ASSERT_NE(openShop(4, 5000, 3), nullptr);
         runFor(1.0);
         shoot(std::string("shop-greeting-") + language);
-        EXPECT_GT(variedPoints(shop()->getDescriptionLabel()->boundingBox()), 4) << language << ": the greeting is drawn";
+        EXPECT_GT(inkPoints(shop()->getDescriptionLabel()->boundingBox()), 4) << language << ": the greeting is drawn";
     }
 }
 
