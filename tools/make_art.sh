@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Regenerates the game's pictures: builds our generator, draws the splash pictures and packs the
-# sprite sheets into resources/resources-ipadhd, and draws the particle textures into
-# resources/particles. The same sources and fonts always give the same files.
+# Regenerates the game's pictures: builds our generator, draws the splash pictures, the level's
+# landscapes, the main menu's pictures and the shop's room, packs the sprite sheets into
+# resources/resources-ipadhd, writes the skeletons (the miner, the high-score celebration, the
+# shop's seller) into resources/spine and draws the particle textures into resources/particles.
+# The same sources and fonts always give the same files.
 #
 # The generator draws on cairo and lays out lettering with Pango in fonts from Debian packages
 # (only this script needs them; the PNGs are committed, never the fonts). Missing packages are
-# installed first. QZ_BUILD_DIR picks the build folder (default build-art); QZ_ART_FRAMES names a
-# folder that also receives every sheet frame as its own PNG, to look at.
+# installed first; SDL_image writes the shop's back wall as JPEG. QZ_BUILD_DIR picks the build
+# folder (default build-art); QZ_ART_FRAMES names a folder that also receives every sheet frame as
+# its own PNG, to look at.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -14,7 +17,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/lib/common.sh"
 QZ_PACKAGES=(
   build-essential cmake pkg-config
-  libcairo2-dev libpango1.0-dev libsdl2-dev libsdl2-image-dev
+  libcairo2-dev libpango1.0-dev
+  libsdl2-dev libsdl2-image-dev
   fonts-cherrybomb fonts-comfortaa fonts-thai-tlwg
 )
 qz_install_packages

@@ -28,6 +28,7 @@
 #include "Classes/state/QVPersistence.h"
 #include "Classes/state/QVSoundMusic.h"
 #include "Classes/objects/SkullSprite.h"
+#include "Classes/shop/ShopScene.h"
 #include "Classes/app/SplashScenes.h"
 #include "Classes/objects/StoneSprite.h"
 #include "Classes/objects/TNTSprite.h"
@@ -83,6 +84,7 @@ void GameApplication::registerLoaders()
     library->registerNodeLoader("SkullSprite", SkullSpriteLoader::loader());
     library->registerNodeLoader("TNTSprite", TNTSpriteLoader::loader());
     library->registerNodeLoader("DynamitePoolNode", DynamitePoolNodeLoader::loader());
+    library->registerNodeLoader("ShopScene", ShopSceneLoader::loader());
     library->registerNodeLoader("OptionDialog", OptionDialogLoader::loader());
     library->registerNodeLoader("AboutDialog", AboutDialogLoader::loader());
     library->registerNodeLoader("InstructionDialog", InstructionDialogLoader::loader());
@@ -102,6 +104,7 @@ void GameApplication::registerScenes()
 {
     ProjectUtils::setSceneFactory(SCENE_MENU, &MenuScene::scene);
     ProjectUtils::setSceneFactory(SCENE_LEVEL, [] { return LevelScene::scene(); });
+    ProjectUtils::setSceneFactory(SCENE_SHOP, &ShopScene::scene);
     ProjectUtils::setSceneFactory(SCENE_COMPANY_SPLASH, &CompanySplashScene::scene);
     ProjectUtils::setSceneFactory(SCENE_GAME_SPLASH, &GameSplashScene::scene);
 }

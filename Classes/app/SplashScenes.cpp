@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kSplashSeconds = 3.0f;
 constexpr const char* kSpriteSheets[] = {"general-sheet.plist", "level-sheet.plist", "explosion-sheet.plist", "scenery-sheet.plist",
-                                          "menu-sheet.plist"};
+                                          "menu-sheet.plist", "shop-sheet.plist"};
 
 engine::Scene* openTaggedScene(const char* file, SCENE_TYPE type)
 {

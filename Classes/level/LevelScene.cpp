@@ -196,6 +196,10 @@ void LevelScene::onEnter()
         levelNode_ = layout;
         addChild(layout, kLevelNodeZOrder);
     }
+    // What the player brings into this level (from the shop): one line for the trace.
+    engine::log("LevelScene: level %d, goal %.0f, money %.0f, dynamite %d, strength %.1f, power-ups 0x%02x",
+                level_->getCurLevel(), static_cast<double>(level_->getGoal()), static_cast<double>(level_->getMoney()),
+                level_->getDynamiteCount(), static_cast<double>(level_->getStrengthPowerUp()), level_->getBitwise());
     // The layout's landscapes, entering with it, have chosen day or night and stretched
     // themselves and the cover to the window (BackgroundSprite).
 

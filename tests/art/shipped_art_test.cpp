@@ -1,6 +1,6 @@
-// The pictures the game ships: the three sheets load in the engine with every frame the game
-// names, each of a plausible size and none on top of another; the splash pictures and the level's
-// landscapes fill the 480 x 320 design screen at the content scale.
+// The pictures the game ships: the sheets load in the engine with every frame the game names, each
+// of a plausible size and none on top of another; the splash pictures, the level's landscapes and
+// the shop's room fill the 480 x 320 design screen at the content scale.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -67,10 +67,11 @@ std::vector<ExpectedSheet> shippedSheets()
     general.frames.push_back({"instruction-dynamite.png", 176, 99});
     ExpectedSheet level{"level-sheet.plist",
                         {{"dynamite.png", 10, 26},
-                         {"strength-drink.png", 30, 30},
-                         {"lucky-clover.png", 30, 30},
-                         {"rock-collectors-book.png", 30, 30},
-                         {"diamond-polish.png", 30, 30},
+                         // The shop alone shows these four, at 1.0 and 1.25 on its counter.
+                         {"strength-drink.png", 36, 36},
+                         {"lucky-clover.png", 36, 36},
+                         {"rock-collectors-book.png", 36, 36},
+                         {"diamond-polish.png", 36, 36},
                          // The rig's parts (docs/art-direction.md lists their anchors); the level
                          // objects are held to their outlines in level_objects_art_test.cpp.
                          {"claw-left.png", 17, 22},
@@ -130,7 +131,11 @@ std::vector<ExpectedSheet> shippedSheets()
         const auto [width, height] = menuButtonSize(stem);
         for (const char* state : {"0", "1"}) menu.frames.push_back({std::string(stem) + "-" + state + ".png", width, height});
     }
-    return {general, level, explosion, scenery, menu};
+    // The shop's: the next-level signboard and the seller's speech bubble (its tail reaches out
+    // of the lower left corner). The price tag's frame is held apart below: its card hangs in the
+    // middle of a taller frame.
+    ExpectedSheet shop{"shop-sheet.plist", {{"next-level-btn-0.png", 120, 34}, {"next-level-btn-1.png", 120, 34}, {"speech-bubble.png", 212, 103}}};
+    return {general, level, explosion, scenery, menu, shop};
 }
 
 class ShippedArtTest : public enginetest::EngineTest {
@@ -218,6 +223,7 @@ TEST_F(ShippedArtTest, PressedButtonSitsOneUnitLowerThanItsRestingFrame)
     ASSERT_TRUE(cache().addSpriteFramesWithFile("general-sheet.plist"));
     ASSERT_TRUE(cache().addSpriteFramesWithFile("level-sheet.plist"));
     ASSERT_TRUE(cache().addSpriteFramesWithFile("menu-sheet.plist"));
+    ASSERT_TRUE(cache().addSpriteFramesWithFile("shop-sheet.plist"));
     // Top edge of the visible drawing in its untrimmed picture, y down, in pixels.
     const auto topEdge = [](const engine::SpriteFrame* frame) {
         const float height = frame->getRectInPixels().size.height;
@@ -229,6 +235,7 @@ TEST_F(ShippedArtTest, PressedButtonSitsOneUnitLowerThanItsRestingFrame)
     stems.insert(stems.end(), std::begin(kSwitchStems), std::end(kSwitchStems));
     stems.insert(stems.end(), std::begin(kWideButtonStems), std::end(kWideButtonStems));
     stems.insert(stems.end(), std::begin(kMenuButtonStems), std::end(kMenuButtonStems));
+    stems.push_back("next-level-btn");
     for (const std::string& stem : stems) {
         SCOPED_TRACE(stem);
         const engine::SpriteFrame* resting = cache().spriteFrameByName(stem + "-0.png");
@@ -241,9 +248,26 @@ TEST_F(ShippedArtTest, PressedButtonSitsOneUnitLowerThanItsRestingFrame)
     }
 }
 
+// The tag's card (46 x 18) is centred on the sprite, so a tag placed where its "$%d" label stands
+// frames it; its string rises above the card to a nail.
+TEST_F(ShippedArtTest, PriceTagHangsItsCardOnTheSpriteCentre)
+{
+    ASSERT_TRUE(cache().addSpriteFramesWithFile("shop-sheet.plist"));
+    const engine::SpriteFrame* tag = cache().spriteFrameByName("price-tag.png");
+    ASSERT_NE(tag, nullptr);
+    const engine::Size visible = tag->getRectInPixels().size;
+    const float bottom = (tag->getOffsetInPixels().y - visible.height / 2) / kPixelsPerUnit;  // from the centre, y up
+    const float top = (tag->getOffsetInPixels().y + visible.height / 2) / kPixelsPerUnit;
+    EXPECT_NEAR(visible.width / kPixelsPerUnit, 47, 1.5f) << "the card's width with its outline";
+    EXPECT_NEAR(bottom, -9.7f, 0.8f) << "the card's lower edge, half its height below the centre";
+    EXPECT_GT(top, 14) << "the string and its nail above the card";
+    EXPECT_LT(top, 18);
+}
+
 TEST_F(ShippedArtTest, SplashPicturesFillTheDesignScreenAtContentScale)
 {
-    for (const char* picture : {"company-splash.png", "game-splash.png", "level-bg-day.png", "level-bg-night.png"}) {
+    for (const char* picture : {"company-splash.png", "game-splash.png", "level-bg-day.png", "level-bg-night.png", "shop-background.jpg",
+                                "shop-background-night.jpg", "shop-desk.png", "shop-desk-night.png"}) {
         SCOPED_TRACE(picture);
         const engine::Texture2D* texture = engine::TextureCache::getInstance().addImage(picture);
         ASSERT_NE(texture, nullptr);
@@ -310,6 +334,65 @@ TEST_F(ShippedArtTest, LevelLandscapeIsTheSamePlaceByDayAndByNight)
     // Deeper is darker.
     const Rgb top = at(day, 240, 230), deep = at(day, 240, 12);
     EXPECT_GT(top.r + top.g + top.b, deep.r + deep.g + deep.b + 120);
+}
+
+// The shop's room: the back wall shows the sky through its window strip, blue by day and dark by
+// night; the counter is opaque below its top edge (112 design units up) and clear above it, where
+// the seller and the wall show; the shelf strip is 480 x 72. Day and night share the layout.
+TEST_F(ShippedArtTest, ShopRoomIsTheSameRoomByDayAndByNight)
+{
+    const engine::FileUtils& files = engine::FileUtils::getInstance();
+    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    const auto load = [&](const char* name) {
+        Surface decoded(IMG_Load(files.fullPathForFilename(name).c_str()), SDL_FreeSurface);
+        return Surface(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface);
+    };
+    const auto at = [](const Surface& picture, float x, float y) {
+        const int px = static_cast<int>(x * kPixelsPerUnit), py = picture->h - 1 - static_cast<int>(y * kPixelsPerUnit);
+        return static_cast<const uint8_t*>(picture->pixels) + static_cast<std::ptrdiff_t>(py) * picture->pitch + px * 4;
+    };
+    const Surface wall = load("shop-background.jpg"), wallNight = load("shop-background-night.jpg");
+    ASSERT_NE(wall, nullptr);
+    ASSERT_NE(wallNight, nullptr);
+    for (const float x : {70.0f, 200.0f, 300.0f, 400.0f}) {
+        SCOPED_TRACE(x);
+        const uint8_t* day = at(wall, x, 292);
+        const uint8_t* night = at(wallNight, x, 292);
+        EXPECT_GT(day[2], 200) << "blue sky through the window by day";
+        EXPECT_LT(night[0] + night[1], 90) << "a dark sky by night";
+        EXPECT_GT(night[2], night[0] + 10);
+        const uint8_t* plank = at(wall, x, 160);
+        EXPECT_GT(plank[0], plank[2] + 30) << "warm wooden planks";
+    }
+    // Lamp light warms the middle at night, but the room as a whole is darker.
+    const auto brightness = [&](const Surface& picture) {
+        double sum = 0;
+        for (float y = 2; y < 320; y += 9) {
+            for (float x = 2; x < 480; x += 9) {
+                const uint8_t* p = at(picture, x, y);
+                sum += p[0] + p[1] + p[2];
+            }
+        }
+        return sum;
+    };
+    EXPECT_LT(brightness(wallNight), 0.8 * brightness(wall)) << "the wall darker at night";
+    for (const char* name : {"shop-desk.png", "shop-desk-night.png"}) {
+        SCOPED_TRACE(name);
+        const Surface desk = load(name);
+        ASSERT_NE(desk, nullptr);
+        for (float x = 2; x < 480; x += 17) {
+            EXPECT_EQ(at(desk, x, 125)[3], 0) << "clear above the counter at x " << x;
+            EXPECT_EQ(at(desk, x, 109)[3], 255) << "the counter's top at x " << x;
+            EXPECT_EQ(at(desk, x, 40)[3], 255) << "the counter's front at x " << x;
+        }
+    }
+    for (const char* name : {"shop-shelf.png", "shop-shelf-night.png"}) {
+        SCOPED_TRACE(name);
+        const Surface shelf = load(name);
+        ASSERT_NE(shelf, nullptr);
+        EXPECT_EQ(shelf->w, 1920);
+        EXPECT_EQ(shelf->h, 72 * 4);
+    }
 }
 
 } // namespace

@@ -72,6 +72,8 @@ TEST_F(LevelRun, AScriptedLevelCatchesEndsAndRoutesOnAndRepeatsByteForByte)
     while (std::getline(lines, text)) {
         const json line = json::parse(text);
         if (line["event"] == "scene" && line["class"] == "LevelScene") levelScene = true;
+        // The shop (a passed level) or the menu (a lost one) opens, or is asked for when the game has none yet.
+        if (line["event"] == "scene" && ends > 0 && (line["tag"] == 2 || line["tag"] == 0)) routed = true;
         if (line["event"] != "notification") {
             if (line["event"] == "log" && ends > 0 && line["line"].get<std::string>().find("scene type") != std::string::npos) routed = true;
             continue;

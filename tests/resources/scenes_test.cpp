@@ -50,7 +50,7 @@ TEST_F(ShippedScenesTest, EverySceneFileValidatesAgainstTheGameAndItsAssets)
     options.classes = gameClasses();
     ASSERT_FALSE(options.classes.empty());
     for (const char* sheet : {"general-sheet.plist", "level-sheet.plist", "explosion-sheet.plist", "scenery-sheet.plist",
-                              "menu-sheet.plist"}) {
+                              "menu-sheet.plist", "shop-sheet.plist"}) {
         const std::string path = engine::FileUtils::getInstance().fullPathForFilename(sheet);
         ASSERT_FALSE(path.empty()) << sheet;
         options.frameSheets.push_back(path);

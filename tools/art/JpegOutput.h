@@ -8,6 +8,6 @@ namespace art {
 
 // Writes the picture's colour (alpha is dropped) through SDL_image at `quality` 0 to 100; false,
 // with one line on stderr, on failure.
-bool writeJpeg(const sheetpack::RgbaImage& image, const std::string& path, int quality);
+bool writeJpeg(const sheetpack::RgbaImage& image, const std::string& path, int quality = 92);
 
 } // namespace art

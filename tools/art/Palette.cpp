@@ -95,6 +95,16 @@ const Swatch helmet{hex(0xF2B632), hex(0xFFE08A), hex(0xC98A0B), hex(0x5A3A05)};
 const Swatch moustache{hex(0x7A4A22), hex(0xA8743F), hex(0x55321A), hex(0x2E1A0C)};
 const Swatch boots{hex(0x5A3A22), hex(0x85603E), hex(0x3E2614), hex(0x22140A)};
 
+const Swatch wallPlank{hex(0xB98552), hex(0xD8A874), hex(0x8E5F34), hex(0x4A2E15)};
+const Swatch counterWood{hex(0x8A5530), hex(0xB57A4A), hex(0x5E361B), hex(0x331C0B)};
+const Swatch sweets{hex(0xF27AA0), hex(0xFFC2D4), hex(0xC2506F), hex(0x6A1F35)};
+const Swatch apron{hex(0x4E8A57), hex(0x84BE8A), hex(0x36663D), hex(0x183A1E)};
+const Swatch bowler{hex(0x5A3D2B), hex(0x85614A), hex(0x3D281B), hex(0x20140B)};
+const Swatch sellerShirt{hex(0xF4ECD8), hex(0xFFFFFF), hex(0xD2C3A2), hex(0x6B5E45)};
+const Swatch sellerHair{hex(0xB8B1A6), hex(0xE6E1D8), hex(0x8C8478), hex(0x4A443C)};
+const Colour shirtStripe = hex(0xC8564F);
+const Colour hatBand = hex(0xC8302A);
+
 const Colour warmCentre = hex(0xFFE7B0);
 const Colour warmEdge = hex(0xE07A2E);
 const Colour warmRay = hex(0xFFD98C);

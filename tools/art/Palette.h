@@ -50,6 +50,10 @@ extern const Swatch readoutSlot, targetRed, tick, confetti;
 extern const Colour cover, warningPlate, targetCream;
 // The miner.
 extern const Swatch skin, overalls, shirt, helmet, moustache, boots;
+// The shop: the back wall's planks, the counter's darker stain, the jars' sweets, the seller's
+// apron, hat, striped shirt and his grey moustache and brows.
+extern const Swatch wallPlank, counterWood, sweets, apron, bowler, sellerShirt, sellerHair;
+extern const Colour shirtStripe, hatBand;
 // Studio splash.
 extern const Colour warmCentre, warmEdge, warmRay;
 extern const Colour wordmark;

@@ -83,6 +83,8 @@ sheetpack::RgbaImage drawMenuEditBox();
 std::vector<sheetpack::NamedImage> menuPropFrames();
 std::vector<sheetpack::NamedImage> menuMinerFrames();
 std::vector<sheetpack::NamedImage> menuButtonFrames();
+// shop-sheet: the price tag under each item and the next-level button, at rest and pressed.
+std::vector<sheetpack::NamedImage> shopSheetFrames();
 // explosion-sheet: the TNT blast, nine frames.
 std::vector<sheetpack::NamedImage> explosionFrames();
 

@@ -1,5 +1,7 @@
-// The shop's items, bold icons about 30 x 30 units (the dynamite a single stick, 10 x 26):
-// dynamite, strength drink, lucky clover, the rock collector's book and diamond polish.
+// The shop's items: dynamite, strength drink, lucky clover, the rock collector's book and diamond
+// polish. The four the shop alone shows are bold icons about 36 x 36 units, so that they stand
+// well on the counter (the shop shows them at 1.0, and 1.25 while one is chosen); the dynamite is
+// the level's own single stick, 10 x 26, which the dynamite shelf and the throw share.
 #include <cmath>
 #include <functional>
 #include <tuple>
@@ -14,7 +16,19 @@ namespace art {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr int kIconSize = 32;  // design units, with room for the outline
+// The icons are laid out on a 32-unit square and drawn scaled up onto their 38-unit canvas.
+constexpr int kIconLayout = 32;
+constexpr int kIconSize = 38;  // design units, with room for the outline
+
+// A canvas for one icon, its context scaled so that the drawing code works in the layout square.
+struct IconCanvas {
+    Canvas canvas{kIconSize, kIconSize};
+    IconCanvas()
+    {
+        const double scale = static_cast<double>(kIconSize) / kIconLayout;
+        cairo_scale(canvas.cr(), scale, scale);
+    }
+};
 
 void strokeCord(cairo_t* cr, const Swatch& swatch, double width, const std::function<void()>& path)
 {
@@ -67,8 +81,8 @@ sheetpack::RgbaImage drawDynamite()
 
 sheetpack::RgbaImage drawStrengthDrink()
 {
-    Canvas canvas(kIconSize, kIconSize);
-    cairo_t* cr = canvas.cr();
+    IconCanvas icon;
+    cairo_t* cr = icon.canvas.cr();
     const double cx = 16;
     // A round-bellied bottle: neck, belly, cork.
     Outline bottle;
@@ -105,13 +119,13 @@ sheetpack::RgbaImage drawStrengthDrink()
     strokeOutline(cr, Shape{glass}, palette::glass.outline);
     paintPaper(cr, paperPolygon(Outline{{cx - 4.4, 1.2}, {cx + 4.4, 1.2}, {cx + 3.8, 6.8}, {cx - 3.8, 6.8}}, {1.2, 0.2, 5}), palette::wood,
                {.shadeDepth = 0.3, .highlightSize = 0.7});
-    return canvas.image();
+    return icon.canvas.image();
 }
 
 sheetpack::RgbaImage drawLuckyClover()
 {
-    Canvas canvas(kIconSize, kIconSize);
-    cairo_t* cr = canvas.cr();
+    IconCanvas icon;
+    cairo_t* cr = icon.canvas.cr();
     const double cx = 15.5, cy = 13.5;
     strokeCord(cr, palette::leaf, 1.7, [&] {
         cairo_move_to(cr, cx, cy + 2);
@@ -144,13 +158,13 @@ sheetpack::RgbaImage drawLuckyClover()
     }
     fillFlat(cr, Shape{ellipse(cx, cy, 1.4, 1.4)}, palette::leaf.shade);
     drawSparkle(cr, cx - 10, cy - 9.5, 4);
-    return canvas.image();
+    return icon.canvas.image();
 }
 
 sheetpack::RgbaImage drawCollectorsBook()
 {
-    Canvas canvas(kIconSize, kIconSize);
-    cairo_t* cr = canvas.cr();
+    IconCanvas icon;
+    cairo_t* cr = icon.canvas.cr();
     // Pages below and to the right of the cover, then the cover with a stone framed in gold.
     const Outline pages = paperPolygon(Outline{{7, 5}, {27, 4}, {28.5, 27}, {8.5, 28.5}}, {2, 0.2, 7});
     paintPaper(cr, pages, palette::paper, {.shadeDepth = 0.1, .highlight = 0});
@@ -176,13 +190,13 @@ sheetpack::RgbaImage drawCollectorsBook()
     paintPaper(cr, Outline{roundedBox(11, 22, 12, 1.6, 0.8)}, palette::gold, {.outlineWidth = 0.8, .shade = 0, .highlight = 0});
     paintPaper(cr, paperPolygon(Outline{{20, 26.2}, {23, 26}, {23.2, 31}, {21.6, 29.6}, {20.2, 31}}, {0.3, 0, 10}), palette::tnt,
                {.outlineWidth = 1, .shade = 0.5, .highlight = 0});
-    return canvas.image();
+    return icon.canvas.image();
 }
 
 sheetpack::RgbaImage drawDiamondPolish()
 {
-    Canvas canvas(kIconSize, kIconSize);
-    cairo_t* cr = canvas.cr();
+    IconCanvas icon;
+    cairo_t* cr = icon.canvas.cr();
     // A round tin: body, a paper label with a diamond, a gold screw lid.
     const Outline body = roundedBox(5, 11, 22, 18, 4);
     paintPaper(cr, body, palette::tin, {.shadeDepth = 0.16});
@@ -201,7 +215,7 @@ sheetpack::RgbaImage drawDiamondPolish()
     cairo_restore(cr);
     drawSparkle(cr, 25.5, 5, 4.5);
     drawSparkle(cr, 7, 27.5, 3, 0.9);
-    return canvas.image();
+    return icon.canvas.image();
 }
 
 } // namespace

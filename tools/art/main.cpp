@@ -3,8 +3,11 @@
 // OUTPUT_FOLDER receives the splash pictures and their own textures, the level's landscapes, the
 // main menu's pictures and the sheets (resources/resources-ipadhd); --frames also writes each
 // sheet frame as its own PNG, to look at before packing.
-// The skeletons, the miner's (miner.json, miner.atlas, miner.png) and the new-high-score
-// celebration (High-score-zantor.*), go to the "spine" folder beside OUTPUT_FOLDER (resources/spine).
+// The shop's room goes there too: its back wall as JPEG, the counter and the wall shelf as PNG, each
+// by day and by night.
+// The skeletons, the miner's (miner.json, miner.atlas, miner.png), the new-high-score
+// celebration (High-score-zantor.*) and the shop's seller (seller.*), go to the "spine" folder
+// beside OUTPUT_FOLDER (resources/spine).
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -14,7 +17,9 @@
 #include "art/Lettering.h"
 #include "art/MinerSkeleton.h"
 #include "art/Pictures.h"
+#include "art/SellerSkeleton.h"
 #include "art/SheetOutput.h"
+#include "art/ShopRoom.h"
 
 namespace {
 
@@ -77,6 +82,27 @@ bool writeMenuPictures(const std::string& output)
     return ok;
 }
 
+// The shop's room by day and by night: "shop-background.jpg", "shop-desk-night.png" and so on.
+bool drawShopRoom(const std::string& output)
+{
+    bool ok = true;
+    for (art::Light light : {art::Light::Day, art::Light::Night}) {
+        const std::string night = light == art::Light::Night ? "-night" : "";
+        art::Canvas background(art::kScreenWidth, art::kScreenHeight), desk(art::kScreenWidth, art::kScreenHeight),
+            shelf(art::kScreenWidth, art::kShopShelfHeight);
+        art::drawShopBackground(background, light);
+        art::drawShopDesk(desk, light);
+        art::drawShopShelf(shelf, light);
+        const std::string paths[] = {output + "/shop-background" + night + ".jpg", output + "/shop-desk" + night + ".png",
+                                     output + "/shop-shelf" + night + ".png"};
+        ok = art::writeJpeg(background.image(), paths[0]) && ok;
+        ok = desk.writePng(paths[1]) && ok;
+        ok = shelf.writePng(paths[2]) && ok;
+        for (const std::string& path : paths) std::printf("%s\n", path.c_str());
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -122,6 +148,8 @@ int main(int argc, char** argv)
         }
     }
 
+    ok = drawShopRoom(output) && ok;
+
     const struct {
         const char* name;
         std::vector<sheetpack::NamedImage> (*frames)();
@@ -131,6 +159,7 @@ int main(int argc, char** argv)
         {"explosion-sheet", art::explosionFrames},
         {"scenery-sheet", art::sceneryFrames},
         {"menu-sheet", menuSheetFrames},
+        {"shop-sheet", art::shopSheetFrames},
     };
     for (const auto& sheet : sheets) {
         const auto frames = sheet.frames();
@@ -143,5 +172,6 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(spine, error);
     ok = art::writeMinerSkeleton(spine.string()) && ok;
     ok = art::writeHighScoreSkeleton(spine.string()) && ok;
+    ok = art::writeSellerSkeleton(spine.string()) && ok;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,192 @@
+// The shop's seller as the game loads him: the six animations by name, every part's picture on
+// the atlas page, about 150 design units tall at the game's scale, every animation starting from
+// his setup pose (the shop switches between them without blending), the loops and the animations
+// the shop follows with another ending there too, and every animation really moving when drawn.
+// QZ_SELLER_CONTACT_SHEET=path.png also saves the drawn animations as one picture to look at.
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::SkeletonAnimation;
+
+struct Animation {
+    const char* name;
+    bool endsAtRest;  // something follows it, so it comes back to the setup pose
+};
+// "sad" is the last thing the seller does before the shop closes: he stays slumped.
+constexpr Animation kAnimations[] = {{"hi", true}, {"talk", true}, {"wait", true}, {"blink", true}, {"happy", true}, {"sad", false}};
+constexpr float kGameScale = 0.25f;
+
+class SellerSkeletonTest : public enginetest::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        checkLeaks = false;  // the skeleton files stay in their shared cache
+        engine::FileUtils& files = engine::FileUtils::getInstance();
+        files.setResourceRoot(QZ_RESOURCE_DIR);
+        files.setSearchPaths({"spine", "sound", "ccb", "font", "particles", "resources-ipadhd"});
+    }
+    void TearDown() override
+    {
+        EngineTest::TearDown();  // textures go while their renderer still lives
+        target.reset();
+    }
+
+    static SkeletonAnimation* load() { return SkeletonAnimation::createWithFile("spine/seller.json", "seller.atlas", kGameScale); }
+
+    // Every bone's place and turn and every slot's picture, as posed now.
+    static std::vector<float> bonePose(SkeletonAnimation* seller)
+    {
+        std::vector<float> values;
+        for (const engine::BoneData& bone : seller->getSkeletonData().bones) {
+            const engine::SkeletonBoneView view = seller->findBone(bone.name);
+            values.insert(values.end(), {view.x(), view.y(), view.rotation(), view.scaleX(), view.scaleY()});
+        }
+        return values;
+    }
+    static std::vector<std::string> slotPictures(SkeletonAnimation* seller)
+    {
+        std::vector<std::string> names;
+        for (const engine::SlotData& slot : seller->getSkeletonData().slots) names.push_back(seller->findSlot(slot.name).attachmentName());
+        return names;
+    }
+
+    std::unique_ptr<engine::SdlRenderer> target;
+};
+
+TEST_F(SellerSkeletonTest, LoadsWithTheSixAnimationsAndEveryPartOnItsPage)
+{
+    SkeletonAnimation* seller = load();
+    ASSERT_NE(seller, nullptr);
+    const engine::SkeletonData& data = seller->getSkeletonData();
+    for (const Animation& animation : kAnimations) {
+        const engine::AnimationData* found = data.findAnimation(animation.name);
+        ASSERT_NE(found, nullptr) << animation.name;
+        EXPECT_GT(found->duration, 0.5f) << animation.name;
+        EXPECT_FALSE(found->boneTimelines.empty()) << animation.name;
+    }
+    EXPECT_EQ(data.animations.size(), std::size(kAnimations));
+    for (const engine::SlotData& slot : data.slots) {
+        ASSERT_FALSE(slot.attachments.empty()) << slot.name;
+        EXPECT_GE(slot.setupAttachment, 0) << slot.name;
+        for (const engine::RegionAttachmentData& attachment : slot.attachments) EXPECT_NE(attachment.texture, nullptr) << slot.name << "/" << attachment.name;
+    }
+    EXPECT_NEAR(seller->getContentSize().height, 150, 10) << "a shopkeeper about 150 design units tall at the game's scale";
+    for (const char* part : {"body", "apron", "head", "eyes", "brows", "mouth", "moustache", "hat", "arm-left", "forearm-right", "leg-left"}) {
+        EXPECT_TRUE(seller->findSlot(part)) << part;
+    }
+    EXPECT_FALSE(logged("seller")) << "the files read without complaint";
+}
+
+TEST_F(SellerSkeletonTest, EveryAnimationStartsFromTheSetupPoseAndTheFollowedOnesEndThere)
+{
+    SkeletonAnimation* seller = load();
+    ASSERT_NE(seller, nullptr);
+    engine::RefPtr<SkeletonAnimation> keep(seller);
+    seller->update(0);
+    const std::vector<float> setup = bonePose(seller);
+    const std::vector<std::string> setupPictures = slotPictures(seller);
+    for (const Animation& animation : kAnimations) {
+        SCOPED_TRACE(animation.name);
+        const float duration = seller->getSkeletonData().findAnimation(animation.name)->duration;
+        seller->setAnimation(0, animation.name, false);
+        seller->update(0);
+        const std::vector<float> start = bonePose(seller);
+        for (std::size_t i = 0; i < setup.size(); ++i) EXPECT_NEAR(start[i], setup[i], 0.05f) << "value " << i << " jumps at the switch";
+        EXPECT_EQ(slotPictures(seller), setupPictures) << "a part shows another picture at the switch";
+        seller->update(duration * 0.5f);
+        bool moved = false;
+        const std::vector<float> middle = bonePose(seller);
+        for (std::size_t i = 0; i < setup.size(); ++i) moved = moved || std::abs(middle[i] - setup[i]) > 0.5f;
+        EXPECT_TRUE(moved) << "half-way through he stands as at rest";
+        seller->update(duration * 0.5f + 0.01f);
+        if (!animation.endsAtRest) continue;
+        const std::vector<float> end = bonePose(seller);
+        for (std::size_t i = 0; i < setup.size(); ++i) EXPECT_NEAR(end[i], setup[i], 0.05f) << "value " << i << " is not back at rest";
+        EXPECT_EQ(slotPictures(seller), setupPictures) << "a part still shows another picture at the end";
+    }
+}
+
+TEST_F(SellerSkeletonTest, TheGreetingLastsTheThreeSecondsTheShopGivesIt)
+{
+    SkeletonAnimation* seller = load();
+    ASSERT_NE(seller, nullptr);
+    EXPECT_NEAR(seller->getSkeletonData().findAnimation("hi")->duration, 3.0f, 0.001f) << "\"talk\" follows 3 s after \"hi\" starts";
+    // "talk" plays 4 s before "wait": whole loops, so he is at rest when it takes over.
+    const float talk = seller->getSkeletonData().findAnimation("talk")->duration;
+    EXPECT_NEAR(std::fmod(4.0f, talk), 0, 0.001f) << talk;
+}
+
+// Every animation drawn at four moments, one column each: each moment shows the seller, and each
+// animation changes the picture as it plays.
+TEST_F(SellerSkeletonTest, EveryAnimationDrawsAndMoves)
+{
+    engine::Director& director = engine::Director::getInstance();
+    director.setFrameSize({1920, 1280});
+    director.setDesignResolutionSize(480, 320, engine::ResolutionPolicy::FixedHeight);
+    target = engine::SdlRenderer::createOffscreen(1920, 1280);
+    ASSERT_NE(target, nullptr);
+    director.setRenderer(target.get());
+
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(engine::LayerColor::create({122, 76, 39, 255}, 480, 320));
+    constexpr int kMoments = 4;
+    constexpr float kCellWidth = 80, kCellHeight = 80, kShown = 0.5f;  // half size, to fit four rows
+    for (int column = 0; column < static_cast<int>(std::size(kAnimations)); ++column) {
+        for (int row = 0; row < kMoments; ++row) {
+            SkeletonAnimation* seller = load();
+            ASSERT_NE(seller, nullptr);
+            seller->setAnimation(0, kAnimations[column].name, true);
+            const float duration = seller->getSkeletonData().findAnimation(kAnimations[column].name)->duration;
+            seller->update(duration * (row + 0.5f) / kMoments);
+            seller->setScale(kShown);
+            seller->setPosition({kCellWidth * (column + 0.5f), 320 - kCellHeight * (row + 1) + 1});
+            scene->addChild(seller);
+        }
+    }
+    runScene(scene);
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> frame(target->readPixels(), SDL_FreeSurface);
+    ASSERT_NE(frame, nullptr);
+    if (const char* path = std::getenv("QZ_SELLER_CONTACT_SHEET")) target->saveScreenshot(path);
+
+    const auto cellPixels = [&](int column, int row) {
+        std::vector<uint32_t> pixels;
+        const int x0 = static_cast<int>(kCellWidth * column * 4), y0 = static_cast<int>(kCellHeight * row * 4);
+        for (int y = y0; y < y0 + static_cast<int>(kCellHeight * 4); y += 2) {
+            const auto* line = static_cast<const uint32_t*>(frame->pixels) + static_cast<std::ptrdiff_t>(y) * frame->pitch / 4;
+            for (int x = x0; x < x0 + static_cast<int>(kCellWidth * 4); x += 2) pixels.push_back(line[x]);
+        }
+        return pixels;
+    };
+    const uint32_t background = static_cast<const uint32_t*>(frame->pixels)[2];
+    for (int column = 0; column < static_cast<int>(std::size(kAnimations)); ++column) {
+        SCOPED_TRACE(kAnimations[column].name);
+        std::vector<std::vector<uint32_t>> moments;
+        for (int row = 0; row < kMoments; ++row) {
+            moments.push_back(cellPixels(column, row));
+            std::size_t drawn = 0;
+            for (const uint32_t p : moments.back()) drawn += p != background;
+            EXPECT_GT(drawn, moments.back().size() / 8) << "moment " << row << ": the seller fills a good part of his cell";
+        }
+        std::size_t changed = 0;
+        for (std::size_t i = 0; i < moments[0].size(); ++i) changed += moments[0][i] != moments[1][i] || moments[0][i] != moments[2][i];
+        EXPECT_GT(changed, moments[0].size() / 100) << "the animation does not move";
+    }
+}
+
+} // namespace

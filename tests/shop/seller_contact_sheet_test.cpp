@@ -1,0 +1,184 @@
+// The seller's skeleton as the shop loads it: his six animations by name, every part's picture on
+// its page, about 150 units tall with his feet at the origin, the looping animations joining up, and every
+// animation moving when drawn. The six are drawn at six moments each into one contact sheet
+// (build/screenshots/shop/seller-contact-sheet.png) to look at.
+#include <SDL.h>
+
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/shop/ShopScene.h"
+#include "engine/core/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/text/TextModule.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::SkeletonAnimation;
+
+struct SellerAnimation {
+    const char* name;
+    bool loops;  // the shop plays it looping
+};
+constexpr SellerAnimation kAnimations[] = {{"hi", true}, {"talk", true}, {"wait", false},
+                                           {"blink", true}, {"happy", false}, {"sad", false}};
+constexpr int kMoments = 6;
+
+class SellerSkeletonTest : public enginetest::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        checkLeaks = false;  // the skeleton files stay in their shared cache
+        engine::FileUtils& files = engine::FileUtils::getInstance();
+        files.setResourceRoot(QZ_RESOURCE_DIR);
+        files.setSearchPaths({"spine", "sound", "ccb", "font", "particles", "resources-ipadhd"});
+    }
+    void TearDown() override
+    {
+        EngineTest::TearDown();  // textures go while their renderer still lives
+        if (engine::text::isInstalled()) engine::text::uninstall();
+        target.reset();
+    }
+
+    static SkeletonAnimation* load()
+    {
+        return SkeletonAnimation::createWithFile("spine/seller.json", "seller.atlas", ShopScene::kSellerScale);
+    }
+
+    std::unique_ptr<engine::SdlRenderer> target;
+};
+
+TEST_F(SellerSkeletonTest, LoadsWithTheSixAnimationsEveryPartOnItsPageAndStandsAbout150Tall)
+{
+    SkeletonAnimation* seller = load();
+    ASSERT_NE(seller, nullptr) << "spine/seller.json with seller.atlas";
+    const engine::SkeletonData& data = seller->getSkeletonData();
+    for (const SellerAnimation& animation : kAnimations) {
+        const engine::AnimationData* found = data.findAnimation(animation.name);
+        ASSERT_NE(found, nullptr) << animation.name;
+        EXPECT_GT(found->duration, 0) << animation.name;
+        EXPECT_FALSE(found->boneTimelines.empty() && found->attachmentTimelines.empty()) << animation.name << " moves something";
+    }
+    for (const engine::SlotData& slot : data.slots) {
+        for (const engine::RegionAttachmentData& attachment : slot.attachments) {
+            EXPECT_NE(attachment.texture, nullptr) << slot.name << "/" << attachment.name;
+        }
+    }
+    EXPECT_NEAR(seller->getContentSize().height, 150, 20) << "a seller about 150 units tall at the shop's scale";
+    EXPECT_FALSE(logged("seller")) << "the files read without complaint";
+}
+
+TEST_F(SellerSkeletonTest, TheLoopingAnimationsEndWhereTheyBegin)
+{
+    SkeletonAnimation* seller = load();
+    ASSERT_NE(seller, nullptr);
+    engine::RefPtr<SkeletonAnimation> keep(seller);
+    const engine::SkeletonData& data = seller->getSkeletonData();
+    for (const SellerAnimation& animation : kAnimations) {
+        if (!animation.loops) continue;
+        SCOPED_TRACE(animation.name);
+        const float duration = data.findAnimation(animation.name)->duration;
+        auto snapshot = [&] {
+            std::vector<float> values;
+            for (const engine::BoneData& bone : data.bones) {
+                const engine::SkeletonBoneView view = seller->findBone(bone.name);
+                values.insert(values.end(), {view.x(), view.y(), view.rotation()});
+            }
+            return values;
+        };
+        seller->setAnimation(0, animation.name, true);
+        seller->update(0);
+        const std::vector<float> start = snapshot();
+        seller->update(duration);
+        const std::vector<float> end = snapshot();
+        for (std::size_t i = 0; i < start.size(); ++i) EXPECT_NEAR(end[i], start[i], 0.05f) << "value " << i;
+    }
+}
+
+// One row per animation, six moments across: each moment shows the seller, each animation
+// changes the picture as it plays.
+TEST_F(SellerSkeletonTest, EveryAnimationDrawsAndMovesOnTheContactSheet)
+{
+    // Cells of 90 x 175 units hold the 150-unit seller with his arms up; two pixels a unit.
+    constexpr float kScale = 2;
+    constexpr int kPixelWidth = static_cast<int>(90 * kMoments * kScale), kPixelHeight = static_cast<int>(175 * 6 * kScale);
+    constexpr float kCellWidth = kPixelWidth / kScale / kMoments, kCellHeight = kPixelHeight / kScale / 6;
+    engine::Director& director = engine::Director::getInstance();
+    director.setFrameSize({kPixelWidth, kPixelHeight});
+    director.setDesignResolutionSize(kPixelWidth / kScale, kPixelHeight / kScale, engine::ResolutionPolicy::FixedHeight);
+    target = engine::SdlRenderer::createOffscreen(kPixelWidth, kPixelHeight);
+    ASSERT_NE(target, nullptr);
+    director.setRenderer(target.get());
+    engine::text::install();
+
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(engine::LayerColor::create({122, 76, 39, 255}, kPixelWidth / kScale, kPixelHeight / kScale));
+    const float top = kPixelHeight / kScale;
+    for (int row = 0; row < 6; ++row) {
+        const SellerAnimation& animation = kAnimations[row];
+        engine::Label* name = engine::Label::create(animation.name, "font/Marker Felt.ttf", 14);
+        name->setAnchorPoint({0, 1});
+        name->setPosition({4, top - kCellHeight * static_cast<float>(row) - 2});
+        scene->addChild(name, 1);
+        for (int column = 0; column < kMoments; ++column) {
+            SkeletonAnimation* seller = load();
+            ASSERT_NE(seller, nullptr);
+            seller->setAnimation(0, animation.name, animation.loops);
+            const float duration = seller->getSkeletonData().findAnimation(animation.name)->duration;
+            seller->update(duration * static_cast<float>(column) / kMoments + 0.02f);
+            seller->setPosition({kCellWidth * (static_cast<float>(column) + 0.5f), top - kCellHeight * static_cast<float>(row + 1) + 6});
+            scene->addChild(seller);
+        }
+    }
+    runScene(scene);
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> frame(target->readPixels(), SDL_FreeSurface);
+    ASSERT_NE(frame, nullptr);
+    const std::filesystem::path folder = std::filesystem::path(QZ_SCREENSHOT_DIR) / "shop";
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "seller-contact-sheet.png").string();
+    ASSERT_TRUE(target->saveScreenshot(path)) << path;
+    std::cout << "seller contact sheet: " << path << std::endl;
+
+    const auto cellPixels = [&](int column, int row) {
+        std::vector<uint32_t> pixels;
+        const int x0 = static_cast<int>(kCellWidth * static_cast<float>(column) * kScale);
+        const int y0 = static_cast<int>(kCellHeight * static_cast<float>(row) * kScale);
+        // Below the row's name, so that only the seller counts.
+        for (int y = y0 + static_cast<int>(20 * kScale); y < y0 + static_cast<int>(kCellHeight * kScale); y += 2) {
+            const auto* line = static_cast<const uint32_t*>(frame->pixels) + static_cast<std::ptrdiff_t>(y) * frame->pitch / 4;
+            for (int x = x0; x < x0 + static_cast<int>(kCellWidth * kScale); x += 2) pixels.push_back(line[x]);
+        }
+        return pixels;
+    };
+    const uint32_t background = static_cast<const uint32_t*>(frame->pixels)[frame->pitch / 4 * (frame->h - 2) + frame->w - 2];
+    for (int row = 0; row < 6; ++row) {
+        SCOPED_TRACE(kAnimations[row].name);
+        std::vector<std::vector<uint32_t>> moments;
+        for (int column = 0; column < kMoments; ++column) {
+            moments.push_back(cellPixels(column, row));
+            std::size_t drawn = 0;
+            for (const uint32_t p : moments.back()) drawn += p != background;
+            EXPECT_GT(drawn, moments.back().size() / 10) << "moment " << column << " shows the seller";
+        }
+        std::size_t changed = 0;
+        for (std::size_t i = 0; i < moments[0].size(); ++i) {
+            bool differs = false;
+            for (int column = 1; column < kMoments; ++column) differs = differs || moments[0][i] != moments[static_cast<std::size_t>(column)][i];
+            changed += differs;
+        }
+        EXPECT_GT(changed, moments[0].size() / 200) << "the animation does not move";
+    }
+}
+
+} // namespace
