@@ -230,7 +230,7 @@ int main(int argc, char** argv)
     benchmark::ConsoleReporter display(benchsupport::alternatingDisplayOptions());
     // The frame and its limit in turns, seven rounds: their medians give the ratio.
     const auto medians = benchsupport::runAlternating(display, "BM_EngineFrame", "BM_FlatLoop", 7);
-    benchmark::RunSpecifiedBenchmarks(&display, "^BM_LoadSceneFile200$");
+    benchmark::RunSpecifiedBenchmarks(&display, "^BM_LoadSceneFile200");
     const auto engine = medians.find("BM_EngineFrame");
     const auto flat = medians.find("BM_FlatLoop");
     if (engine != medians.end() && flat != medians.end() && flat->second.realTime > 0) {
