@@ -1,11 +1,10 @@
 #include "Classes/app/SplashScenes.h"
 
-#include "Classes/core/ScreenFit.h"
 #include "Classes/core/GameTypes.h"
+#include "Classes/core/ScreenFit.h"
 #include "Classes/host/ProjectUtils.h"
-#include "engine/base/AssetProblems.h"
 #include "engine/assets/SpriteFrameCache.h"
-#include "engine/base/Log.h"
+#include "engine/base/AssetProblems.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "foundation/SceneFileUtils.h"

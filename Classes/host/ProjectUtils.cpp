@@ -4,8 +4,8 @@
 
 #include "Classes/core/GameConfig.h"
 #include "Classes/host/UtilHelper.h"
-#include "engine/base/AssetProblems.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/AssetProblems.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 #include "engine/core/Director.h"

@@ -10,8 +10,8 @@
 #include <sstream>
 #include <utility>
 
-#include "engine/base/AssetProblems.h"
 #include "engine/assets/Base64.h"
+#include "engine/base/AssetProblems.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 #include "engine/platform/FileUtils.h"

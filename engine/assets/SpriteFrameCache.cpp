@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <optional>
 
-#include "engine/base/AssetProblems.h"
 #include "engine/assets/PropertyList.h"
 #include "engine/assets/SheetGeometry.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/assets/TextureCache.h"
+#include "engine/base/AssetProblems.h"
 #include "engine/base/Log.h"
 #include "engine/base/NumberRange.h"
 #include "engine/base/Value.h"

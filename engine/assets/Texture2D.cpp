@@ -3,8 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "engine/base/AssetProblems.h"
 #include "engine/assets/PngHeader.h"
+#include "engine/base/AssetProblems.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 

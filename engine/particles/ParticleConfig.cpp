@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/base/AssetProblems.h"
 #include "engine/assets/Base64.h"
+#include "engine/base/AssetProblems.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/base/AssetProblems.h"
 #include "engine/assets/PropertyList.h"
 #include "engine/assets/Texture2D.h"
+#include "engine/base/AssetProblems.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 #include "engine/particles/ParticleTexture.h"

@@ -1,7 +1,7 @@
 #include "engine/particles/ParticleTexture.h"
 
-#include "engine/base/AssetProblems.h"
 #include "engine/assets/TextureCache.h"
+#include "engine/base/AssetProblems.h"
 #include "engine/base/Log.h"
 #include "engine/particles/EmbeddedImage.h"
 #include "engine/particles/ParticleConfig.h"

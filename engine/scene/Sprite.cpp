@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "engine/base/AssetProblems.h"
 #include "engine/assets/SpriteFrame.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/assets/TextureCache.h"
+#include "engine/base/AssetProblems.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 
