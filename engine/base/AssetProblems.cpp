@@ -29,6 +29,7 @@ void logAssetProblem(const char* format, ...)
         std::vsnprintf(line.data(), line.size() + 1, format, args);
     }
     va_end(args);
+    line = printableText(std::move(line));
     log("%s", line.c_str());
     if (listener()) listener()(line);
 }
