@@ -8,7 +8,9 @@
 #include "engine/assets/SheetGeometry.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/assets/TextureCache.h"
+#include "engine/base/AssetProblems.h"
 #include "engine/base/Log.h"
+#include "engine/base/NumberRange.h"
 #include "engine/base/Value.h"
 #include "engine/platform/FileUtils.h"
 
@@ -17,18 +19,25 @@ namespace engine {
 namespace {
 
 // A number however the sheet wrote it: <integer>, <real> or a numeric <string>.
-std::optional<float> numberFor(const Dictionary& dictionary, const char* key)
+std::optional<double> wideNumberFor(const Dictionary& dictionary, const char* key)
 {
     Ref* value = dictionary.objectForKey(key);
-    if (auto* integer = dynamic_cast<Integer*>(value)) return static_cast<float>(integer->getValue());
-    if (auto* real = dynamic_cast<Double*>(value)) return static_cast<float>(real->getValue());
+    if (auto* integer = dynamic_cast<Integer*>(value)) return integer->getValue();
+    if (auto* real = dynamic_cast<Double*>(value)) return real->getValue();
     if (auto* single = dynamic_cast<Float*>(value)) return single->getValue();
     if (auto* text = dynamic_cast<String*>(value)) {
         char* stop = nullptr;
-        const float number = std::strtof(text->getCString(), &stop);
+        const double number = std::strtod(text->getCString(), &stop);
         if (text->length() > 0 && *stop == '\0') return number;
     }
     return std::nullopt;
+}
+
+// The same as a float; nothing when it is missing or beyond the float range.
+std::optional<float> numberFor(const Dictionary& dictionary, const char* key)
+{
+    const std::optional<double> number = wideNumberFor(dictionary, key);
+    return number ? floatFromNumber(*number) : std::nullopt;
 }
 
 bool flagFor(const Dictionary& dictionary, const char* key)
@@ -113,10 +122,13 @@ std::optional<std::string> readFormat3(const Dictionary& entry, FrameGeometry& o
     return std::nullopt;
 }
 
-int sheetFormat(const Dictionary* metadata)
+// The metadata's "format" (0 without metadata); nothing when it is not a whole number an int holds.
+std::optional<int> sheetFormat(const Dictionary* metadata)
 {
-    if (!metadata) return 0;
-    return static_cast<int>(numberFor(*metadata, "format").value_or(0));
+    if (!metadata || !metadata->objectForKey("format")) return 0;
+    const std::optional<double> number = wideNumberFor(*metadata, "format");
+    if (!number || *number != std::floor(*number)) return std::nullopt;
+    return intFromNumber(*number);
 }
 
 // The sheet's texture file: named by the metadata, or the sheet's own name with ".png".
@@ -163,7 +175,7 @@ bool SpriteFrameCache::loadSheet(const std::string& plist, Texture2D* texture, b
     const std::string key = sheetKey(plist);
     if (framesBySheet_.count(key) > 0) return true;
     if (textureGiven && !texture) {
-        log("engine: sprite sheet %s: no texture given", key.c_str());
+        logAssetProblem("engine: sprite sheet %s: no texture given", key.c_str());
         return false;
     }
     Dictionary* sheet = PropertyList::readDictionaryFromFile(key);
@@ -177,7 +189,7 @@ bool SpriteFrameCache::loadSheet(const std::string& plist, Texture2D* texture, b
         std::string texturePath = files.fullPathForFilename(FileUtils::directoryOf(key) + textureName);
         if (texturePath.empty()) texturePath = files.fullPathForFilename(textureName);
         if (texturePath.empty()) {
-            log("engine: sprite sheet %s: texture %s not found", key.c_str(), textureName.c_str());
+            logAssetProblem("engine: sprite sheet %s: texture %s not found", key.c_str(), textureName.c_str());
             return false;
         }
         texture = TextureCache::getInstance().addImage(texturePath);
@@ -191,21 +203,23 @@ void SpriteFrameCache::addFramesFromSheet(const Dictionary& sheet, Texture2D* te
 {
     framesBySheet_[key];  // loaded, even when no frame survives
     const auto* metadata = sheet.objectForKeyAs<Dictionary>("metadata");
-    const int format = sheetFormat(metadata);
-    if (format < 0 || format > 3) {
-        log("engine: sprite sheet %s: unsupported format %d", key.c_str(), format);
+    const std::optional<int> readFormat = sheetFormat(metadata);
+    if (!readFormat || *readFormat < 0 || *readFormat > 3) {
+        if (readFormat) logAssetProblem("engine: sprite sheet %s: unsupported format %d", key.c_str(), *readFormat);
+        else logAssetProblem("engine: sprite sheet %s: the metadata's format is not a whole number", key.c_str());
         return;
     }
+    const int format = *readFormat;
     const auto* frames = sheet.objectForKeyAs<Dictionary>("frames");
     if (!frames) {
-        log("engine: sprite sheet %s: no frames dictionary", key.c_str());
+        logAssetProblem("engine: sprite sheet %s: no frames dictionary", key.c_str());
         return;
     }
 
     for (const auto& [name, value] : frames->stringEntries()) {
         const auto* entry = dynamic_cast<const Dictionary*>(value.get());
         if (!entry) {
-            log("engine: sprite sheet %s: frame %s is not a dictionary; skipped", key.c_str(), name.c_str());
+            logAssetProblem("engine: sprite sheet %s: frame %s is not a dictionary; skipped", key.c_str(), name.c_str());
             continue;
         }
         FrameGeometry geometry;
@@ -213,7 +227,7 @@ void SpriteFrameCache::addFramesFromSheet(const Dictionary& sheet, Texture2D* te
                            : format == 3 ? readFormat3(*entry, geometry)
                                          : readFormat1Or2(*entry, format, geometry);
         if (fault) {
-            log("engine: sprite sheet %s: frame %s: %s; skipped", key.c_str(), name.c_str(), fault->c_str());
+            logAssetProblem("engine: sprite sheet %s: frame %s: %s; skipped", key.c_str(), name.c_str(), fault->c_str());
             continue;
         }
         SpriteFrame* frame = SpriteFrame::create(texture, geometry.rect, geometry.rotated, geometry.offset, geometry.originalSize);

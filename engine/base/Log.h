@@ -1,12 +1,18 @@
 #pragma once
-// The engine's log: one line per call, printf-style. A sink can be installed to capture lines
-// (tests, the desktop host's trace); the default sink writes to stderr.
+// The engine's log: one line per call, printf-style. Bytes that are not printable text (control
+// characters, broken UTF-8) are written as "\xNN", so a line quoting a damaged file stays one line.
+// A sink can be installed to capture lines (tests, the desktop host's trace); the default sink
+// writes to stderr.
 #include <functional>
 #include <string>
 
 namespace engine {
 
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// `text` with control bytes and broken UTF-8 written as "\xNN" (what log does to every line): lines
+// often quote what a damaged file holds, and must stay one line of text whatever it had in it.
+std::string printableText(std::string text);
 
 using LogSink = std::function<void(const std::string& line)>;
 // Installs a sink and returns the previous one. An empty sink restores the default.
