@@ -33,8 +33,8 @@ engine::Scene* ProjectUtils::createScene(int type)
     if (!isSceneType(type)) return nullptr;
     SceneFactory factory = sceneFactories[static_cast<std::size_t>(type)];
     if (!factory) {
-        // A scene this build of the game does not have yet: not a broken asset.
-        engine::log("ProjectUtils: no scene is made for scene type %d", type);
+        // Every scene type has its factory once the application is installed.
+        engine::logAssetProblem("ProjectUtils: no scene is made for scene type %d", type);
         return nullptr;
     }
     engine::Scene* scene = factory();
