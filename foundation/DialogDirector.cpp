@@ -35,6 +35,11 @@ void DialogDirector::forgetDestroyedDialog(Dialog* dialog)
     stack.erase(std::remove(stack.begin(), stack.end(), dialog), stack.end());
 }
 
+void DialogDirector::forgetDestroyedParentScene(engine::Layer* layer)
+{
+    if (sharedInstance && sharedInstance->parentScene_ == layer) sharedInstance->parentScene_ = nullptr;
+}
+
 void DialogDirector::setParentScene(engine::Layer* layer)
 {
     parentScene_ = layer;

@@ -27,6 +27,9 @@ public:
     static void destroySharedDirector();
     // Called by a dialog that is being destroyed: it leaves the stack, wherever it stands.
     static void forgetDestroyedDialog(Dialog* dialog);
+    // Called by a scene that is being destroyed: the director, if there still is one, no longer
+    // opens dialogs over it.
+    static void forgetDestroyedParentScene(engine::Layer* layer);
 
     // The scene that takes over; the dialogs of the previous one are forgotten, not touched.
     void setParentScene(engine::Layer* layer);

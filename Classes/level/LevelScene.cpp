@@ -98,6 +98,7 @@ LevelScene::LevelScene()
 LevelScene::~LevelScene()
 {
     if (instance == this) instance = nullptr;
+    nembrisk::DialogDirector::forgetDestroyedParentScene(this);
 }
 
 bool LevelScene::init()

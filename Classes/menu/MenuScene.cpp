@@ -175,7 +175,8 @@ bool MenuScene::init()
 MenuScene::~MenuScene()
 {
     engine::NotificationCenter::getInstance().removeAllObservers(this);
-    if (dialogDirector_ && dialogDirector_->getParentScene() == this) dialogDirector_->setParentScene(nullptr);
+    // The application may have destroyed the dialog director before the last scene goes.
+    nembrisk::DialogDirector::forgetDestroyedParentScene(this);
 }
 
 bool MenuScene::onAssignMember(engine::Ref* target, const char* memberName, engine::Node* node)

@@ -181,6 +181,7 @@ ShopScene::ShopScene() = default;
 ShopScene::~ShopScene()
 {
     engine::NotificationCenter::getInstance().removeAllObservers(this);
+    nembrisk::DialogDirector::forgetDestroyedParentScene(this);
 }
 
 bool ShopScene::init()

@@ -243,6 +243,17 @@ TEST_F(DialogDirectorTest, WithoutAParentSceneNothingOpens)
     EXPECT_TRUE(logged("no parent scene"));
 }
 
+TEST_F(DialogDirectorTest, AParentSceneThatIsDestroyedIsForgottenWithOrWithoutADirector)
+{
+    nembrisk::DialogDirector::forgetDestroyedParentScene(nullptr);
+    EXPECT_EQ(director()->getParentScene(), parent) << "another scene going leaves the parent alone";
+    nembrisk::DialogDirector::forgetDestroyedParentScene(parent);
+    EXPECT_EQ(director()->getParentScene(), nullptr);
+    nembrisk::DialogDirector::destroySharedDirector();
+    // The last scene goes after the application has destroyed the director: nothing to touch.
+    nembrisk::DialogDirector::forgetDestroyedParentScene(parent);
+}
+
 struct WindowCase {
     int wide, high;
 };
