@@ -4,6 +4,7 @@
 #include "Classes/core/GameTypes.h"
 #include "Classes/host/ProjectUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "foundation/SceneFileUtils.h"
@@ -13,10 +14,21 @@ namespace {
 constexpr float kSplashSeconds = 3.0f;
 constexpr const char* kSpriteSheets[] = {"general-sheet.plist", "level-sheet.plist", "explosion-sheet.plist", "scenery-sheet.plist"};
 
+// The splash's scene from its file. When the file is missing or broken (the reader has logged
+// why), or builds some other class, a blank splash of the right class stands in: its timer still
+// moves the game on, and the game splash still loads the sheets.
+template <class Splash>
 engine::Scene* openTaggedScene(const char* file, SCENE_TYPE type)
 {
     engine::Scene* scene = nembrisk::SceneFileUtils::sharedUtils()->openScene(file);
-    if (scene) scene->setTag(type);
+    const bool built = scene && scene->getChildrenCount() == 1 && dynamic_cast<Splash*>(scene->getChildren().front());
+    if (!built) {
+        engine::log("%s: %s; a blank splash stands in", file, scene ? "the scene file builds no splash" : "the scene file did not load");
+        scene = engine::Scene::create();
+        if (!scene) return nullptr;
+        scene->addChild(Splash::create());
+    }
+    scene->setTag(type);
     return scene;
 }
 
@@ -24,7 +36,7 @@ engine::Scene* openTaggedScene(const char* file, SCENE_TYPE type)
 
 engine::Scene* CompanySplashScene::scene()
 {
-    return openTaggedScene("CompanySplashScene", SCENE_COMPANY_SPLASH);
+    return openTaggedScene<CompanySplashScene>("CompanySplashScene", SCENE_COMPANY_SPLASH);
 }
 
 void CompanySplashScene::onEnter()
@@ -41,7 +53,7 @@ void CompanySplashScene::nextScene(float)
 
 engine::Scene* GameSplashScene::scene()
 {
-    return openTaggedScene("GameSplashScene", SCENE_GAME_SPLASH);
+    return openTaggedScene<GameSplashScene>("GameSplashScene", SCENE_GAME_SPLASH);
 }
 
 void GameSplashScene::loadSpriteSheets()

@@ -9,6 +9,7 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/base/Log.h"
+#include "engine/base/NumberRange.h"
 #include "engine/base/Value.h"
 #include "engine/platform/FileUtils.h"
 
@@ -17,18 +18,25 @@ namespace engine {
 namespace {
 
 // A number however the sheet wrote it: <integer>, <real> or a numeric <string>.
-std::optional<float> numberFor(const Dictionary& dictionary, const char* key)
+std::optional<double> wideNumberFor(const Dictionary& dictionary, const char* key)
 {
     Ref* value = dictionary.objectForKey(key);
-    if (auto* integer = dynamic_cast<Integer*>(value)) return static_cast<float>(integer->getValue());
-    if (auto* real = dynamic_cast<Double*>(value)) return static_cast<float>(real->getValue());
+    if (auto* integer = dynamic_cast<Integer*>(value)) return integer->getValue();
+    if (auto* real = dynamic_cast<Double*>(value)) return real->getValue();
     if (auto* single = dynamic_cast<Float*>(value)) return single->getValue();
     if (auto* text = dynamic_cast<String*>(value)) {
         char* stop = nullptr;
-        const float number = std::strtof(text->getCString(), &stop);
+        const double number = std::strtod(text->getCString(), &stop);
         if (text->length() > 0 && *stop == '\0') return number;
     }
     return std::nullopt;
+}
+
+// The same as a float; nothing when it is missing or beyond the float range.
+std::optional<float> numberFor(const Dictionary& dictionary, const char* key)
+{
+    const std::optional<double> number = wideNumberFor(dictionary, key);
+    return number ? floatFromNumber(*number) : std::nullopt;
 }
 
 bool flagFor(const Dictionary& dictionary, const char* key)
@@ -113,10 +121,13 @@ std::optional<std::string> readFormat3(const Dictionary& entry, FrameGeometry& o
     return std::nullopt;
 }
 
-int sheetFormat(const Dictionary* metadata)
+// The metadata's "format" (0 without metadata); nothing when it is not a whole number an int holds.
+std::optional<int> sheetFormat(const Dictionary* metadata)
 {
-    if (!metadata) return 0;
-    return static_cast<int>(numberFor(*metadata, "format").value_or(0));
+    if (!metadata || !metadata->objectForKey("format")) return 0;
+    const std::optional<double> number = wideNumberFor(*metadata, "format");
+    if (!number || *number != std::floor(*number)) return std::nullopt;
+    return intFromNumber(*number);
 }
 
 // The sheet's texture file: named by the metadata, or the sheet's own name with ".png".
@@ -191,11 +202,13 @@ void SpriteFrameCache::addFramesFromSheet(const Dictionary& sheet, Texture2D* te
 {
     framesBySheet_[key];  // loaded, even when no frame survives
     const auto* metadata = sheet.objectForKeyAs<Dictionary>("metadata");
-    const int format = sheetFormat(metadata);
-    if (format < 0 || format > 3) {
-        log("engine: sprite sheet %s: unsupported format %d", key.c_str(), format);
+    const std::optional<int> readFormat = sheetFormat(metadata);
+    if (!readFormat || *readFormat < 0 || *readFormat > 3) {
+        if (readFormat) log("engine: sprite sheet %s: unsupported format %d", key.c_str(), *readFormat);
+        else log("engine: sprite sheet %s: the metadata's format is not a whole number", key.c_str());
         return;
     }
+    const int format = *readFormat;
     const auto* frames = sheet.objectForKeyAs<Dictionary>("frames");
     if (!frames) {
         log("engine: sprite sheet %s: no frames dictionary", key.c_str());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <utility>
@@ -133,9 +134,15 @@ bool isInt(const json& value)
     return value.is_number_integer() && value.get<long long>() >= INT_MIN && value.get<long long>() <= INT_MAX;
 }
 
+// A number the reader can hold in a float: a double beyond the float range would not convert.
+bool isFloat(const json& value)
+{
+    return value.is_number() && !(std::fabs(value.get<double>()) > FLT_MAX);
+}
+
 bool isNumberPair(const json& value)
 {
-    return value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number();
+    return value.is_array() && value.size() == 2 && isFloat(value[0]) && isFloat(value[1]);
 }
 
 std::string inQuotes(std::string_view text) { return std::string("'").append(text).append("'"); }
@@ -261,6 +268,7 @@ private:
             break;
         case PropertyType::Number:
             if (!value.is_number()) error(name + " must be a number", path);
+            else if (!isFloat(value)) error(name + " is out of range", path);
             break;
         case PropertyType::Boolean:
             if (!value.is_boolean()) error(name + " must be true or false", path);
@@ -292,7 +300,7 @@ private:
             }
             break;
         case PropertyType::Scale:
-            if (!value.is_number() && !isNumberPair(value)) error(name + " must be a number or [sx, sy]", path);
+            if (!isFloat(value) && !isNumberPair(value)) error(name + " must be a number or [sx, sy]", path);
             break;
         case PropertyType::Color:
             if (!parseSceneColor(value)) error(name + " must be \"#RRGGBB\" or [r, g, b] of 0-255", path);
@@ -372,7 +380,10 @@ const std::vector<std::string>& sceneStructuralKeys()
 
 std::optional<SceneCoordinate> parseSceneCoordinate(const json& value)
 {
-    if (value.is_number()) return SceneCoordinate{0, value.get<float>()};
+    if (value.is_number()) {
+        if (!isFloat(value)) return std::nullopt;
+        return SceneCoordinate{0, value.get<float>()};
+    }
     if (!value.is_string()) return std::nullopt;
     const std::string_view text = value.get_ref<const std::string&>();
     const std::size_t percentSign = text.find('%');
@@ -415,13 +426,51 @@ std::optional<unsigned> parseControlState(std::string_view name) { return findFl
 
 std::optional<unsigned> parseControlEvent(std::string_view name) { return findFlag(kControlEvents, name); }
 
+namespace {
+
+// The deepest nesting of arrays and objects in JSON text, counted without parsing it; stops
+// counting past `limit`. Brackets inside strings do not count.
+int nestingDepth(std::string_view text, int limit)
+{
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit) break;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+} // namespace
+
 std::optional<SceneProblem> parseSceneText(const std::string& text, json& document)
 {
+    document = json();
+    // The reader and the checks walk the tree recursively: a bound keeps them off the stack's end.
+    if (nestingDepth(text, kSceneMaxNesting) > kSceneMaxNesting)
+        return SceneProblem{"nested deeper than " + std::to_string(kSceneMaxNesting) + " levels", "$", true};
     try {
         document = json::parse(text);
     } catch (const json::parse_error& error) {
         document = json();
         return SceneProblem{"not valid JSON (byte " + std::to_string(error.byte) + ")", "$", true};
+    } catch (const json::exception& error) {
+        // Well-formed text the library still refuses, such as a number beyond a double's range.
+        document = json();
+        return SceneProblem{std::string("not readable JSON (") + error.what() + ")", "$", true};
     }
     return std::nullopt;
 }

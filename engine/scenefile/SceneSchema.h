@@ -17,6 +17,9 @@ namespace engine {
 
 constexpr int kSceneFormatVersion = 1;
 constexpr const char* kSceneFileExtension = ".scene";
+// The deepest nesting of JSON arrays and objects a scene file may have (each node level takes two:
+// the node and its "children"), the same bound as property lists.
+constexpr int kSceneMaxNesting = 256;
 
 enum class PropertyType {
     Integer,

@@ -1,10 +1,13 @@
 #include "engine/skeleton/SkeletonAtlas.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 #include "engine/assets/Texture2D.h"
 #include "engine/assets/TextureCache.h"
+#include "engine/base/NumberRange.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -19,7 +22,7 @@ std::string_view trimmed(std::string_view s)
     return s.substr(first, last - first + 1);
 }
 
-// "a, b" (or a single value when `count` is 1) into `out`; false when any is not a number.
+// "a, b" (or a single value when `count` is 1) into `out`; false when any is not a finite number.
 bool readNumbers(std::string_view value, float* out, int count)
 {
     const std::string text(value);
@@ -28,7 +31,8 @@ bool readNumbers(std::string_view value, float* out, int count)
         while (*cursor == ' ' || *cursor == '\t' || (i > 0 && *cursor == ',')) ++cursor;
         char* end = nullptr;
         out[i] = std::strtof(cursor, &end);
-        if (end == cursor) return false;
+        // strtof gives infinity for "inf" and for numbers beyond the float range.
+        if (end == cursor || !std::isfinite(out[i])) return false;
         cursor = end;
     }
     while (*cursor == ' ' || *cursor == '\t') ++cursor;
@@ -116,8 +120,9 @@ bool SkeletonAtlas::parse(const std::string& text, std::string& error)
             else if (key == "orig") { region.originalWidth = numbers[0]; region.originalHeight = numbers[1]; has.orig = true; }
             else { region.offsetX = numbers[0]; region.offsetY = numbers[1]; }
         } else if (key == "index") {
-            if (!numbersOrFail(1)) return fail("region '" + region.name + "': index is not a number");
-            region.index = static_cast<int>(numbers[0]);
+            const std::optional<int> index = numbersOrFail(1) && numbers[0] == std::floor(numbers[0]) ? intFromNumber(numbers[0]) : std::nullopt;
+            if (!index) return fail("region '" + region.name + "': index is not a whole number");
+            region.index = *index;
         }
         // Other keys (split, pad, ...) do not concern region attachments.
     }

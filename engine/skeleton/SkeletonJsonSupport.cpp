@@ -1,5 +1,9 @@
 #include "engine/skeleton/SkeletonJsonSupport.h"
 
+#include <optional>
+
+#include "engine/base/NumberRange.h"
+
 namespace engine::skeletonjson {
 
 namespace {
@@ -24,7 +28,9 @@ float number(const Json& object, const char* key, float fallback, const std::str
     const auto found = object.find(key);
     if (found == object.end()) return fallback;
     if (!found->is_number()) fail(where, key, "is not a number");
-    return found->get<float>();
+    const std::optional<float> value = floatFromNumber(found->get<double>());
+    if (!value) fail(where, key, "is out of range");
+    return *value;
 }
 
 std::string text(const Json& object, const char* key, const std::string& fallback, const std::string& where)
@@ -64,12 +70,13 @@ SkeletonCurve curve(const Json& key, const std::string& where)
         fail(where, "curve", "is not linear, stepped or four numbers");
     }
     if (value.is_array()) {
-        if (value.size() != 4 || !std::all_of(value.begin(), value.end(), [](const Json& v) { return v.is_number(); }))
+        if (value.size() != 4 || !std::all_of(value.begin(), value.end(), [](const Json& v) { return v.is_number() && floatFromNumber(v.get<double>()); }))
             fail(where, "curve", "is not four numbers");
         return SkeletonCurve::bezier(value[0].get<float>(), value[1].get<float>(), value[2].get<float>(),
                                      value[3].get<float>());
     }
     if (value.is_number()) {
+        if (!floatFromNumber(value.get<double>())) fail(where, "curve", "is out of range");
         return SkeletonCurve::bezier(value.get<float>(), number(key, "c2", 0, where), number(key, "c3", 1, where),
                                      number(key, "c4", 1, where));
     }

@@ -20,6 +20,7 @@
 #include "engine/scenefile/BaseNodeLoaders.h"
 #include "engine/scenefile/NodeLoaderLibrary.h"
 #include "engine/scenefile/SceneReader.h"
+#include "engine/scenefile/SceneSchema.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -392,6 +393,14 @@ TEST_F(SceneReaderTest, MalformedFilesGiveOneLogLineAndNoNode)
         {R"({"version": 1, "root": {"class": "ControlButton", "titles": {"pressed": "x"}}})", "unknown control state 'pressed'"},
         {R"({"version": 1, "root": {"class": "ControlButton", "selector": {"name": "a", "events": ["tap"]}}})", "unknown control event \"tap\""},
         {R"({"version": 1, "root": {"class": "Node", "children": {"class": "Node"}}})", "'children' must be a list of nodes"},
+        // Numbers beyond a double are well-formed JSON that the library still refuses, wherever they are.
+        {R"({"version": 1e400, "root": {"class": "Node"}})", "not readable JSON"},
+        {R"({"version": 1, "root": {"class": "Node", "rotation": -1e400}})", "not readable JSON"},
+        // Beyond a float: the reader could not hold them.
+        {R"({"version": 1, "root": {"class": "Node", "rotation": 1e300}})", "'rotation' is out of range (at $.root.rotation)"},
+        {R"({"version": 1, "root": {"class": "Node", "position": [1e39, 0]}})", "'position' must be [x, y] of numbers"},
+        {R"({"version": 1, "root": {"class": "Node", "anchor": [0, -1e39]}})", "'anchor' must be [a, b] of numbers"},
+        {R"({"version": 1, "root": {"class": "Node", "scale": 1e39}})", "'scale' must be a number or [sx, sy]"},
         // The fault deep in the tree still refuses the whole file: nothing half-built escapes.
         {R"({"version": 1, "root": {"class": "Layer", "children": [{"class": "Sprite"}, {"class": "Sprite", "children": [{"class": "Label", "fontSize": "big"}]}]}})",
          "'fontSize' must be a number (at $.root.children[1].children[0].fontSize)"},
@@ -406,6 +415,50 @@ TEST_F(SceneReaderTest, MalformedFilesGiveOneLogLineAndNoNode)
         EXPECT_NE(logLines()[0].find(c.problem), std::string::npos) << logLines()[0];
     }
     EXPECT_TRUE(owner->members.empty());
+}
+
+// `depth` nodes, each the only child of the one before.
+std::string nestedNodes(int depth)
+{
+    std::string text = R"({"version": 1, "root": )";
+    for (int i = 0; i < depth; ++i) text += R"({"class": "Node", "tag": )" + std::to_string(i) + R"(, "children": [)";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text + "}";
+}
+
+TEST_F(SceneReaderTest, NestingDeeperThanTheLimitIsRefusedWithOneLineInsteadOfOverflowingTheStack)
+{
+    struct Case {
+        std::string name;
+        std::string text;
+    };
+    const Case cases[] = {
+        // About 600 KB of nodes: the stack of the reader and of the checks would run out.
+        {"deep_nodes", nestedNodes(20000)},
+        // Brackets alone, never a node: the limit counts before anything is parsed.
+        {"deep_arrays", R"({"version": 1, "root": {"class": "Node", "children": )" + std::string(300000, '[') + std::string(300000, ']') + "}}"},
+        {"just_past_the_limit", nestedNodes(kSceneMaxNesting / 2 + 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeScene(c.name, c.text);
+        clearLog();
+        EXPECT_EQ(reader->readNodeGraphFromFile(c.name), nullptr) << "a file nested too deep must give no node";
+        ASSERT_EQ(logLines().size(), 1u) << "one line per refused file";
+        EXPECT_EQ(logLines()[0], "scene file " + c.name + ".scene: nested deeper than 256 levels (at $)");
+    }
+
+    // Brackets inside strings are text, and a tree within the limit is built whole.
+    const int deepest = kSceneMaxNesting / 2 - 1;
+    std::string withBrackets = nestedNodes(deepest);
+    withBrackets.insert(withBrackets.find("\"tag\""), R"("member": {"name": "[[[[{{{{", "target": "root"}, )");
+    writeScene("deep_but_allowed", withBrackets);
+    clearLog();
+    RefPtr<Node> tree = reader->readNodeGraphFromFile("deep_but_allowed");
+    ASSERT_NE(tree.get(), nullptr) << "a tree " << deepest << " nodes deep is within the limit";
+    int levels = 1;
+    for (Node* node = tree.get(); node->getChildrenCount() == 1; node = node->getChildren().front()) ++levels;
+    EXPECT_EQ(levels, deepest) << "every level of the tree is built";
 }
 
 TEST_F(SceneReaderTest, MissingFilesUnregisteredClassesAndUnknownKeys)
