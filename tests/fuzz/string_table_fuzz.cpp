@@ -34,5 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     nembrisk::StringResource::destroySharedInstance();
     fuzz::endInput();
+    fuzz::refreshTextEvery(64);
     return 0;
 }

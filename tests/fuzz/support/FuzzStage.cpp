@@ -43,7 +43,11 @@ const std::string& scratchFolder()
 {
     // Never destroyed: the exit handler that removes the folder still needs its name.
     static const std::string* folder = [] {
-        const std::filesystem::path path = std::filesystem::temp_directory_path() / ("qz-fuzz-" + std::to_string(::getpid()));
+        // Memory-backed where there is such a folder: the settings store syncs every save to disk.
+        std::error_code ignored;
+        const std::filesystem::path base =
+            std::filesystem::is_directory("/dev/shm", ignored) ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+        const std::filesystem::path path = base / ("qz-fuzz-" + std::to_string(::getpid()));
         std::filesystem::create_directories(path);
         auto* name = new std::string(path.string());
         std::atexit(removeScratchFolder);
@@ -81,6 +85,15 @@ void installText()
     static bool installed = false;
     if (installed) return;
     installed = true;
+    engine::text::install();
+}
+
+void refreshTextEvery(int inputs)
+{
+    static int count = 0;
+    if (++count < inputs) return;
+    count = 0;
+    engine::text::uninstall();
     engine::text::install();
 }
 

@@ -15,6 +15,11 @@ void startEngine();
 // Installs the game's fonts so labels lay out and rasterise their text.
 void installText();
 
+// Every `inputs` calls, closes and reopens the fonts, dropping every cached text image. Labels keep
+// their images for 600 frames after they were last drawn; an input runs only a few frames, so
+// without this the images of thousands of inputs' labels would pile up. Call it between inputs.
+void refreshTextEvery(int inputs);
+
 // Runs `frames` frames, 1/60 s of manual clock each, drawing every one.
 void stepFrames(int frames);
 
