@@ -1,5 +1,6 @@
 #include "foundation/Persistence.h"
 
+#include "engine/base/Log.h"
 #include "engine/storage/SettingsStore.h"
 
 namespace nembrisk {
@@ -15,6 +16,18 @@ constexpr const char* kDefaultLanguage = "english";
 
 Persistence::Persistence() : store_(engine::SettingsStore::getInstance()) {}
 
+void Persistence::flushStore()
+{
+    // The store keeps the change in memory and stays dirty, so the next setter's flush saves it
+    // too; the player hears of it once per run of failures, not once per setter.
+    if (store_.flush()) {
+        saveFailing_ = false;
+        return;
+    }
+    if (!saveFailing_) engine::log("Persistence: the settings could not be saved; every change is kept and saved with the next one");
+    saveFailing_ = true;
+}
+
 bool Persistence::readBool(const char* key, bool defaultValue) { return store_.getBoolForKey(key, defaultValue); }
 
 int Persistence::readInteger(const char* key, int defaultValue) { return store_.getIntegerForKey(key, defaultValue); }
@@ -22,13 +35,13 @@ int Persistence::readInteger(const char* key, int defaultValue) { return store_.
 void Persistence::writeBool(const char* key, bool value)
 {
     store_.setBoolForKey(key, value);
-    store_.flush();
+    flushStore();
 }
 
 void Persistence::writeInteger(const char* key, int value)
 {
     store_.setIntegerForKey(key, value);
-    store_.flush();
+    flushStore();
 }
 
 std::string Persistence::getLanguageCode() { return store_.getStringForKey(kLanguageKey, kDefaultLanguage); }
@@ -36,7 +49,7 @@ std::string Persistence::getLanguageCode() { return store_.getStringForKey(kLang
 void Persistence::setLanguageCode(std::string code)
 {
     store_.setStringForKey(kLanguageKey, code);
-    store_.flush();
+    flushStore();
 }
 
 bool Persistence::getSoundEnabled() { return readBool(kSoundKey, true); }

@@ -33,8 +33,13 @@ protected:
     int readInteger(const char* key, int defaultValue);
     void writeBool(const char* key, bool value);
     void writeInteger(const char* key, int value);
+    // Flushes the store; a failure is logged once until a flush succeeds again.
+    void flushStore();
 
     engine::SettingsStore& store_;
+
+private:
+    bool saveFailing_ = false;
 };
 
 } // namespace nembrisk

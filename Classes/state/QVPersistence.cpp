@@ -72,7 +72,7 @@ void QVPersistence::saveCheckpoint()
     store_.setIntegerForKey(kMoneyKey, static_cast<int>(level->getMoney()));
     store_.setIntegerForKey(kDynamiteKey, level->getDynamiteCount());
     store_.setBoolForKey(kCelebrateHighScoreKey, (level->getBitwise() & BIT_NEW_HIGH_SCORE) != 0);
-    store_.flush();
+    flushStore();
 }
 
 void QVPersistence::restoreCheckpoint()

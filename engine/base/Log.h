@@ -1,6 +1,8 @@
 #pragma once
-// The engine's log: one line per call, printf-style. A sink can be installed to capture lines
-// (tests, the desktop host's trace); the default sink writes to stderr.
+// The engine's log: one line per call, printf-style. Bytes that are not printable text (control
+// characters, broken UTF-8) are written as "\xNN", so a line quoting a damaged file stays one line.
+// A sink can be installed to capture lines (tests, the desktop host's trace); the default sink
+// writes to stderr.
 #include <functional>
 #include <string>
 

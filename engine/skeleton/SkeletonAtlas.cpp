@@ -120,8 +120,9 @@ bool SkeletonAtlas::parse(const std::string& text, std::string& error)
             else if (key == "orig") { region.originalWidth = numbers[0]; region.originalHeight = numbers[1]; has.orig = true; }
             else { region.offsetX = numbers[0]; region.offsetY = numbers[1]; }
         } else if (key == "index") {
-            const std::optional<int> index = numbersOrFail(1) && numbers[0] == std::floor(numbers[0]) ? intFromNumber(numbers[0]) : std::nullopt;
-            if (!index) return fail("region '" + region.name + "': index is not a whole number");
+            if (!numbersOrFail(1)) return fail("region '" + region.name + "': index is not a number");
+            const std::optional<int> index = numbers[0] == std::floor(numbers[0]) ? intFromNumber(numbers[0]) : std::nullopt;
+            if (!index) return fail("region '" + region.name + "': index is not a whole number of int range");
             region.index = *index;
         }
         // Other keys (split, pad, ...) do not concern region attachments.

@@ -3,13 +3,16 @@
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -17,6 +20,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/storage/JsonMembers.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -26,10 +30,16 @@ namespace engine {
 namespace {
 
 constexpr const char* kFileName = "settings.json";
+// Settings are a few dozen short entries; anything this large is not ours to read.
+constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
+// More dropped entries than this are counted, not listed.
+constexpr std::size_t kMaxDroppedListed = 8;
+
+using SettingsValue = std::variant<bool, int, float, double, std::string>;
 
 // The type names of the file, in the order of SettingsStore::Value's alternatives.
 constexpr const char* kTypeNames[] = {"bool", "integer", "float", "double", "string"};
-static_assert(std::size(kTypeNames) == std::variant_size_v<std::variant<bool, int, float, double, std::string>>);
+static_assert(std::size(kTypeNames) == std::variant_size_v<SettingsValue>);
 
 // The value of a numeric entry as a double; nothing for bool and string.
 template <class Value>
@@ -85,8 +95,8 @@ bool decodeEntry(const json& entry, Value& out)
     return false;
 }
 
-// The whole file, or nothing with `problem` set.
-std::optional<std::string> readWholeFile(const fs::path& path, std::string& problem)
+// The whole file, or nothing with `problem` set. A file over `cap` bytes is refused unread.
+std::optional<std::string> readWholeFile(const fs::path& path, std::uintmax_t cap, std::string& problem)
 {
     std::error_code error;
     if (!fs::is_regular_file(path, error)) {
@@ -98,7 +108,21 @@ std::optional<std::string> readWholeFile(const fs::path& path, std::string& prob
         problem = std::string("cannot be opened (") + std::strerror(errno) + ")";
         return std::nullopt;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (!error && size > cap) {
+        problem = "is larger than " + std::to_string(cap) + " bytes (" + std::to_string(size) + ")";
+        return std::nullopt;
+    }
+    // Read through a bounded buffer: a file that grows while it is read still stops at the cap.
+    std::string text;
+    char buffer[16384];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > cap) {
+            problem = "is larger than " + std::to_string(cap) + " bytes";
+            return std::nullopt;
+        }
+    }
     if (in.bad()) {
         problem = "cannot be read";
         return std::nullopt;
@@ -106,9 +130,50 @@ std::optional<std::string> readWholeFile(const fs::path& path, std::string& prob
     return text;
 }
 
-// Renames a bad file to "<file>.corrupt-<unix-seconds>" (plus "-2", "-3" ... when that name is taken,
-// so an earlier one is never overwritten). Returns the new name, or empty with `problem` set.
-std::string moveAside(const fs::path& file, std::string& problem)
+// What a file's text holds: every entry that decodes, and what was wrong with the rest.
+struct DecodedFile {
+    std::map<std::string, SettingsValue> values;
+    std::vector<std::string> dropped;  // one description per entry left out
+    std::string damage;                // what is wrong with the file as a whole; empty when nothing
+};
+
+DecodedFile decodeFile(const std::string& text)
+{
+    DecodedFile result;
+    if (text.empty()) {
+        result.damage = "is empty";
+        return result;
+    }
+    const JsonMembers split = splitJsonObjectMembers(text);
+    for (const JsonMemberText& member : split.members) {
+        const json key = json::parse(member.key, nullptr, /*allow_exceptions=*/false);
+        if (!key.is_string()) {
+            result.dropped.push_back("a key that is not valid text: " + std::string(member.key.substr(0, 40)));
+            continue;
+        }
+        const std::string& name = key.get_ref<const std::string&>();
+        const json entry = json::parse(member.value, nullptr, /*allow_exceptions=*/false);
+        SettingsValue value;
+        if (entry.is_discarded()) {
+            result.dropped.push_back("\"" + name + "\": not valid JSON (a number out of range, broken UTF-8, ...)");
+        } else if (!decodeEntry(entry, value)) {
+            result.dropped.push_back("\"" + name + "\": not a {\"type\", \"value\"} entry of a known type with a fitting value");
+        } else {
+            // As in any JSON reader, the last of two entries with one key wins.
+            result.values.insert_or_assign(name, std::move(value));
+        }
+    }
+    if (!split.intact) {
+        result.damage = split.members.empty() ? "is not a JSON object of settings" : "is cut short or damaged after its last complete entry";
+    } else if (!result.dropped.empty()) {
+        result.damage = "has " + std::to_string(result.dropped.size()) + " malformed " + (result.dropped.size() == 1 ? "entry" : "entries");
+    }
+    return result;
+}
+
+// A free name "<file>.corrupt-<unix-seconds>" (plus "-2", "-3" ... when that name is taken, so an
+// earlier one is never overwritten).
+std::string asideName(const fs::path& file)
 {
     const std::string base = file.string() + ".corrupt-" + std::to_string(Clock::current().nowSeconds());
     std::string aside = base;
@@ -116,6 +181,13 @@ std::string moveAside(const fs::path& file, std::string& problem)
     for (int suffix = 2; fs::exists(fs::symlink_status(aside, error)); ++suffix) {
         aside = base + "-" + std::to_string(suffix);
     }
+    return aside;
+}
+
+// Renames a bad file aside. Returns the new name, or empty with `problem` set.
+std::string moveAside(const fs::path& file, std::string& problem)
+{
+    const std::string aside = asideName(file);
     if (::rename(file.c_str(), aside.c_str()) != 0) {
         problem = std::strerror(errno);
         return {};
@@ -123,14 +195,40 @@ std::string moveAside(const fs::path& file, std::string& problem)
     return aside;
 }
 
-// Writes `text` to a new file at `path` and syncs it to the disk.
-bool writeDurably(const fs::path& path, const std::string& text, std::string& problem)
+// Keeps a copy of a bad file beside it, which stays in place until a save replaces it: a second
+// name for the same bytes where the folder allows it, else a copy. Empty with `problem` set.
+std::string copyAside(const fs::path& file, std::string& problem)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const std::string aside = asideName(file);
+    if (::link(file.c_str(), aside.c_str()) == 0) return aside;
+    std::error_code error;
+    if (fs::copy_file(file, aside, error)) return aside;
+    problem = error.message();
+    return {};
+}
+
+// Opens a fresh temporary file for a save: `preferred`, or a unique name beside it when something
+// that cannot be written over sits there. Sets `used` to the file opened; -1 with `problem` set.
+int openTemporary(const fs::path& preferred, std::string& used, std::string& problem)
+{
+    used = preferred.string();
+    int fd = ::open(used.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd >= 0) return fd;
+    const std::string first = std::strerror(errno);
+    std::string unique = preferred.string() + "-XXXXXX";
+    fd = ::mkostemp(unique.data(), O_CLOEXEC);
     if (fd < 0) {
-        problem = std::string("cannot create it: ") + std::strerror(errno);
-        return false;
+        problem = "cannot create it (" + first + ") nor another temporary file (" + std::strerror(errno) + ")";
+        return -1;
     }
+    ::fchmod(fd, 0644);
+    used = unique;
+    return fd;
+}
+
+// Writes `text` to the open file `fd` and syncs it to the disk; closes `fd` either way.
+bool writeDurably(int fd, const std::string& text, std::string& problem)
+{
     const char* cursor = text.data();
     std::size_t remaining = text.size();
     while (remaining > 0) {
@@ -286,55 +384,82 @@ void SettingsStore::reset()
     flushFault_ = FlushFault::None;
 }
 
+// Removes what interrupted saves left: "settings.json.tmp" and the unique "settings.json.tmp-*".
+void SettingsStore::removeLeftoverTemporaries(const fs::path& file)
+{
+    const std::string preferred = file.filename().string() + ".tmp";
+    std::error_code error;
+    for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name != preferred && name.rfind(preferred + "-", 0) != 0) continue;
+        std::error_code removeError;
+        // A directory is not ours to empty: only an empty one goes.
+        if (fs::remove(entry->path(), removeError)) {
+            log("settings: removed %s left by an interrupted save", entry->path().c_str());
+        } else {
+            log("settings: cannot remove %s left by an interrupted save (%s); saves use another temporary file",
+                entry->path().c_str(), removeError ? removeError.message().c_str() : "it is not there any more");
+        }
+    }
+}
+
 void SettingsStore::load()
 {
     values_.clear();
     loaded_ = true;
     dirty_ = false;
+    flushFailing_ = false;
 
     const fs::path file = filePath();
-    const fs::path temporary = file.string() + ".tmp";
     std::error_code error;
-
     // A temporary file only survives a save that died before its rename: the real file is still
     // the last complete one, so the leftover is dropped.
-    if (fs::exists(fs::symlink_status(temporary, error))) {
-        fs::remove(temporary, error);
-        log("settings: removed %s left by an interrupted save", temporary.c_str());
-    }
+    removeLeftoverTemporaries(file);
     if (!fs::exists(fs::symlink_status(file, error))) return;
 
     std::string problem;
-    std::map<std::string, Value> loaded;
-    if (std::optional<std::string> text = readWholeFile(file, problem)) {
-        const json document = json::parse(*text, nullptr, /*allow_exceptions=*/false);
-        if (document.is_discarded()) {
-            problem = text->empty() ? "is empty" : "is not valid JSON (truncated or damaged)";
-        } else if (!document.is_object()) {
-            problem = "is not a JSON object";
-        } else {
-            for (const auto& [key, entry] : document.items()) {
-                Value value;
-                if (!decodeEntry(entry, value)) {
-                    problem = "has a malformed entry \"" + key + "\"";
-                    break;
-                }
-                loaded.emplace(key, std::move(value));
-            }
-        }
+    DecodedFile decoded;
+    if (std::optional<std::string> text = readWholeFile(file, kMaxFileBytes, problem)) {
+        decoded = decodeFile(*text);
+        problem = decoded.damage;
     }
     if (problem.empty()) {
-        values_ = std::move(loaded);
+        values_ = std::move(decoded.values);
         return;
     }
 
-    std::string moveProblem;
-    const std::string aside = moveAside(file, moveProblem);
+    // One line per damaged file, naming the dropped entries.
+    if (!decoded.dropped.empty()) {
+        problem += " (dropped ";
+        for (std::size_t i = 0; i < decoded.dropped.size() && i < kMaxDroppedListed; ++i) problem += (i ? "; " : "") + decoded.dropped[i];
+        if (decoded.dropped.size() > kMaxDroppedListed) problem += "; and " + std::to_string(decoded.dropped.size() - kMaxDroppedListed) + " more";
+        problem += ")";
+    }
+
+    std::string asideProblem;
+    if (!decoded.values.empty()) {
+        // Keep the player's good entries: a copy of the damaged file goes aside, and a clean file
+        // with what survived replaces it at once (if that save fails, the damaged file stays and
+        // the next start recovers the same entries again).
+        const std::string aside = copyAside(file, asideProblem);
+        values_ = std::move(decoded.values);
+        dirty_ = true;
+        if (!aside.empty()) {
+            log("settings: %s %s; kept %zu good entries, a copy of the file is %s", file.c_str(), problem.c_str(), values_.size(), aside.c_str());
+        } else {
+            log("settings: %s %s; kept %zu good entries, no copy of the file could be made (%s)", file.c_str(), problem.c_str(),
+                values_.size(), asideProblem.c_str());
+        }
+        flush();
+        return;
+    }
+
+    const std::string aside = moveAside(file, asideProblem);
     if (!aside.empty()) {
         log("settings: %s %s; moved it to %s and starting from defaults", file.c_str(), problem.c_str(), aside.c_str());
     } else {
         log("settings: %s %s and could not be moved aside (%s); starting from defaults", file.c_str(),
-            problem.c_str(), moveProblem.c_str());
+            problem.c_str(), asideProblem.c_str());
     }
     // The next flush writes a fresh file even if nothing is set.
     dirty_ = true;
@@ -368,19 +493,20 @@ bool SettingsStore::flush()
     if (!dirty_) return true;
 
     const fs::path file = filePath();
-    const fs::path temporary = file.string() + ".tmp";
     std::string problem;
-    if (!writeDurably(temporary, serialize(), problem)) {
-        log("settings: cannot save %s: %s", temporary.c_str(), problem.c_str());
+    std::string temporary;
+    const int fd = openTemporary(file.string() + ".tmp", temporary, problem);
+    if (fd < 0 || !writeDurably(fd, serialize(), problem)) {
+        flushFailed("cannot save " + (temporary.empty() ? file.string() + ".tmp" : temporary) + ": " + problem);
         std::error_code ignored;
-        fs::remove(temporary, ignored);
+        if (fd >= 0) fs::remove(temporary, ignored);
         return false;
     }
     // A crash here leaves the complete old file plus the new temporary one; load drops the latter.
     if (flushFault_ == FlushFault::BeforeRename) return false;
 
     if (::rename(temporary.c_str(), file.c_str()) != 0) {
-        log("settings: cannot replace %s: %s", file.c_str(), std::strerror(errno));
+        flushFailed("cannot replace " + file.string() + ": " + std::strerror(errno));
         std::error_code ignored;
         fs::remove(temporary, ignored);
         return false;
@@ -389,8 +515,18 @@ bool SettingsStore::flush()
     if (!syncFolder(file.parent_path(), problem)) {
         log("settings: saved %s but could not sync its folder: %s", file.c_str(), problem.c_str());
     }
+    if (flushFailing_) log("settings: saved %s again; nothing set meanwhile was lost", file.c_str());
+    flushFailing_ = false;
     dirty_ = false;
     return true;
+}
+
+void SettingsStore::flushFailed(const std::string& why)
+{
+    // Memory keeps every change and stays dirty, so each later flush tries again; one line per
+    // run of failures is enough.
+    if (!flushFailing_) log("settings: %s; the values are kept and the next save tries again", why.c_str());
+    flushFailing_ = true;
 }
 
 } // namespace engine

@@ -8,10 +8,17 @@
 // Types are "bool", "integer", "float", "double" and "string"; numbers are written with enough
 // digits to read back bit-exact.
 //
-// A flush writes "settings.json.tmp", syncs it, renames it over "settings.json" and syncs the
-// folder, so a crash leaves the old or the new file whole. A file that cannot be read or parsed is
-// renamed to "settings.json.corrupt-<unix-seconds>", logged once, and the store starts empty.
+// A flush writes "settings.json.tmp" (or a unique "settings.json.tmp-XXXXXX" when something that
+// cannot be written over sits there), syncs it, renames it over "settings.json" and syncs the
+// folder, so a crash leaves the old or the new file whole. A failed flush is logged once, keeps
+// every value in memory, and the next flush tries again.
+//
+// A damaged file loses only what is damaged: every entry that decodes is kept, each bad one is
+// dropped with a log line, a copy of the file goes to "settings.json.corrupt-<unix-seconds>", and
+// a clean file is saved at once. A file with nothing to keep, one that cannot be read, or one over
+// 1 MiB (refused unread) is renamed there instead, and the store starts empty.
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <variant>
@@ -63,6 +70,8 @@ private:
 
     void ensureLoaded();
     void load();
+    static void removeLeftoverTemporaries(const std::filesystem::path& file);
+    void flushFailed(const std::string& why);
     void set(const std::string& key, Value value);
     const Value* find(const std::string& key);
     std::string serialize() const;
@@ -70,6 +79,7 @@ private:
     std::map<std::string, Value> values_;
     bool loaded_ = false;
     bool dirty_ = false;
+    bool flushFailing_ = false;  // the last flush failed (logged once until one succeeds)
     FlushFault flushFault_ = FlushFault::None;
 };
 

@@ -165,4 +165,56 @@ TEST_F(SpriteFrameCacheTest, GivenTextureIsUsedInsteadOfTheMetadataOne)
     EXPECT_TRUE(logLines().empty());
 }
 
+// A format-0 sheet with one frame "cart.png", whose metadata says `format` and whose frame's x is `x`.
+std::string sheetWith(const std::string& format, const std::string& x)
+{
+    return R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+  <key>frames</key><dict><key>cart.png</key><dict>
+    <key>x</key>)" + x + R"(<key>y</key><integer>2</integer>
+    <key>width</key><integer>20</integer><key>height</key><integer>10</integer>
+  </dict></dict>
+  <key>metadata</key><dict><key>format</key>)" + format + R"(<key>textureFileName</key><string>sheet.png</string></dict>
+</dict></plist>
+)";
+}
+
+TEST_F(SpriteFrameCacheTest, NumbersBeyondAnIntOrAFloatAreRefusedWithOneLineNotCast)
+{
+    struct Case {
+        const char* format;
+        const char* x;
+        const char* logged;  // what the one log line says; empty: the frame loads
+    };
+    const Case cases[] = {
+        {"<integer>0</integer>", "<integer>100</integer>", ""},
+        {"<real>0.0</real>", "<integer>100</integer>", ""},
+        {"<real>1e300</real>", "<integer>100</integer>", "the metadata's format is not a whole number"},
+        {"<real>-3e9</real>", "<integer>100</integer>", "the metadata's format is not a whole number"},
+        {"<integer>99999999999999999999</integer>", "<integer>100</integer>", "the metadata's format is not a whole number"},
+        {"<real>1.5</real>", "<integer>100</integer>", "the metadata's format is not a whole number"},
+        {"<string>nan</string>", "<integer>100</integer>", "the metadata's format is not a whole number"},
+        {"<integer>7</integer>", "<integer>100</integer>", "unsupported format 7"},
+        {"<integer>0</integer>", "<real>1e300</real>", "cart.png"},
+        {"<integer>0</integer>", "<string>-1e39</string>", "cart.png"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " " + c.x);
+        const std::string name = "numbers" + std::to_string(n++) + ".plist";
+        std::ofstream(dataDir() + "/" + name) << sheetWith(c.format, c.x);
+        clearLog();
+        EXPECT_TRUE(cache.addSpriteFramesWithFile(name)) << "the sheet itself is readable";
+        if (std::string(c.logged).empty()) {
+            EXPECT_NE(cache.spriteFrameByName("cart.png"), nullptr);
+            EXPECT_TRUE(logLines().empty());
+        } else {
+            EXPECT_EQ(cache.spriteFrameByName("cart.png"), nullptr) << "nothing is made of an out-of-range number";
+            ASSERT_EQ(logLines().size(), 1u);
+            EXPECT_NE(logLines()[0].find(c.logged), std::string::npos) << logLines()[0];
+        }
+        cache.removeSpriteFramesFromFile(name);
+    }
+}
+
 } // namespace

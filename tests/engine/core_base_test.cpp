@@ -1,5 +1,6 @@
 // Reference counting, the autorelease pool, containers and the manual clock.
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Value.h"
 #include "engine/core/Director.h"
@@ -110,6 +111,35 @@ TEST_F(BaseTest, SearchPathsAreTriedInOrderThenTheRoot)
     EXPECT_EQ(files.readText("b.txt").value_or(""), "root");
     EXPECT_FALSE(files.readText("missing.txt").has_value());
     EXPECT_EQ(files.fullPathForFilename(""), "");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BaseTest, LogLinesEscapeBytesThatAreNotPrintableText)
+{
+    struct Case {
+        std::string quoted;
+        std::string written;
+    };
+    const Case cases[] = {
+        {"plain text", "plain text"},
+        {"caf\xC3\xA9 \xE0\xB8\x97\xE0\xB8\xADง", "caf\xC3\xA9 \xE0\xB8\x97\xE0\xB8\xADง"},  // UTF-8 stays as it is
+        {"two\nlines\r\tand a bell\x07", "two\\x0Alines\\x0D\\x09and a bell\\x07"},
+        {"cut \xE0\xB8", "cut \\xE0\\xB8"},                 // a character cut short
+        {"lone \xBF continuation", "lone \\xBF continuation"},
+        {"overlong \xC0\xAF slash", "overlong \\xC0\\xAF slash"},
+        {"surrogate \xED\xA0\x80", "surrogate \\xED\\xA0\\x80"},
+        {"C1 control \xC2\x85", "C1 control \\xC2\\x85"},
+        {"delete \x7F", "delete \\x7F"},
+    };
+    for (const Case& c : cases) {
+        clearLog();
+        engine::log("file says '%s'", c.quoted.c_str());
+        ASSERT_EQ(logLines().size(), 1u);
+        EXPECT_EQ(logLines()[0], "file says '" + c.written + "'") << "quoting " << c.written;
+    }
 }
 
 } // namespace

@@ -379,6 +379,8 @@ TEST_F(SceneReaderTest, MalformedFilesGiveOneLogLineAndNoNode)
         {R"({"version": 1})", "missing 'root'"},
         {R"({"version": 1, "root": {"tag": 3}})", "missing 'class' (at $.root)"},
         {R"({"version": 1, "root": {"class": "GoldSprite"}})", "unknown class 'GoldSprite' (at $.root.class)"},
+        // What the file says is quoted as printable text: the line stays one line.
+        {R"({"version": 1, "root": {"class": "Go\nld\u0007"}})", "unknown class 'Go\\x0Ald\\x07' (at $.root.class)"},
         {R"({"version": 1, "root": {"class": "Node", "tag": "seven"}})", "'tag' must be an integer (at $.root.tag)"},
         {R"({"version": 1, "root": {"class": "Node", "position": [1]}})", "'position' must be [x, y]"},
         {R"({"version": 1, "root": {"class": "Node", "position": ["50", 0]}})", "bad percentage \"50\" in 'position' (at $.root.position[0])"},

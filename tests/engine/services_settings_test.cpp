@@ -223,3 +223,130 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DamagedFile>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// ---- damage that costs only what is damaged --------------------------------
+
+TEST_F(SettingsStoreTest, OneBadEntryIsDroppedAndLoggedWhileEveryGoodEntryIsKept)
+{
+    const std::string bytes =
+        "{\n"
+        "  \"_highScore\": {\"type\":\"integer\",\"value\":48210},\n"
+        "  \"broken\": {\"type\":\"string\",\"value\":\"caf\xC3\x28 noir\"},\n"  // invalid UTF-8
+        "  \"language\": {\"type\":\"string\",\"value\":\"thai\"},\n"
+        "  \"huge\": {\"type\":\"double\",\"value\":1e400},\n"                   // beyond a double
+        "  \"level\": {\"type\":\"integer\",\"value\":4294967296},\n"            // beyond an int
+        "  \"savedGame\": {\"type\":\"bool\",\"value\":true},\n"
+        "  \"sound\": {\"type\":\"bool\",\"value\":\"yes\"},\n"                  // wrong type
+        "  \"volume\": {\"type\":\"float\",\"value\":0.5}\n"
+        "}\n";
+    write(file(), bytes);
+
+    EXPECT_EQ(store.getIntegerForKey("_highScore"), 48210) << "the high score survives a bad neighbour";
+    EXPECT_EQ(store.getStringForKey("language"), "thai");
+    EXPECT_TRUE(store.getBoolForKey("savedGame", false)) << "the saved game survives";
+    EXPECT_EQ(store.getFloatForKey("volume"), 0.5f);
+    for (const char* dropped : {"broken", "huge", "level", "sound"}) {
+        EXPECT_EQ(store.getStringForKey(dropped, "default"), "default") << dropped << " is dropped";
+        EXPECT_EQ(store.getIntegerForKey(dropped, -1), -1) << dropped << " is dropped";
+    }
+
+    ASSERT_EQ(countLogged("settings:"), 1u) << "one line for the file";
+    EXPECT_EQ(countLogged("has 4 malformed entries"), 1u);
+    for (const char* dropped : {"\"broken\"", "\"huge\"", "\"level\"", "\"sound\""}) EXPECT_EQ(countLogged(dropped), 1u) << dropped;
+    EXPECT_EQ(countLogged(aside().filename().string()), 1u) << "the line names the copy";
+    EXPECT_EQ(read(aside()), bytes) << "the damaged file is kept as it was";
+
+    // The good entries are saved at once: the next start reads a clean file and logs nothing.
+    clearLog();
+    store.reset();
+    EXPECT_EQ(store.getIntegerForKey("_highScore"), 48210);
+    EXPECT_EQ(store.getStringForKey("language"), "thai");
+    EXPECT_TRUE(store.getBoolForKey("savedGame", false));
+    EXPECT_TRUE(logLines().empty()) << (logLines().empty() ? "" : logLines()[0]);
+}
+
+TEST_F(SettingsStoreTest, AFileCutShortKeepsTheEntriesBeforeTheCut)
+{
+    write(file(), "{\n  \"_highScore\": {\"type\":\"integer\",\"value\":900},\n  \"language\": {\"type\":\"string\",\"value\":\"russ");
+    EXPECT_EQ(store.getIntegerForKey("_highScore"), 900);
+    EXPECT_EQ(store.getStringForKey("language", "english"), "english");
+    EXPECT_EQ(countLogged("is cut short or damaged after its last complete entry"), 1u);
+    EXPECT_TRUE(fs::exists(aside()));
+}
+
+TEST_F(SettingsStoreTest, AFileOverOneMebibyteIsRefusedUnreadAndMovedAside)
+{
+    struct Case {
+        const char* name;
+        std::uintmax_t bytes;
+    };
+    // Valid entries padded past the cap still count as too large; 512 MB is made sparse, not written.
+    for (const Case& c : {Case{"just over", 1024 * 1024 + 1}, Case{"512 MB", 512ull * 1024 * 1024}}) {
+        SCOPED_TRACE(c.name);
+        std::string text = "{\"_highScore\": {\"type\":\"integer\",\"value\":7}";
+        write(file(), text + std::string(1024 * 1024 + 1 - text.size() - 1, ' ') + "}");
+        fs::resize_file(file(), c.bytes);
+        clearLog();
+        store.reload();
+        EXPECT_EQ(store.getIntegerForKey("_highScore", -1), -1) << "nothing of the file is read";
+        EXPECT_EQ(countLogged("is larger than 1048576 bytes"), 1u);
+        EXPECT_FALSE(fs::exists(file())) << "the file is moved aside";
+        for (const fs::directory_entry& entry : fs::directory_iterator(dataDir())) {
+            if (entry.path().filename().string().rfind("settings.json.corrupt-", 0) == 0) fs::remove(entry.path());
+        }
+    }
+    store.setIntegerForKey("_highScore", 5);
+    ASSERT_TRUE(store.flush());
+    store.reload();
+    EXPECT_EQ(store.getIntegerForKey("_highScore"), 5);
+}
+
+TEST_F(SettingsStoreTest, ALeftoverTemporaryThatCannotBeRemovedIsLoggedAndSavingStillWorks)
+{
+    fs::create_directories(temporary() / "something");
+    store.setIntegerForKey("gold", 10);
+    EXPECT_EQ(countLogged("cannot remove " + temporary().string()), 1u) << "the line says what is in the way";
+    EXPECT_EQ(countLogged("removed " + temporary().string()), 0u) << "nothing claims it was removed";
+
+    ASSERT_TRUE(store.flush()) << "the save goes through another temporary file";
+    store.setIntegerForKey("gold", 20);
+    ASSERT_TRUE(store.flush());
+    store.reset();
+    EXPECT_EQ(store.getIntegerForKey("gold"), 20);
+    EXPECT_TRUE(fs::is_directory(temporary())) << "the folder in the way is not emptied";
+    for (const fs::directory_entry& entry : fs::directory_iterator(dataDir())) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name == "settings.json" || name == "settings.json.tmp") << "nothing else is left: " << name;
+    }
+}
+
+TEST_F(SettingsStoreTest, AFailedSaveIsLoggedOnceKeepsEveryChangeAndTheNextFlushSavesIt)
+{
+    store.setIntegerForKey("gold", 1);
+    ASSERT_TRUE(store.flush());
+
+    // A folder where the file goes: the rename cannot replace it.
+    fs::remove(file());
+    fs::create_directories(file() / "in-the-way");
+    store.setIntegerForKey("gold", 2);
+    clearLog();
+    EXPECT_FALSE(store.flush()) << "a failed rename is a failed save";
+    store.setStringForKey("language", "turkish");
+    EXPECT_FALSE(store.flush()) << "still failing";
+    EXPECT_FALSE(store.flush()) << "a flush with nothing new set still tries";
+    EXPECT_EQ(countLogged("settings:"), 1u) << "one line for the run of failures";
+    EXPECT_EQ(countLogged("cannot replace " + file().string()), 1u);
+    EXPECT_EQ(store.getIntegerForKey("gold"), 2) << "memory keeps the change";
+
+    fs::remove_all(file());
+    clearLog();
+    ASSERT_TRUE(store.flush()) << "the next flush tries again";
+    EXPECT_EQ(countLogged("saved " + file().string() + " again"), 1u);
+    store.reset();
+    EXPECT_EQ(store.getIntegerForKey("gold"), 2) << "nothing was silently lost";
+    EXPECT_EQ(store.getStringForKey("language"), "turkish");
+}
+
+} // namespace

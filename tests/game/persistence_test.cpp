@@ -1,4 +1,5 @@
 // Settings and the saved game: keys, defaults, flushing and the checkpoint.
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -92,6 +93,39 @@ TEST_F(PersistenceTest, EverySetterWritesItsKeyAndFlushesAtOnce)
         store().reload();
         EXPECT_EQ(store().getBoolForKey(setting.key, setting.defaultValue), !setting.defaultValue) << setting.key;
     }
+}
+
+TEST_F(PersistenceTest, AFailedSaveIsLoggedOnceAndTheNextSetterSavesEveryChangeSinceThen)
+{
+    settings()->setHighScore(100);
+    const std::filesystem::path file = store().filePath();
+    // A folder where the settings file goes: every save fails until it is gone.
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "in-the-way");
+    clearLog();
+    settings()->setHighScore(250);
+    settings()->setLanguageCode("russian");
+    settings()->setSavedGame(true);
+    Level::sharedLevel()->setCurLevel(4);
+    settings()->saveCheckpoint();
+    EXPECT_EQ(countLogged("Persistence: the settings could not be saved"), 1u) << "once for the whole run of failures";
+    EXPECT_EQ(settings()->getHighScore(), 250) << "the game goes on with what it set";
+
+    std::filesystem::remove_all(file);
+    settings()->setSoundEnabled(false);
+    store().reload();  // only what reached the file survives this
+    EXPECT_EQ(settings()->getHighScore(), 250) << "the change made while saving failed was not lost";
+    EXPECT_EQ(settings()->getLanguageCode(), "russian");
+    EXPECT_TRUE(settings()->getSavedGame());
+    EXPECT_EQ(store().getIntegerForKey("level", -1), 4);
+    EXPECT_FALSE(settings()->getSoundEnabled());
+
+    // A later failure is reported again.
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "in-the-way");
+    settings()->setMusicEnabled(false);
+    EXPECT_EQ(countLogged("Persistence: the settings could not be saved"), 2u);
+    std::filesystem::remove_all(file);
 }
 
 TEST_F(PersistenceTest, TheCheckpointHoldsLevelTruncatedMoneyDynamiteAndTheHighScoreBit)

@@ -97,6 +97,14 @@ const MalformedCase kMalformed[] = {
     {"page.png\nr\n  rotate: 180\n  xy: 0, 0\n  size: 1, 1\n", "line 3: region 'r': rotate '180' is not true, false or 90"},
     {"page.png\nr\n  xy: 0, 0\n", "region 'r' has no xy or no size"},
     {"page.png\nr\n  size: 1, 1\n  index: many\n", "line 4: region 'r': index is not a number"},
+    // Numbers an int or a float cannot hold are refused, not cast.
+    {"page.png\nr\n  size: 1, 1\n  index: 3e9\n", "line 4: region 'r': index is not a whole number of int range"},
+    {"page.png\nr\n  size: 1, 1\n  index: -1e30\n", "line 4: region 'r': index is not a whole number of int range"},
+    {"page.png\nr\n  size: 1, 1\n  index: 2.5\n", "line 4: region 'r': index is not a whole number of int range"},
+    {"page.png\nr\n  size: 1, 1\n  index: nan\n", "line 4: region 'r': index is not a number"},
+    {"page.png\nr\n  size: 1, 1\n  index: inf\n", "line 4: region 'r': index is not a number"},
+    {"page.png\nr\n  xy: 1e39, 0\n  size: 1, 1\n", "line 3: region 'r': xy is not two numbers"},
+    {"page.png\nsize: 8, -inf\n", "line 2: page size is not two numbers"},
 };
 
 TEST(SkeletonAtlas, NamesTheLineOfWhatIsMalformed)

@@ -102,6 +102,11 @@ const BadJsonCase kBadJson[] = {
     {"a bad curve",
      R"({ "bones": [ { "name": "a" } ], "animations": { "x": { "bones": { "a": { "rotate": [ { "curve": [1, 2] } ] } } } } })",
      "animation 'x', rotate of bone 'a': 'curve' is not four numbers"},
+    {"a number beyond a double", R"({ "bones": [ { "name": "a", "x": 1e400 } ] })", "malformed: not valid JSON"},
+    {"a number beyond a float", R"({ "bones": [ { "name": "a", "x": -1e39 } ] })", "bone 'a': 'x' is out of range"},
+    {"a curve beyond a float",
+     R"({ "bones": [ { "name": "a" } ], "animations": { "x": { "bones": { "a": { "rotate": [ { "curve": [0, 1e300, 1, 1] } ] } } } } })",
+     "animation 'x', rotate of bone 'a': 'curve' is not four numbers"},
     {"keys that are not a list", R"({ "bones": [ { "name": "a" } ], "animations": { "x": { "bones": { "a": { "rotate": 5 } } } } })",
      "animation 'x', rotate of bone 'a' is not an array of keys"},
 };
