@@ -10,6 +10,7 @@
 // Target: the walk ≤ 2× the limit, 0 allocations per frame.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "Classes/objects/TNTSprite.h"
 #include "Classes/objects/TreasureBagSprite.h"
 #include "alloc_counter.h"
+#include "alternating.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Value.h"
@@ -159,7 +161,21 @@ void BM_LimitPretransformedArrays(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ClawWalkThroughTheChain)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_LimitPretransformedArrays)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ClawWalkThroughTheChain)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LimitPretransformedArrays)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::ConsoleReporter display(benchsupport::alternatingDisplayOptions());
+    // The walk and its limit in turns, nine rounds: their medians give the ratio.
+    const auto medians = benchsupport::runAlternating(display, "BM_ClawWalkThroughTheChain", "BM_LimitPretransformedArrays", 9);
+    const auto walk = medians.find("BM_ClawWalkThroughTheChain");
+    const auto limit = medians.find("BM_LimitPretransformedArrays");
+    if (walk != medians.end() && limit != medians.end() && limit->second.realTime > 0) {
+        std::printf("\nclaw walk %.3f us, limit %.3f us per frame (medians of 9 alternating rounds): %.2fx the limit (target <= 2x)\n",
+                    walk->second.realTime, limit->second.realTime, walk->second.realTime / limit->second.realTime);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

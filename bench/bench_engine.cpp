@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "alloc_counter.h"
+#include "alternating.h"
 #include "engine/actions/Actions.h"
 #include "engine/assets/SpriteFrame.h"
 #include "engine/assets/Texture2D.h"
@@ -217,35 +218,24 @@ void BM_LoadSceneFile200(benchmark::State& state)
     fs::remove_all(folder);
 }
 
-// Keeps the medians so the ratio can be printed beside the figures.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.aggregate_name == "median") medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> medians;  // in the runs' time unit
-};
-
 } // namespace
 
-BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(BM_FlatLoop)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FlatLoop)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadSceneFile200)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto engine = reporter.medians.find("BM_EngineFrame");
-    const auto flat = reporter.medians.find("BM_FlatLoop");
-    if (engine != reporter.medians.end() && flat != reporter.medians.end() && flat->second > 0) {
-        std::printf("\nengine frame %.1f us, flat loop %.1f us: %.2fx the limit (target <= 4x)\n", engine->second,
-                    flat->second, engine->second / flat->second);
+    benchmark::ConsoleReporter display(benchsupport::alternatingDisplayOptions());
+    // The frame and its limit in turns, seven rounds: their medians give the ratio.
+    const auto medians = benchsupport::runAlternating(display, "BM_EngineFrame", "BM_FlatLoop", 7);
+    benchmark::RunSpecifiedBenchmarks(&display, "^BM_LoadSceneFile200");
+    const auto engine = medians.find("BM_EngineFrame");
+    const auto flat = medians.find("BM_FlatLoop");
+    if (engine != medians.end() && flat != medians.end() && flat->second.realTime > 0) {
+        std::printf("\nengine frame %.1f us, flat loop %.1f us (medians of 7 alternating rounds): %.2fx the limit (target <= 4x)\n",
+                    engine->second.realTime, flat->second.realTime, engine->second.realTime / flat->second.realTime);
     }
     benchmark::Shutdown();
     return 0;

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "alloc_counter.h"
+#include "alternating.h"
 #include "Classes/app/GameApplication.h"
 #include "Classes/core/GameTypes.h"
 #include "engine/assets/PropertyList.h"
@@ -314,42 +315,27 @@ void reportStartup()
     Clock::setCurrent(nullptr);
 }
 
-// Keeps the medians so the ratio can be printed beside the figures.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.aggregate_name == "median") {
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-                const auto allocs = run.counters.find("allocs_per_frame");
-                if (allocs != run.counters.end()) allocsPerFrame = allocs->second.value;
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> medians;  // in the runs' time unit
-    double allocsPerFrame = -1;
-};
-
 } // namespace
 
-BENCHMARK(BM_OurRenderer)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(BM_StraightRenderGeometry)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OurRenderer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StraightRenderGeometry)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     reportStartup();
     checkSamePicture();
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto ours = reporter.medians.find("BM_OurRenderer");
-    const auto straight = reporter.medians.find("BM_StraightRenderGeometry");
-    if (ours != reporter.medians.end() && straight != reporter.medians.end() && straight->second > 0) {
-        std::printf("\nour renderer %.2f ms, straight SDL_RenderGeometry %.2f ms per frame: %.3fx the limit (target <= 1.15x); "
-                    "%.1f allocations per steady frame\n",
-                    ours->second, straight->second, ours->second / straight->second, reporter.allocsPerFrame);
+    benchmark::ConsoleReporter display(benchsupport::alternatingDisplayOptions());
+    // Our renderer and its limit in turns, seven rounds: their medians give the ratio.
+    const auto medians = benchsupport::runAlternating(display, "BM_OurRenderer", "BM_StraightRenderGeometry", 7);
+    const auto ours = medians.find("BM_OurRenderer");
+    const auto straight = medians.find("BM_StraightRenderGeometry");
+    if (ours != medians.end() && straight != medians.end() && straight->second.realTime > 0) {
+        const auto allocs = ours->second.counters.find("allocs_per_frame");
+        std::printf("\nour renderer %.2f ms, straight SDL_RenderGeometry %.2f ms per frame (medians of 7 alternating rounds): "
+                    "%.3fx the limit (target <= 1.15x); %.1f allocations per steady frame\n",
+                    ours->second.realTime, straight->second.realTime, ours->second.realTime / straight->second.realTime,
+                    allocs != ours->second.counters.end() ? allocs->second : -1.0);
     }
     benchmark::Shutdown();
     return 0;

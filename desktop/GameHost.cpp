@@ -1,5 +1,6 @@
 #include "desktop/GameHost.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "Classes/app/GameApplication.h"
@@ -8,6 +9,7 @@
 #include "desktop/ResourceRoot.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/audio/SdlMixerAudioPlayer.h"
+#include "engine/base/AssetProblems.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -43,20 +45,36 @@ GameHost::~GameHost() { shutdown(); }
 
 int GameHost::run()
 {
-    if (!start()) {
-        shutdown();
-        return 1;
+    if (options_.strict) {
+        engine::setAssetProblemListener([this](const std::string& line) { strictProblems_.push_back(line); });
     }
-    if (options_.headless) {
-        runHeadless();
-    } else {
-        runWindowed();
-    }
-    for (const ScreenshotRequest& missed : screenshots_.remaining()) {
-        engine::log("screenshot at %.3f s not taken: the run ended at %.3f s", missed.time, gameTime());
+    const bool started = start();
+    if (started && strictProblems_.empty()) {
+        if (options_.headless) {
+            runHeadless();
+        } else {
+            runWindowed();
+        }
+        if (strictProblems_.empty()) {
+            for (const ScreenshotRequest& missed : screenshots_.remaining()) {
+                engine::log("screenshot at %.3f s not taken: the run ended at %.3f s", missed.time, gameTime());
+            }
+        }
     }
     shutdown();
-    return 0;
+    if (options_.strict) engine::setAssetProblemListener({});
+    if (!strictProblems_.empty()) {
+        reportStrictProblems();
+        return kStrictFailureStatus;
+    }
+    return started ? 0 : 1;
+}
+
+void GameHost::reportStrictProblems() const
+{
+    std::fprintf(stderr, "strict: the run ended at %.3f s (frame %llu) on %zu asset problem%s:\n", gameTime(),
+                 static_cast<unsigned long long>(hostFrames_), strictProblems_.size(), strictProblems_.size() == 1 ? "" : "s");
+    for (const std::string& line : strictProblems_) std::fprintf(stderr, "  %s\n", line.c_str());
 }
 
 // ---- set-up and take-down ----------------------------------------------------
@@ -170,6 +188,7 @@ void GameHost::shutdown()
 
 bool GameHost::shouldStop() const
 {
+    if (!strictProblems_.empty()) return true;
     if (engine::Director::getInstance().isEndRequested()) return true;
     if (options_.frames && hostFrames_ >= *options_.frames) return true;
     if (options_.seconds && gameTime() + kTimeSlack >= *options_.seconds) return true;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "desktop/AutoPlayer.h"
 #include "desktop/DrawGate.h"
@@ -30,8 +31,10 @@ public:
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
 
-    // Runs the game to its end; the process exit code.
+    // Runs the game to its end; the process exit code (kStrictFailureStatus when --strict saw a problem).
     int run();
+
+    static constexpr int kStrictFailureStatus = 3;
 
 private:
     // ---- set-up and take-down (GameHost.cpp) --------------------------------
@@ -50,6 +53,8 @@ private:
     void enterForeground();
     void resize(int widthPixels, int heightPixels);
     void takeScreenshotsDue();
+    // --strict: what went wrong, on stderr.
+    void reportStrictProblems() const;
 
     // ---- the loops (HostLoop.cpp) ---------------------------------------------
     void runHeadless();
@@ -80,6 +85,8 @@ private:
     bool started_ = false;
     bool inBackground_ = false;
     uint64_t hostFrames_ = 0;
+    // Asset problems seen by a --strict run, in order.
+    std::vector<std::string> strictProblems_;
 };
 
 } // namespace desktop

@@ -148,6 +148,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args)
             parsed.options.autoplay = true;
             continue;
         }
+        if (arg == "--strict") {
+            parsed.options.strict = true;
+            continue;
+        }
         auto reader = valueOptions().find(arg);
         if (reader == valueOptions().end()) return failure("unknown option '" + arg + "'");
         if (i + 1 >= args.size()) return failure("option " + arg + " needs a value");
@@ -175,6 +179,8 @@ std::string usageText(const std::string& program)
            "  --autoplay             a bot plays: it closes the instructions, shoots at the best catch\n"
            "                         per second of reeling, throws dynamite at slow stones (use with --level)\n"
            "  --screenshot T:FILE    save the frame at game time T as a PNG (repeatable)\n"
+           "  --strict               an asset that fails to load or a scene that cannot be made ends the run\n"
+           "                         after its frame, with a summary on stderr and exit status 3\n"
            "  --help                 this text\n";
 }
 

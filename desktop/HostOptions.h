@@ -15,6 +15,7 @@ struct ScreenshotRequest {
 struct HostOptions {
     bool headless = false;
     bool autoplay = false;   // the bot plays, with taps only
+    bool strict = false;     // an asset that fails to load, or a scene that cannot be made, ends the run
     int windowWidth = 1136;
     int windowHeight = 640;
     std::optional<uint64_t> frames;

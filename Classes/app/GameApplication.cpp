@@ -41,6 +41,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "engine/scenefile/NodeLoaderLibrary.h"
+#include "engine/storage/SettingsStore.h"
 #include "foundation/DialogDirector.h"
 #include "foundation/QuestionDialog.h"
 #include "foundation/StringResource.h"
@@ -143,6 +144,8 @@ bool GameApplication::applicationDidFinishLaunching()
 
 void GameApplication::applicationDidEnterBackground()
 {
+    // A save that failed earlier gets another try before the process may be ended in the background.
+    engine::SettingsStore::getInstance().flush();
     engine::Director::getInstance().stopAnimation();
     engine::AudioPlayer& audio = engine::AudioPlayer::shared();
     audio.pauseBackgroundMusic();

@@ -1,10 +1,10 @@
 #include "Classes/app/SplashScenes.h"
 
-#include "Classes/core/ScreenFit.h"
 #include "Classes/core/GameTypes.h"
+#include "Classes/core/ScreenFit.h"
 #include "Classes/host/ProjectUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
-#include "engine/base/Log.h"
+#include "engine/base/AssetProblems.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "foundation/SceneFileUtils.h"
@@ -23,7 +23,7 @@ engine::Scene* openTaggedScene(const char* file, SCENE_TYPE type)
     engine::Scene* scene = nembrisk::SceneFileUtils::sharedUtils()->openScene(file);
     const bool built = scene && scene->getChildrenCount() == 1 && dynamic_cast<Splash*>(scene->getChildren().front());
     if (!built) {
-        engine::log("%s: %s; a blank splash stands in", file, scene ? "the scene file builds no splash" : "the scene file did not load");
+        engine::logAssetProblem("%s: %s; a blank splash stands in", file, scene ? "the scene file builds no splash" : "the scene file did not load");
         scene = engine::Scene::create();
         if (!scene) return nullptr;
         scene->addChild(Splash::create());

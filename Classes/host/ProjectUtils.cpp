@@ -5,6 +5,7 @@
 #include "Classes/core/GameConfig.h"
 #include "Classes/host/UtilHelper.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/AssetProblems.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 #include "engine/core/Director.h"
@@ -32,11 +33,16 @@ engine::Scene* ProjectUtils::createScene(int type)
     if (!isSceneType(type)) return nullptr;
     SceneFactory factory = sceneFactories[static_cast<std::size_t>(type)];
     if (!factory) {
+        // A scene this build of the game does not have yet: not a broken asset.
         engine::log("ProjectUtils: no scene is made for scene type %d", type);
         return nullptr;
     }
     engine::Scene* scene = factory();
-    if (scene) scene->setTag(type);
+    if (!scene) {
+        engine::logAssetProblem("ProjectUtils: the scene of type %d could not be made", type);
+        return nullptr;
+    }
+    scene->setTag(type);
     return scene;
 }
 

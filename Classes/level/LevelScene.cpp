@@ -28,6 +28,7 @@
 #include "Classes/state/SSPoint.h"
 #include "Classes/state/Statistics.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/AssetProblems.h"
 #include "engine/base/Value.h"
 #include "engine/core/Director.h"
 #include "engine/events/NotificationCenter.h"
@@ -239,7 +240,7 @@ engine::Node* LevelScene::loadLevelNode()
     engine::Node* layout = nembrisk::SceneFileUtils::sharedUtils()->openNode(file.c_str());
     if (!layout) {
         // The level still runs and ends on time; the claw has nothing to catch.
-        engine::log("LevelScene: level layout %s could not be read; the level runs empty", file.c_str());
+        engine::logAssetProblem("LevelScene: level layout %s could not be read; the level runs empty", file.c_str());
         layoutMissing_ = true;
         layout = engine::Node::create();
     }

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/assets/Base64.h"
+#include "engine/base/AssetProblems.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 #include "engine/platform/FileUtils.h"
@@ -152,35 +153,35 @@ Ref* readRoot(std::string_view text, const std::string& sourceName)
     pugi::xml_document document;
     const auto parsed = document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
     if (!parsed) {
-        log("engine: property list %s: bad XML at byte %td: %s", sourceName.c_str(), parsed.offset, parsed.description());
+        logAssetProblem("engine: property list %s: bad XML at byte %td: %s", sourceName.c_str(), parsed.offset, parsed.description());
         return nullptr;
     }
     const pugi::xml_node plist = document.document_element();
     if (std::strcmp(plist.name(), "plist") != 0) {
-        log("engine: property list %s: the root element is <%s>, not <plist>", sourceName.c_str(), plist.name());
+        logAssetProblem("engine: property list %s: the root element is <%s>, not <plist>", sourceName.c_str(), plist.name());
         return nullptr;
     }
     pugi::xml_node rootValue;
     for (const pugi::xml_node& child : plist.children()) {
         if (child.type() == pugi::node_element) {
             if (rootValue) {
-                log("engine: property list %s: <plist> holds more than one value", sourceName.c_str());
+                logAssetProblem("engine: property list %s: <plist> holds more than one value", sourceName.c_str());
                 return nullptr;
             }
             rootValue = child;
         } else if ((child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) && !isBlank(child.value())) {
-            log("engine: property list %s: stray text in <plist>", sourceName.c_str());
+            logAssetProblem("engine: property list %s: stray text in <plist>", sourceName.c_str());
             return nullptr;
         }
     }
     if (!rootValue) {
-        log("engine: property list %s: <plist> holds no value", sourceName.c_str());
+        logAssetProblem("engine: property list %s: <plist> holds no value", sourceName.c_str());
         return nullptr;
     }
     Reader reader;
     Ref* root = reader.value(rootValue, 1);
     if (!root) {
-        log("engine: property list %s: %s", sourceName.c_str(), reader.error.c_str());
+        logAssetProblem("engine: property list %s: %s", sourceName.c_str(), reader.error.c_str());
         return nullptr;
     }
     return root;
@@ -246,7 +247,7 @@ Dictionary* PropertyList::readDictionaryFromString(std::string_view text, const 
     Ref* root = readRoot(text, sourceName);
     if (!root) return nullptr;
     auto* dictionary = dynamic_cast<Dictionary*>(root);
-    if (!dictionary) log("engine: property list %s: the root value is not a <dict>", sourceName.c_str());
+    if (!dictionary) logAssetProblem("engine: property list %s: the root value is not a <dict>", sourceName.c_str());
     return dictionary;
 }
 
@@ -258,7 +259,7 @@ std::optional<std::pair<std::string, std::string>> readPropertyListFile(const st
     const std::string fullPath = files.fullPathForFilename(name);
     auto text = fullPath.empty() ? std::nullopt : files.readText(fullPath);
     if (!text) {
-        log("engine: property list not found: %s", name.c_str());
+        logAssetProblem("engine: property list not found: %s", name.c_str());
         return std::nullopt;
     }
     return std::make_pair(std::move(*text), fullPath);

@@ -8,6 +8,7 @@
 #include "engine/assets/SheetGeometry.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/assets/TextureCache.h"
+#include "engine/base/AssetProblems.h"
 #include "engine/base/Log.h"
 #include "engine/base/NumberRange.h"
 #include "engine/base/Value.h"
@@ -174,7 +175,7 @@ bool SpriteFrameCache::loadSheet(const std::string& plist, Texture2D* texture, b
     const std::string key = sheetKey(plist);
     if (framesBySheet_.count(key) > 0) return true;
     if (textureGiven && !texture) {
-        log("engine: sprite sheet %s: no texture given", key.c_str());
+        logAssetProblem("engine: sprite sheet %s: no texture given", key.c_str());
         return false;
     }
     Dictionary* sheet = PropertyList::readDictionaryFromFile(key);
@@ -188,7 +189,7 @@ bool SpriteFrameCache::loadSheet(const std::string& plist, Texture2D* texture, b
         std::string texturePath = files.fullPathForFilename(FileUtils::directoryOf(key) + textureName);
         if (texturePath.empty()) texturePath = files.fullPathForFilename(textureName);
         if (texturePath.empty()) {
-            log("engine: sprite sheet %s: texture %s not found", key.c_str(), textureName.c_str());
+            logAssetProblem("engine: sprite sheet %s: texture %s not found", key.c_str(), textureName.c_str());
             return false;
         }
         texture = TextureCache::getInstance().addImage(texturePath);
@@ -204,21 +205,21 @@ void SpriteFrameCache::addFramesFromSheet(const Dictionary& sheet, Texture2D* te
     const auto* metadata = sheet.objectForKeyAs<Dictionary>("metadata");
     const std::optional<int> readFormat = sheetFormat(metadata);
     if (!readFormat || *readFormat < 0 || *readFormat > 3) {
-        if (readFormat) log("engine: sprite sheet %s: unsupported format %d", key.c_str(), *readFormat);
-        else log("engine: sprite sheet %s: the metadata's format is not a whole number", key.c_str());
+        if (readFormat) logAssetProblem("engine: sprite sheet %s: unsupported format %d", key.c_str(), *readFormat);
+        else logAssetProblem("engine: sprite sheet %s: the metadata's format is not a whole number", key.c_str());
         return;
     }
     const int format = *readFormat;
     const auto* frames = sheet.objectForKeyAs<Dictionary>("frames");
     if (!frames) {
-        log("engine: sprite sheet %s: no frames dictionary", key.c_str());
+        logAssetProblem("engine: sprite sheet %s: no frames dictionary", key.c_str());
         return;
     }
 
     for (const auto& [name, value] : frames->stringEntries()) {
         const auto* entry = dynamic_cast<const Dictionary*>(value.get());
         if (!entry) {
-            log("engine: sprite sheet %s: frame %s is not a dictionary; skipped", key.c_str(), name.c_str());
+            logAssetProblem("engine: sprite sheet %s: frame %s is not a dictionary; skipped", key.c_str(), name.c_str());
             continue;
         }
         FrameGeometry geometry;
@@ -226,7 +227,7 @@ void SpriteFrameCache::addFramesFromSheet(const Dictionary& sheet, Texture2D* te
                            : format == 3 ? readFormat3(*entry, geometry)
                                          : readFormat1Or2(*entry, format, geometry);
         if (fault) {
-            log("engine: sprite sheet %s: frame %s: %s; skipped", key.c_str(), name.c_str(), fault->c_str());
+            logAssetProblem("engine: sprite sheet %s: frame %s: %s; skipped", key.c_str(), name.c_str(), fault->c_str());
             continue;
         }
         SpriteFrame* frame = SpriteFrame::create(texture, geometry.rect, geometry.rotated, geometry.offset, geometry.originalSize);

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "engine/assets/PngHeader.h"
+#include "engine/base/AssetProblems.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 
@@ -39,7 +40,7 @@ SDL_Surface* toPremultipliedRgba(SDL_Surface* surface, const std::string& name)
         SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(surface);
         if (!converted) {
-            log("engine: cannot convert texture %s to RGBA: %s", name.c_str(), SDL_GetError());
+            logAssetProblem("engine: cannot convert texture %s to RGBA: %s", name.c_str(), SDL_GetError());
             return nullptr;
         }
         surface = converted;
@@ -54,7 +55,7 @@ Texture2D* Texture2D::createWithFile(const std::string& fullPath)
 {
     const PngHeader header = readPngHeader(fullPath);
     if (header.kind == PngHeader::Kind::BadHeader) {
-        log("engine: cannot decode image %s: its PNG header is broken", fullPath.c_str());
+        logAssetProblem("engine: cannot decode image %s: its PNG header is broken", fullPath.c_str());
         return nullptr;
     }
     if (header.kind == PngHeader::Kind::Png) {
@@ -70,7 +71,7 @@ Texture2D* Texture2D::createWithFile(const std::string& fullPath)
     // Not a PNG: decoded now, so a file that is no image at all is known at once.
     SDL_Surface* decoded = IMG_Load(fullPath.c_str());
     if (!decoded) {
-        log("engine: cannot decode image %s: %s", fullPath.c_str(), IMG_GetError());
+        logAssetProblem("engine: cannot decode image %s: %s", fullPath.c_str(), IMG_GetError());
         return nullptr;
     }
     return createWithSurface(decoded, fullPath);
@@ -79,7 +80,7 @@ Texture2D* Texture2D::createWithFile(const std::string& fullPath)
 Texture2D* Texture2D::createWithSurface(SDL_Surface* surface, const std::string& name)
 {
     if (!surface) {
-        log("engine: texture %s has no pixels", name.c_str());
+        logAssetProblem("engine: texture %s has no pixels", name.c_str());
         return nullptr;
     }
     surface = toPremultipliedRgba(surface, name);
@@ -119,9 +120,9 @@ void Texture2D::decodePixels() const
     decodePending_ = false;
     SDL_Surface* decoded = IMG_Load(path_.c_str());
     if (!decoded) {
-        log("engine: cannot decode image %s: %s; it shows as transparent", path_.c_str(), IMG_GetError());
+        logAssetProblem("engine: cannot decode image %s: %s; it shows as transparent", path_.c_str(), IMG_GetError());
     } else if (decoded->w != pixelsWide_ || decoded->h != pixelsHigh_) {
-        log("engine: cannot decode image %s: %d x %d pixels, its header said %d x %d; it shows as transparent",
+        logAssetProblem("engine: cannot decode image %s: %d x %d pixels, its header said %d x %d; it shows as transparent",
             path_.c_str(), decoded->w, decoded->h, pixelsWide_, pixelsHigh_);
         SDL_FreeSurface(decoded);
         decoded = nullptr;

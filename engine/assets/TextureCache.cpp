@@ -1,6 +1,7 @@
 #include "engine/assets/TextureCache.h"
 
 
+#include "engine/base/AssetProblems.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
@@ -16,7 +17,7 @@ Texture2D* TextureCache::addImage(const std::string& name)
 {
     const std::string fullPath = FileUtils::getInstance().fullPathForFilename(name);
     if (fullPath.empty()) {
-        log("engine: image not found: %s", name.c_str());
+        logAssetProblem("engine: image not found: %s", name.c_str());
         return nullptr;
     }
     if (auto found = textures_.find(fullPath); found != textures_.end()) return found->second.get();

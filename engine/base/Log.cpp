@@ -22,8 +22,7 @@ std::size_t utf8SequenceLength(const std::string& text, std::size_t at)
     if (lead >= 0xC2 && lead <= 0xDF) {
         length = 2;
         if (lead == 0xC2) low = 0xA0;  // U+0080-U+009F are control characters
-    }
-    else if (lead >= 0xE0 && lead <= 0xEF) {
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
         length = 3;
         if (lead == 0xE0) low = 0xA0;        // no overlong forms
         else if (lead == 0xED) high = 0x9F;  // no surrogates
@@ -40,9 +39,9 @@ std::size_t utf8SequenceLength(const std::string& text, std::size_t at)
     return length;
 }
 
-// Lines often quote what a damaged file holds: control bytes and broken UTF-8 become "\xNN", so a
-// line stays one line of text whatever the file had in it.
-std::string printable(std::string line)
+} // namespace
+
+std::string printableText(std::string line)
 {
     std::size_t i = 0;
     while (i < line.size() && line[i] >= 0x20 && line[i] < 0x7F) ++i;
@@ -67,7 +66,6 @@ std::string printable(std::string line)
     }
     return out;
 }
-} // namespace
 
 void log(const char* format, ...)
 {
@@ -83,7 +81,7 @@ void log(const char* format, ...)
         std::vsnprintf(line.data(), line.size() + 1, format, args);
     }
     va_end(args);
-    line = printable(std::move(line));
+    line = printableText(std::move(line));
 
     if (sink()) {
         sink()(line);

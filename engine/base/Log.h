@@ -10,6 +10,10 @@ namespace engine {
 
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// `text` with control bytes and broken UTF-8 written as "\xNN" (what log does to every line): lines
+// often quote what a damaged file holds, and must stay one line of text whatever it had in it.
+std::string printableText(std::string text);
+
 using LogSink = std::function<void(const std::string& line)>;
 // Installs a sink and returns the previous one. An empty sink restores the default.
 LogSink setLogSink(LogSink sink);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/assets/Base64.h"
+#include "engine/base/AssetProblems.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 
@@ -197,7 +198,7 @@ std::optional<ParticleConfig> ParticleConfig::fromDictionary(const Dictionary& d
     config.textureFlipped = yCoordFlipped == -1;
 
     if (reader.failed()) {
-        log("particle file %s: %s", fileName.c_str(), reader.fault().c_str());
+        logAssetProblem("particle file %s: %s", fileName.c_str(), reader.fault().c_str());
         return std::nullopt;
     }
     return config;

@@ -5,6 +5,7 @@
 
 #include "engine/assets/PropertyList.h"
 #include "engine/assets/Texture2D.h"
+#include "engine/base/AssetProblems.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 #include "engine/particles/ParticleTexture.h"
@@ -59,12 +60,12 @@ bool ParticleSystem::initWithFile(const std::string& plistFile)
     const FileUtils& files = FileUtils::getInstance();
     const std::string fullPath = files.fullPathForFilename(plistFile);
     if (fullPath.empty()) {
-        log("particle file %s: not found", plistFile.c_str());
+        logAssetProblem("particle file %s: not found", plistFile.c_str());
         return false;
     }
     const std::optional<std::string> text = files.readText(fullPath);
     if (!text) {
-        log("particle file %s: cannot be read", plistFile.c_str());
+        logAssetProblem("particle file %s: cannot be read", plistFile.c_str());
         return false;
     }
     // The property-list reader names the file and the fault itself.

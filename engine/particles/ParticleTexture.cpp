@@ -1,6 +1,7 @@
 #include "engine/particles/ParticleTexture.h"
 
 #include "engine/assets/TextureCache.h"
+#include "engine/base/AssetProblems.h"
 #include "engine/base/Log.h"
 #include "engine/particles/EmbeddedImage.h"
 #include "engine/particles/ParticleConfig.h"
@@ -29,16 +30,16 @@ Texture2D* loadParticleTexture(const ParticleConfig& config, const std::string& 
     const std::string missing = config.textureFileName.empty() ? std::string("no textureFileName")
                                                                : "no image file '" + config.textureFileName + "'";
     if (config.embeddedImageUnreadable) {
-        log("particle file %s: %s and the embedded image is not base64; particles are not drawn", fileName.c_str(), missing.c_str());
+        logAssetProblem("particle file %s: %s and the embedded image is not base64; particles are not drawn", fileName.c_str(), missing.c_str());
         return nullptr;
     }
     if (config.embeddedImage.empty()) {
-        log("particle file %s: %s and no embedded image; particles are not drawn", fileName.c_str(), missing.c_str());
+        logAssetProblem("particle file %s: %s and no embedded image; particles are not drawn", fileName.c_str(), missing.c_str());
         return nullptr;
     }
     std::string problem;
     Texture2D* texture = decodeEmbeddedImage(config.embeddedImage, particleFilePath + "#textureImageData", problem);
-    if (!texture) log("particle file %s: %s and the embedded image %s; particles are not drawn", fileName.c_str(), missing.c_str(), problem.c_str());
+    if (!texture) logAssetProblem("particle file %s: %s and the embedded image %s; particles are not drawn", fileName.c_str(), missing.c_str(), problem.c_str());
     return texture;
 }
 

@@ -11,7 +11,8 @@ namespace engine {
 
 namespace {
 constexpr float kTouchDownZoom = 1.1f;
-constexpr const char* kDefaultFont = "Arial";
+// No font of its own: the fallback chain draws it (there is no "Arial" among the game's fonts).
+constexpr const char* kDefaultFont = "";
 constexpr float kDefaultFontSize = 12;
 constexpr unsigned kLastControlEvent = kControlEventValueChanged;
 } // namespace

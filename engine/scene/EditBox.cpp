@@ -17,7 +17,8 @@ EditBox::InputProvider& installedProvider()
     return provider;
 }
 
-constexpr const char* kDefaultFont = "Arial";
+// No font of its own: the fallback chain draws it (there is no "Arial" among the game's fonts).
+constexpr const char* kDefaultFont = "";
 constexpr float kDefaultFontSize = 20;
 constexpr Color3B kPlaceHolderColor{160, 160, 160};
 } // namespace

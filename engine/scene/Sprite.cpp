@@ -6,6 +6,7 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/assets/TextureCache.h"
+#include "engine/base/AssetProblems.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 
@@ -83,7 +84,7 @@ bool Sprite::initWithSpriteFrameName(const std::string& frameName)
 {
     SpriteFrame* frame = SpriteFrameCache::getInstance().spriteFrameByName(frameName);
     if (!frame) {
-        log("Sprite: no sprite frame named '%s' in the sprite-frame cache", frameName.c_str());
+        logAssetProblem("Sprite: no sprite frame named '%s' in the sprite-frame cache", frameName.c_str());
         return false;
     }
     return initWithSpriteFrame(frame);
@@ -126,7 +127,7 @@ void Sprite::setDisplayFrameWithName(const std::string& frameName)
 {
     SpriteFrame* frame = SpriteFrameCache::getInstance().spriteFrameByName(frameName);
     if (!frame) {
-        log("Sprite: no sprite frame named '%s'; keeping the current frame", frameName.c_str());
+        logAssetProblem("Sprite: no sprite frame named '%s'; keeping the current frame", frameName.c_str());
         return;
     }
     setDisplayFrame(frame);

@@ -17,7 +17,8 @@ namespace engine {
 using nlohmann::json;
 
 namespace {
-constexpr const char* kDefaultItemFont = "Arial";
+// No font of its own: the fallback chain draws it (there is no "Arial" among the game's fonts).
+constexpr const char* kDefaultItemFont = "";
 constexpr float kDefaultItemFontSize = 12;
 constexpr Size kDefaultEditBoxSize{200, 30};
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/AssetProblems.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -54,12 +55,12 @@ Node* SceneReader::readNodeGraphFromFile(const std::string& name, Ref* owner, co
     const std::string fileName = sceneFileName(name);
     const std::optional<std::string> text = FileUtils::getInstance().readText(fileName);
     if (!text) {
-        log("scene file %s: cannot be found or read", fileName.c_str());
+        logAssetProblem("scene file %s: cannot be found or read", fileName.c_str());
         return nullptr;
     }
     json document;
     if (const auto problem = parseSceneText(*text, document)) {
-        log("scene file %s: %s (at %s)", fileName.c_str(), problem->what.c_str(), problem->path.c_str());
+        logAssetProblem("scene file %s: %s (at %s)", fileName.c_str(), problem->what.c_str(), problem->path.c_str());
         return nullptr;
     }
 
@@ -71,7 +72,7 @@ Node* SceneReader::readNodeGraphFromFile(const std::string& name, Ref* owner, co
     const std::vector<SceneProblem> problems = checkSceneDocument(document, rules);
     for (const SceneProblem& problem : problems) {
         if (!problem.isError) continue;
-        log("scene file %s: %s (at %s)", fileName.c_str(), problem.what.c_str(), problem.path.c_str());
+        logAssetProblem("scene file %s: %s (at %s)", fileName.c_str(), problem.what.c_str(), problem.path.c_str());
         return nullptr;
     }
     for (const SceneProblem& problem : problems)
@@ -101,7 +102,7 @@ Node* SceneReader::readNode(const json& value, Node* parent, const Size& parentS
     RefPtr<NodeLoader> loader = library_->getNodeLoader(className);
     Node* node = loader ? loader->createNode(parent, *this) : nullptr;
     if (!node) {
-        logProblem(path, "the loader of " + inQuotes(className) + " built no node; left out");
+        logMissingNode(path, "the loader of " + inQuotes(className) + " built no node; left out");
         return nullptr;
     }
     if (!document_.root) document_.root = node;
@@ -120,7 +121,7 @@ Node* SceneReader::readNode(const json& value, Node* parent, const Size& parentS
             if (!child) continue;
             const int zOrder = childValue.value("z", child->getZOrder());
             if (!loader->addChild(node, child, zOrder, child->getTag()))
-                logProblem(childPath, className + " does not take a " + childValue["class"].get<std::string>() + " as a child; left out");
+                logMissingNode(childPath, className + " does not take a " + childValue["class"].get<std::string>() + " as a child; left out");
         }
     }
 
@@ -205,6 +206,11 @@ ControlHandler SceneReader::resolveControlSelector(const NodeProperties& propert
 void SceneReader::logProblem(const std::string& path, const std::string& what) const
 {
     log("scene file %s: %s (at %s)", document_.fileName.c_str(), what.c_str(), path.c_str());
+}
+
+void SceneReader::logMissingNode(const std::string& path, const std::string& what) const
+{
+    logAssetProblem("scene file %s: %s (at %s)", document_.fileName.c_str(), what.c_str(), path.c_str());
 }
 
 } // namespace engine

@@ -62,6 +62,8 @@ private:
         Node* root = nullptr;
     };
 
+    // The same line for a node the file names but the tree goes without: an asset problem.
+    void logMissingNode(const std::string& path, const std::string& what) const;
     Node* readNode(const nlohmann::json& value, Node* parent, const Size& parentSize, const std::string& path);
     // The object a binding names ("root" or "owner"); null, logged, when there is none.
     Ref* bindingTarget(const nlohmann::json& binding, const NodeProperties& properties, const char* what);

@@ -17,7 +17,8 @@
 namespace engine {
 
 namespace {
-constexpr const char* kDefaultLabelFont = "Arial";
+// No font of its own: the fallback chain draws it (there is no "Arial" among the game's fonts).
+constexpr const char* kDefaultLabelFont = "";
 constexpr float kDefaultLabelFontSize = 12;
 
 TextAlignment alignmentFrom(const std::string& name)

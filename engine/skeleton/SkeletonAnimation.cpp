@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/AssetProblems.h"
 #include "engine/base/Log.h"
 #include "engine/skeleton/SkeletonDataCache.h"
 
@@ -79,7 +80,7 @@ void SkeletonAnimation::setAnimation(int track, const std::string& name, bool lo
 {
     const AnimationData* animation = data_->findAnimation(name);
     if (!animation) {
-        log("skeleton %s: no animation named '%s'", data_->jsonPath.c_str(), name.c_str());
+        logAssetProblem("skeleton %s: no animation named '%s'", data_->jsonPath.c_str(), name.c_str());
         return;
     }
     if (SkeletonTrack* entries = trackFor(track, name)) {
@@ -92,7 +93,7 @@ void SkeletonAnimation::addAnimation(int track, const std::string& name, bool lo
 {
     const AnimationData* animation = data_->findAnimation(name);
     if (!animation) {
-        log("skeleton %s: no animation named '%s'", data_->jsonPath.c_str(), name.c_str());
+        logAssetProblem("skeleton %s: no animation named '%s'", data_->jsonPath.c_str(), name.c_str());
         return;
     }
     if (SkeletonTrack* entries = trackFor(track, name)) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/base/AssetProblems.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/skeleton/SkeletonAtlas.h"
@@ -20,18 +21,18 @@ std::shared_ptr<const SkeletonData> SkeletonDataCache::load(const std::string& j
 {
     const char* name = jsonFile.c_str();
     if (!(scale > 0)) {
-        log("skeleton %s: scale %g is not positive", name, static_cast<double>(scale));
+        logAssetProblem("skeleton %s: scale %g is not positive", name, static_cast<double>(scale));
         return nullptr;
     }
     FileUtils& files = FileUtils::getInstance();
     const std::string jsonPath = files.fullPathForFilename(jsonFile);
     if (jsonPath.empty()) {
-        log("skeleton %s: file not found", name);
+        logAssetProblem("skeleton %s: file not found", name);
         return nullptr;
     }
     const std::string atlasPath = files.fullPathForFilename(atlasFile);
     if (atlasPath.empty()) {
-        log("skeleton %s: atlas %s not found", name, atlasFile.c_str());
+        logAssetProblem("skeleton %s: atlas %s not found", name, atlasFile.c_str());
         return nullptr;
     }
     char scaleText[32];
@@ -43,21 +44,21 @@ std::shared_ptr<const SkeletonData> SkeletonDataCache::load(const std::string& j
     std::string error;
     const auto atlasText = files.readText(atlasPath);
     if (!atlasText) {
-        log("skeleton %s: atlas %s cannot be read", name, atlasFile.c_str());
+        logAssetProblem("skeleton %s: atlas %s cannot be read", name, atlasFile.c_str());
         return nullptr;
     }
     if (!atlas.parse(*atlasText, error)) {
-        log("skeleton %s: atlas %s is malformed: %s", name, atlasFile.c_str(), error.c_str());
+        logAssetProblem("skeleton %s: atlas %s is malformed: %s", name, atlasFile.c_str(), error.c_str());
         return nullptr;
     }
     if (!atlas.loadPages(atlasPath, error)) {
-        if (!error.empty()) log("skeleton %s: atlas %s: %s", name, atlasFile.c_str(), error.c_str());
+        if (!error.empty()) logAssetProblem("skeleton %s: atlas %s: %s", name, atlasFile.c_str(), error.c_str());
         return nullptr;
     }
 
     const auto jsonText = files.readText(jsonPath);
     if (!jsonText) {
-        log("skeleton %s: file cannot be read", name);
+        logAssetProblem("skeleton %s: file cannot be read", name);
         return nullptr;
     }
     auto data = std::make_shared<SkeletonData>();
@@ -65,7 +66,7 @@ std::shared_ptr<const SkeletonData> SkeletonDataCache::load(const std::string& j
     data->atlasPath = atlasPath;
     const SkeletonReadResult result = readSkeletonJson(*jsonText, atlas, scale, *data);
     if (!result.ok) {
-        log("skeleton %s: malformed: %s", name, result.error.c_str());
+        logAssetProblem("skeleton %s: malformed: %s", name, result.error.c_str());
         return nullptr;
     }
     for (const std::string& note : result.notes) log("skeleton %s: %s", name, note.c_str());

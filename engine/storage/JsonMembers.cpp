@@ -11,6 +11,8 @@ public:
     JsonMembers scan()
     {
         JsonMembers result;
+        // A byte-order mark, as some editors write one, is no damage.
+        if (text_.substr(0, 3) == "\xEF\xBB\xBF") at_ = 3;
         skipSpace();
         if (!take('{')) return result;
         skipSpace();

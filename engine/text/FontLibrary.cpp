@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/base/AssetProblems.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/text/UnicodeInfo.h"
@@ -45,12 +46,12 @@ public:
         std::string path = files.fullPathForFilename(name_);
         if (path.empty() && !hasExtension(name_)) path = files.fullPathForFilename(name_ + ".ttf");
         if (path.empty()) {
-            log("text: font \"%s\" not found; using the next font of its chain", name_.c_str());
+            logAssetProblem("text: font \"%s\" not found; using the next font of its chain", name_.c_str());
             return false;
         }
         std::optional<std::vector<uint8_t>> bytes = files.readData(path);
         if (!bytes || bytes->empty()) {
-            log("text: cannot read font %s; using the next font of its chain", path.c_str());
+            logAssetProblem("text: cannot read font %s; using the next font of its chain", path.c_str());
             return false;
         }
         bytes_ = std::move(*bytes);
@@ -58,7 +59,7 @@ public:
         state_ = State::Ready;
         probe_ = open(kProbePixelSize, 0);
         if (!probe_) {
-            log("text: %s is not a usable font (%s); using the next font of its chain", path.c_str(), TTF_GetError());
+            logAssetProblem("text: %s is not a usable font (%s); using the next font of its chain", path.c_str(), TTF_GetError());
             state_ = State::Failed;
             bytes_.clear();
             return false;
@@ -123,7 +124,7 @@ const FontChain& FontLibrary::chainFor(const std::string& fontName)
         FontFile* file = fileFor(name);
         if (file && std::find(files.begin(), files.end(), file) == files.end()) files.push_back(file);
     }
-    if (files.empty()) log("text: no font can draw labels in \"%s\"; they show nothing", fontName.c_str());
+    if (files.empty()) logAssetProblem("text: no font can draw labels in \"%s\"; they show nothing", fontName.c_str());
 
     FontChain chain;
     const LetterHeights first = files.empty() ? LetterHeights{} : letterHeights(*files.front());
@@ -149,7 +150,7 @@ TTF_Font* FontLibrary::face(FontFile& file, int pixelSize, int outline)
     if (auto found = faces_.find(key); found != faces_.end()) return found->second;
     // A size that fails is remembered as failed: one log line, not one a frame.
     TTF_Font* font = file.open(pixelSize, outline);
-    if (!font) log("text: cannot open %s at %d pixels: %s", file.path().c_str(), pixelSize, TTF_GetError());
+    if (!font) logAssetProblem("text: cannot open %s at %d pixels: %s", file.path().c_str(), pixelSize, TTF_GetError());
     faces_.emplace(key, font);
     return font;
 }

@@ -5,7 +5,7 @@ QZ_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
 # Everything the build, the tests and the game need, by Debian package name.
 QZ_PACKAGES=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config ninja-build util-linux
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libpugixml-dev nlohmann-json3-dev libb64-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -35,10 +35,24 @@ qz_install_packages() {
   fi
 }
 
+# The generator for BUILD_DIR: Ninja where it is installed (clean and incremental builds are much
+# faster), but a folder already configured keeps the generator it was made with (CMake refuses to
+# switch one), so old Makefile folders still build.
+qz_generator_args() {
+  local dir="$1"
+  if [ -f "$dir/CMakeCache.txt" ]; then
+    return 0
+  fi
+  if command -v ninja >/dev/null 2>&1; then
+    echo "-G Ninja"
+  fi
+}
+
 # qz_build BUILD_DIR [cmake options...]
 qz_build() {
   local dir="$1"
   shift
-  cmake -S "$QZ_ROOT" -B "$dir" "$@"
+  # shellcheck disable=SC2046 # the generator arguments are meant to split
+  cmake -S "$QZ_ROOT" -B "$dir" $(qz_generator_args "$dir") "$@"
   cmake --build "$dir" -j "$(nproc)"
 }

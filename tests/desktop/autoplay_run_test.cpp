@@ -47,7 +47,7 @@ protected:
     {
         fs::remove_all(dir / "data");
         const std::string command = "QZ_RESOURCE_DIR='" + std::string(QZ_RESOURCE_DIR) + "' '" + QZ_DESKTOP_BINARY +
-                                    "' --headless --autoplay --level 1a --seed " + std::to_string(GetParam()) +
+                                    "' --headless --strict --autoplay --level 1a --seed " + std::to_string(GetParam()) +
                                     " --seconds 80 --data-dir '" + (dir / "data").string() + "' --trace '" +
                                     (dir / trace).string() + "' > '" + (dir / "output.txt").string() + "' 2>&1";
         const int status = std::system(command.c_str());

@@ -41,7 +41,7 @@ protected:
     {
         fs::remove_all(dir / "data");
         const std::string command = "QZ_RESOURCE_DIR='" + std::string(QZ_RESOURCE_DIR) + "' '" + QZ_DESKTOP_BINARY +
-                                    "' --headless --level 1a --seed 7 --seconds 90 --data-dir '" + (dir / "data").string() +
+                                    "' --headless --strict --level 1a --seed 7 --seconds 90 --data-dir '" + (dir / "data").string() +
                                     "' --script '" + (dir / "taps.txt").string() + "' --trace '" + (dir / trace).string() +
                                     "' > '" + (dir / "output.txt").string() + "' 2>&1";
         const int status = std::system(command.c_str());

@@ -18,6 +18,7 @@ TEST(HostOptions, NoArgumentsMeanAWindowedRunOfTheDefaultSize)
     const HostOptions& o = parsed.options;
     EXPECT_FALSE(o.headless);
     EXPECT_FALSE(o.autoplay) << "the player plays unless the bot is asked for";
+    EXPECT_FALSE(o.strict) << "a broken asset is logged and the game goes on unless asked";
     EXPECT_EQ(o.windowWidth, 1136);
     EXPECT_EQ(o.windowHeight, 640);
     EXPECT_FALSE(o.frames || o.seconds || o.epoch || o.seed || o.hour);
@@ -28,13 +29,14 @@ TEST(HostOptions, NoArgumentsMeanAWindowedRunOfTheDefaultSize)
 TEST(HostOptions, EveryOptionIsRead)
 {
     const ParsedOptions parsed =
-        parse({"--headless", "--autoplay", "--window", "800x480", "--frames", "90", "--seconds", "2.5", "--epoch", "1700000000",
+        parse({"--headless", "--autoplay", "--strict", "--window", "800x480", "--frames", "90", "--seconds", "2.5", "--epoch", "1700000000",
                "--seed", "-7", "--data-dir", "/tmp/qz", "--hour", "23", "--script", "in.txt", "--trace", "out.jsonl", "--money", "390",
                "--screenshot", "1.5:/tmp/a.png", "--screenshot", "0:b:c.png"});
     ASSERT_EQ(parsed.outcome, ParsedOptions::Outcome::Run) << parsed.error;
     const HostOptions& o = parsed.options;
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.autoplay);
+    EXPECT_TRUE(o.strict);
     EXPECT_EQ(o.windowWidth, 800);
     EXPECT_EQ(o.windowHeight, 480);
     EXPECT_EQ(o.frames, 90u);
@@ -107,7 +109,7 @@ TEST(HostOptions, UsageNamesEveryOption)
 {
     const std::string usage = desktop::usageText("qz");
     for (const char* option : {"--headless", "--window", "--frames", "--seconds", "--epoch", "--seed", "--data-dir",
-                               "--hour", "--script", "--trace", "--money", "--screenshot", "--help"}) {
+                               "--hour", "--script", "--trace", "--money", "--screenshot", "--strict", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

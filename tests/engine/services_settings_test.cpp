@@ -267,6 +267,15 @@ TEST_F(SettingsStoreTest, OneBadEntryIsDroppedAndLoggedWhileEveryGoodEntryIsKept
     EXPECT_TRUE(logLines().empty()) << (logLines().empty() ? "" : logLines()[0]);
 }
 
+TEST_F(SettingsStoreTest, AByteOrderMarkAndSpacingAreNoDamage)
+{
+    write(file(), "\xEF\xBB\xBF  {\"gold\" :\t{ \"value\" : 12 , \"type\" : \"integer\" } ,\r\n\"name\":{\"type\":\"string\",\"value\":\"a,}\\\"b\"}}\n\n");
+    EXPECT_EQ(store.getIntegerForKey("gold"), 12);
+    EXPECT_EQ(store.getStringForKey("name"), "a,}\"b") << "commas, braces and quotes inside a string are text";
+    EXPECT_TRUE(logLines().empty()) << (logLines().empty() ? "" : logLines()[0]);
+    EXPECT_TRUE(fs::exists(file())) << "an undamaged file stays where it is";
+}
+
 TEST_F(SettingsStoreTest, AFileCutShortKeepsTheEntriesBeforeTheCut)
 {
     write(file(), "{\n  \"_highScore\": {\"type\":\"integer\",\"value\":900},\n  \"language\": {\"type\":\"string\",\"value\":\"russ");

@@ -1,4 +1,5 @@
 // Start-up, background and foreground, as the host drives them.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/SettingsStore.h"
 #include "foundation/StringResource.h"
 
 namespace {
@@ -169,6 +171,27 @@ TEST_F(StartupTest, TheApplicationTakesTheSharedStateWithIt)
     engine::destroyApplication();
     EXPECT_EQ(Level::sharedLevel()->getMoney(), 0.0f) << "a fresh level state after tear-down";
     EXPECT_EQ(nembrisk::StringResource::sharedInstance()->getString("about")->getString(), "") << "a fresh string table";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StartupTest, GoingToTheBackgroundSavesAChangeThatAnEarlierSaveCouldNotWrite)
+{
+    launchGame();
+    step();
+    engine::SettingsStore& store = engine::SettingsStore::getInstance();
+    const std::filesystem::path file = store.filePath();
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "in-the-way");
+    QVPersistence::sharedInstance()->setHighScore(4321);  // this save fails
+    std::filesystem::remove_all(file);
+
+    engine::Application::getInstance()->applicationDidEnterBackground();
+    store.reload();  // what a process started after this one would read
+    EXPECT_EQ(QVPersistence::sharedInstance()->getHighScore(), 4321) << "the player's high score reached the file";
+    engine::Application::getInstance()->applicationWillEnterForeground();
 }
 
 } // namespace
