@@ -20,7 +20,7 @@ void launchGameOnce()
     fuzz::installText();
     GameApplication::install();
     engine::onSurfaceCreated(1136, 640);
-    // Past both splashes (3 s each and their fades): the sheets are in the cache, the menu is up.
+    // Past both splashes (3 s each and their fades): the game's sprite sheets are in the cache.
     fuzz::stepFrames(8 * 60);
 }
 } // namespace
