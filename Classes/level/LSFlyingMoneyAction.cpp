@@ -61,9 +61,9 @@ void LSFlyingMoneyAction::initFlyingMoneyLabel()
 {
     engine::Label* label = engine::Label::create("", "font/Marker Felt.ttf", kFlyingLabelFontSize);
     label->setOpacity(0);
-    label->setColor(engine::Color3B(255, 255, 0));
+    label->setColor(engine::Color3B{255, 255, 0});
     // It flies over the field and the banner: a dark outline keeps it readable on both.
-    label->enableOutline(engine::Color3B(59, 36, 17), 1.5f);
+    label->enableOutline(engine::Color3B{59, 36, 17}, 1.5f);
     if (engine::Scene* running = engine::Director::getInstance().getRunningScene()) running->addChild(label, kFlyingLabelZOrder);
     flyingMoneyLabel_ = label;
 }

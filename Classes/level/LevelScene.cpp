@@ -55,8 +55,8 @@ constexpr const char* kRemainObjectTimer = "checkingRemainObject";
 // The tags of level objects: what the all-collected check looks for under the layout node.
 constexpr int kLevelObjectTags[] = {LEVEL_OBJECT_STONE, LEVEL_OBJECT_GOLD, LEVEL_OBJECT_DIAMOND, LEVEL_OBJECT_MOUSE,
                                     LEVEL_OBJECT_SKULL, LEVEL_OBJECT_BONE, LEVEL_OBJECT_TREASURE_BAG, LEVEL_OBJECT_TNT};
-const engine::Color4F kDebugFill(1, 0, 0, 0.5f);
-const engine::Color4F kDebugBorder(0, 1, 0, 1);
+const engine::Color4F kDebugFill{1, 0, 0, 0.5f};
+const engine::Color4F kDebugBorder{0, 1, 0, 1};
 constexpr float kDebugBorderWidth = 0.5f;
 
 int64_t nowSeconds() { return engine::Clock::current().nowSeconds(); }

@@ -14,9 +14,9 @@
 namespace {
 
 constexpr const char* kFont = "font/Marker Felt.ttf";
-const engine::Color3B kTitleColour(255, 255, 0);
+const engine::Color3B kTitleColour{255, 255, 0};
 // Titles stand over the busy playfield: a dark outline in the wood's outline tone.
-const engine::Color3B kTitleOutline(59, 36, 17);
+const engine::Color3B kTitleOutline{59, 36, 17};
 constexpr float kTitleOutlineWidth = 1.5f;
 constexpr int kTitleZOrder = 10;
 constexpr int kLineZOrder = 1;

@@ -26,8 +26,10 @@ void Statistics::reset()
 
 void Statistics::countMoneyForEachLevelObject(LEVEL_OBJECT kind, int amount)
 {
-    if (kind < 0 || kind >= LEVEL_OBJECT_KIND_COUNT) return;
-    moneyStats_[kind] += amount;
+    // Compared as a number: a compiler may take the enumeration's own range for granted.
+    const int index = static_cast<int>(kind);
+    if (index < 0 || index >= LEVEL_OBJECT_KIND_COUNT) return;
+    moneyStats_[static_cast<std::size_t>(index)] += amount;
 }
 
 int Statistics::getLevelMinedMoney() const

@@ -200,8 +200,10 @@ private:
         for (const auto& [key, property] : value.items()) {
             if (key == "class") continue;
             const PropertyType* type = scenePropertyType(key);
-            const auto has = [&key](const std::vector<std::string>& keys) {
-                return std::find(keys.begin(), keys.end(), key) != keys.end();
+            // A named reference: clang 14 cannot capture a structured binding.
+            const std::string& name = key;
+            const auto has = [&name](const std::vector<std::string>& keys) {
+                return std::find(keys.begin(), keys.end(), name) != keys.end();
             };
             // Without a known class, judge the keys the format knows at all: one fault, one report.
             const bool allowed = has(structural) || (kindKeys ? has(*kindKeys) : type != nullptr);

@@ -17,10 +17,13 @@ qz_as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# qz_install_packages [PACKAGE...]: the named packages, or QZ_PACKAGES when none are named.
 qz_install_packages() {
   local missing=()
   local pkg
-  for pkg in "${QZ_PACKAGES[@]}"; do
+  local wanted=("$@")
+  [ "${#wanted[@]}" -gt 0 ] || wanted=("${QZ_PACKAGES[@]}")
+  for pkg in "${wanted[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
       missing+=("$pkg")
     fi

@@ -53,7 +53,7 @@ TEST_F(LevelFlyInTest, ATitleFliesInFromTheLeftSettlesInTheMiddleAndLeavesToTheR
     engine::Label* title = newChildOf<engine::Label>(level(), before);
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->getZOrder(), 10);
-    EXPECT_EQ(title->getColor(), engine::Color3B(255, 255, 0));
+    EXPECT_EQ(title->getColor(), (engine::Color3B{255, 255, 0}));
     EXPECT_FLOAT_EQ(title->getPositionX(), -284.5f);
     EXPECT_FLOAT_EQ(title->getPositionY(), 224);
     float furthest = 0;
