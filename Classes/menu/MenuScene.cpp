@@ -302,7 +302,7 @@ void MenuScene::buildLevelInputBox()
     levelInputBox_->setAnchorPoint({0.5f, 0.5f});
     levelInputBox_->setPosition(kLevelBoxX, kLevelBoxY);
     levelInputBox_->setFont(kLevelBoxFont, kLevelBoxFontSize);
-    levelInputBox_->setFontColor(engine::Color3B(0, 0, 0));
+    levelInputBox_->setFontColor(engine::Color3B{0, 0, 0});
     addChild(levelInputBox_.get(), kLevelBoxZOrder);
 }
 
