@@ -84,7 +84,7 @@ TEST_F(MenuTest, TheLevelBoxSitsOnItsNineSlicePictureWithBlackText)
     EXPECT_EQ(frame->getContentSize(), engine::Size(80, 40)) << "stretched to the box";
     EXPECT_EQ(frame->getTexture()->getContentSizeInPixels(), engine::Size(64, 64));
     box->setText("12a");
-    EXPECT_EQ(box->getLabel()->getColor(), engine::Color3B{0, 0, 0}) << "black text";
+    EXPECT_EQ(box->getLabel()->getColor(), (engine::Color3B{0, 0, 0})) << "black text";
 }
 
 TEST_F(MenuTest, MusicStartsOnlyWithTheSwitchButTheVolumeIsAlwaysATenth)
