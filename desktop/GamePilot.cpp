@@ -1,6 +1,7 @@
 #include "desktop/GamePilot.h"
 
 #include "Classes/core/GameTypes.h"
+#include "Classes/level/LevelScene.h"
 #include "Classes/menu/MenuScene.h"
 #include "Classes/shop/ShopScene.h"
 #include "Classes/state/Level.h"
@@ -32,7 +33,9 @@ void GamePilot::beforeFrame(engine::TouchDispatcher& touches)
     const bool arrived = scene != scene_;
     scene_ = scene;
     if (!scene) return;
-    switch (scene->getTag()) {
+    // A developer's layout (--level, the menu's level box) comes without the level's tag.
+    const int tag = layerOf<LevelScene>(scene) ? SCENE_LEVEL : scene->getTag();
+    switch (tag) {
     case SCENE_MENU:
         if (arrived) menu_.enter();
         if (MenuScene* menu = layerOf<MenuScene>(scene)) menu_.beforeFrame(*menu, touches);
