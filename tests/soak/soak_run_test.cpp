@@ -1,8 +1,9 @@
 // The soak: the bot plays one game of many levels in a row through the shop, headless, and the
 // process's memory is read at the start of every tenth level. A game that starts rich passes
 // every level at its end, so the bot still plays and shops but never loses. The peak at the last
-// reading must stay within 5 % of the peak at level 10; a sanitizer build also fails the run on
-// any leak at exit (the program's exit status).
+// reading must stay within 5 % of the peak at level 10. A sanitizer build plays fewer levels and
+// fails the run on any leak at exit (the program's exit status); its peak is the sanitizer's own
+// (freed memory waits in its quarantine), so only the optimised build holds the peak to 5 %.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -101,6 +102,7 @@ TEST_F(Soak, TheBotPlaysOneLongGameThroughTheShopAndTheMemoryPeakStaysWhereItWas
         ASSERT_EQ(readings.count(level), 1u) << "memory read at the start of level " << level << "\n" << table;
         EXPECT_GT(readings[level].peak, 0) << table;
     }
+    if (!QZ_SOAK_WATCHES_PEAK) return;
     const Reading first = readings[10];
     const Reading last = readings[kLevels];
     EXPECT_LE(static_cast<double>(last.peak), static_cast<double>(first.peak) * (1 + kAllowedGrowth))
