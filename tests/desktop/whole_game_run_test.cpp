@@ -162,7 +162,7 @@ TEST_F(WholeGameRun, AFirstLaunchGoesFromTheSplashesThroughOnePassedLevelAndTheS
     // Purchases differ with the offer; one or more are made.
     std::vector<std::string> shape;
     for (const std::string& step : steps) {
-        if (step != "bought" || shape.back() != "bought") shape.push_back(step);
+        if (step != "bought" || shape.empty() || shape.back() != "bought") shape.push_back(step);
     }
     ASSERT_GE(shape.size(), 10u) << joined(steps);
     const std::string submitted = shape[shape.size() - 2];
