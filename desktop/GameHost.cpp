@@ -96,7 +96,7 @@ bool GameHost::start()
         trace_.attach([this] { return gameTime(); });
     }
     if (!options_.scriptPath.empty()) script_ = ScriptCursor(loadScript(options_.scriptPath));
-    if (options_.autoplay) autoPlayer_ = std::make_unique<AutoPlayer>();
+    if (options_.autoplay) autoPlayer_ = std::make_unique<GamePilot>(options_.autoplayLevels);
 
     engine::FileUtils& files = engine::FileUtils::getInstance();
     files.setResourceRoot(findResourceRoot(executablePath_));

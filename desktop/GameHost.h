@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "desktop/AutoPlayer.h"
 #include "desktop/DrawGate.h"
+#include "desktop/GamePilot.h"
 #include "desktop/HostClock.h"
 #include "desktop/HostOptions.h"
 #include "desktop/InputScript.h"
@@ -77,7 +77,7 @@ private:
     Trace trace_;
     ScriptCursor script_;
     ScreenshotSchedule screenshots_;
-    std::unique_ptr<AutoPlayer> autoPlayer_;  // with --autoplay
+    std::unique_ptr<GamePilot> autoPlayer_;  // with --autoplay
     // The clock time (microseconds) at which a scripted stay in the background ends (windowed runs).
     std::optional<int64_t> scriptedForegroundAt_;
 

@@ -102,6 +102,14 @@ const std::map<std::string, ValueReader>& valueOptions()
              o.money = static_cast<float>(m);
              return true;
          }},
+        {"--autoplay-levels",
+         [](const std::string& v, HostOptions& o) {
+             int n = 0;
+             if (!parseNumber(v, n) || n < 0) return false;
+             o.autoplayLevels = n;
+             o.autoplay = true;
+             return true;
+         }},
         {"--trace",
          [](const std::string& v, HostOptions& o) {
              o.tracePath = v;
@@ -176,8 +184,13 @@ std::string usageText(const std::string& program)
            "  --trace FILE           write what happens as JSON lines\n"
            "  --level NAME           play the layout NAME (e.g. 5b: level 5, variant b) right after start-up\n"
            "  --money N              the --level game starts with N money (a whole amount; default 0)\n"
-           "  --autoplay             a bot plays: it closes the instructions, shoots at the best catch\n"
-           "                         per second of reeling, throws dynamite at slow stones (use with --level)\n"
+           "  --autoplay             a bot plays whole games with taps: on the menu it answers the language\n"
+           "                         dialog, resumes a saved game or taps start; in a level it closes the\n"
+           "                         instructions, shoots at the best catch per second of reeling and throws\n"
+           "                         dynamite at slow stones; in the shop it buys what is worth its price\n"
+           "                         and taps next level (works from the splashes or with --level)\n"
+           "  --autoplay-levels N    --autoplay for N levels: when the level after them begins, the bot\n"
+           "                         stops tapping (so that level is lost on its clock)\n"
            "  --screenshot T:FILE    save the frame at game time T as a PNG (repeatable)\n"
            "  --strict               an asset that fails to load or a scene that cannot be made ends the run\n"
            "                         after its frame, with a summary on stderr and exit status 3\n"

@@ -15,6 +15,7 @@ struct ScreenshotRequest {
 struct HostOptions {
     bool headless = false;
     bool autoplay = false;   // the bot plays, with taps only
+    std::optional<int> autoplayLevels;  // the bot stops tapping when the level after this many begins
     bool strict = false;     // an asset that fails to load, or a scene that cannot be made, ends the run
     int windowWidth = 1136;
     int windowHeight = 640;

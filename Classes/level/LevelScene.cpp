@@ -355,7 +355,14 @@ void LevelScene::receiveAppGotoForegroundNotification(engine::Ref* object)
 {
     // With a dialog up, closing it adds the whole stay.
     if (dialogVisibility__) return;
-    if (auto* away = dynamic_cast<engine::Double*>(object)) updateTimeAfterInactive(static_cast<int64_t>(away->getValue()));
+    auto* away = dynamic_cast<engine::Double*>(object);
+    if (!away) return;
+    updateTimeAfterInactive(static_cast<int64_t>(away->getValue()));
+    if (bitwise__ & (PLAY_INTRO_RUNNING | PLAY_LEVEL_ENDED)) return;
+    // The clock the player comes back to, against what it showed when he left.
+    const int64_t left = LSPlayerPlayingAction::remainingSeconds(startLevelMoment__, nowSeconds());
+    engine::log("LevelScene: back after %.0f s away, %lld s left (the clock showed %s)", away->getValue(),
+                static_cast<long long>(left), timeLabel_ ? timeLabel_->getString().c_str() : "nothing");
 }
 
 void LevelScene::receivePauseDialogActionNotification(engine::Ref* object)

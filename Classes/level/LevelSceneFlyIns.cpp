@@ -5,6 +5,7 @@
 
 #include "Classes/core/GameConfig.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
 #include "engine/base/Value.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Label.h"
@@ -49,6 +50,7 @@ const char* textAt(engine::Dictionary* dictionary, intptr_t key)
 
 void LevelScene::buildTitleFly(const char* text, float fontSize, float inSeconds, float outSeconds, float yFraction)
 {
+    engine::log("LevelScene: title \"%s\" at %.2f of the height", text ? text : "", static_cast<double>(yFraction));
     const float width = engine::Director::getInstance().getWinSize().width;
     const float y = config::kDesignHeight * yFraction;
     engine::Label* label = titleLabel(text, fontSize);

@@ -105,6 +105,13 @@ void Label::enableOutline(const Color3B& color, float width)
     changed();
 }
 
+uint64_t Label::nextIdentity()
+{
+    // Labels are made on the engine thread only.
+    static uint64_t made = 0;
+    return ++made;
+}
+
 void Label::changed()
 {
     ++revision_;

@@ -1,6 +1,7 @@
 #pragma once
 // A TrueType text label. This node carries the text and its layout data; the text module
 // rasterises it (once per font, size, text and dimensions) and sets the content size.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -40,6 +41,9 @@ public:
 
     // Bumped whenever what the label shows changes: the rasteriser re-renders only then.
     unsigned getRevision() const { return revision_; }
+    // Different for every label the process ever makes: a new label where a gone one lived (the
+    // same address, perhaps the same revision) is still told apart from it.
+    uint64_t getIdentity() const { return identity_; }
 
     // The text module installs a measurer (text, font, size, dimensions -> content size in
     // design units). Without one, the content size is the dimensions, or an estimate of
@@ -69,6 +73,9 @@ private:
     Color3B outlineColor_ = Color3B::black();
     float outlineWidth_ = 0;
     unsigned revision_ = 0;
+    uint64_t identity_ = nextIdentity();
+
+    static uint64_t nextIdentity();
 };
 
 } // namespace engine

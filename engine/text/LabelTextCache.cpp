@@ -70,7 +70,12 @@ void LabelTextCache::Look::take(const Label& label, float contentScale)
 LabelTextCache::Entry& LabelTextCache::current(const Label& label)
 {
     auto found = entries_.find(&label);
-    if (found != entries_.end() && found->second.revision == label.getRevision()) return found->second;
+    // The same label at the same revision: nothing changed. A new label at a gone one's address
+    // may carry the same revision number, so the identity is checked as well.
+    if (found != entries_.end() && found->second.identity == label.getIdentity() &&
+        found->second.revision == label.getRevision()) {
+        return found->second;
+    }
 
     const uint64_t now = currentFrame();
     if (found == entries_.end()) {
@@ -82,6 +87,7 @@ LabelTextCache::Entry& LabelTextCache::current(const Label& label)
     // A new revision with the same look (a colour of the outline, a text set and set back) keeps
     // the images; so does a new label that happens to live where an old one did and shows the same.
     if (entry.revision == 0 || !entry.look.matches(label, scale)) layOut(entry, label, scale);
+    entry.identity = label.getIdentity();
     entry.revision = label.getRevision();
     entry.lastUsedFrame = now;
     return entry;

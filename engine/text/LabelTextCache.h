@@ -49,6 +49,7 @@ private:
 
     struct Entry {
         Look look;
+        uint64_t identity = 0;   // of the label the entry was made for
         unsigned revision = 0;
         Size contentSize;
         TextLayout layout;

@@ -55,6 +55,17 @@ TEST(HostOptions, EveryOptionIsRead)
     EXPECT_EQ(o.screenshots[1].path, "b:c.png") << "only the first colon separates the time";
 }
 
+TEST(HostOptions, ALevelLimitForTheBotAlsoAsksForTheBot)
+{
+    const ParsedOptions parsed = parse({"--autoplay-levels", "3"});
+    ASSERT_EQ(parsed.outcome, ParsedOptions::Outcome::Run) << parsed.error;
+    EXPECT_TRUE(parsed.options.autoplay) << "a limit for the bot means the bot plays";
+    EXPECT_EQ(parsed.options.autoplayLevels, 3);
+    const ParsedOptions none = parse({"--autoplay", "--autoplay-levels", "0"});
+    EXPECT_EQ(none.options.autoplayLevels, 0) << "no level at all: the bot only gets the game going";
+    EXPECT_FALSE(parse({"--autoplay"}).options.autoplayLevels) << "without a limit the bot plays on";
+}
+
 TEST(HostOptions, HelpWinsOverEverythingElse)
 {
     EXPECT_EQ(parse({"--help"}).outcome, ParsedOptions::Outcome::Help);
@@ -95,6 +106,9 @@ TEST(HostOptions, BadOptionsAndValuesAreRefusedWithTheReason)
         {{"--screenshot", "1:"}, "--screenshot"},
         {{"--screenshot", "-1:a.png"}, "-1:a.png"},
         {{"--headless", "--frames", "10", "--screenshot", "x:a.png"}, "x:a.png"},
+        {{"--autoplay-levels", "-1"}, "-1"},
+        {{"--autoplay-levels", "two"}, "two"},
+        {{"--autoplay-levels"}, "--autoplay-levels"},
     };
     for (const Case& c : cases) {
         const ParsedOptions parsed = parseOptions(c.args);
@@ -109,7 +123,8 @@ TEST(HostOptions, UsageNamesEveryOption)
 {
     const std::string usage = desktop::usageText("qz");
     for (const char* option : {"--headless", "--window", "--frames", "--seconds", "--epoch", "--seed", "--data-dir",
-                               "--hour", "--script", "--trace", "--money", "--screenshot", "--strict", "--help"}) {
+                               "--hour", "--script", "--trace", "--money", "--screenshot", "--strict", "--help",
+                               "--autoplay", "--autoplay-levels"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

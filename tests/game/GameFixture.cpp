@@ -10,6 +10,7 @@
 #include "Classes/state/QVSoundMusic.h"
 #include "Classes/state/Statistics.h"
 #include "Classes/host/UtilHelper.h"
+#include "engine/core/Director.h"
 #include "engine/platform/Application.h"
 #include "foundation/DialogDirector.h"
 #include "foundation/StringResource.h"
@@ -47,6 +48,9 @@ void GameTest::SetUp()
 
 void GameTest::TearDown()
 {
+    // The scenes leave the stage while the game's shared objects still exist, as the desktop host
+    // takes the game down: a menu that outlived the dialog director would reach into it.
+    engine::Director::getInstance().reset();
     resetGameState();
     EngineTest::TearDown();
 }

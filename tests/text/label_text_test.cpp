@@ -215,3 +215,32 @@ TEST_F(LabelTextTest, DrawsThroughItsTransformWithItsColourAndOpacity)
 }
 
 } // namespace
+
+namespace {
+
+// A label whose storage the test owns, so that a second label can be made exactly where the first
+// one lived, as the allocator often does when a scene's labels go and the next scene's come.
+struct PlacedLabel : Label {
+    ~PlacedLabel() override = default;
+};
+
+TEST_F(LabelTextTest, ANewLabelWhereAGoneOneLivedShowsItsOwnTextNotTheGoneOnes)
+{
+    alignas(PlacedLabel) unsigned char storage[sizeof(PlacedLabel)];
+    auto* gone = new (storage) PlacedLabel();
+    gone->initWithString("$182", kTitleFont, 16, Size(), TextAlignment::Center, VerticalTextAlignment::Top);
+    const unsigned goneRevision = gone->getRevision();
+    ASSERT_NE(text::labelTexture(*gone), nullptr);
+    gone->~PlacedLabel();
+
+    // Same address, same revision number, nothing to show: no picture at all.
+    auto* next = new (storage) PlacedLabel();
+    next->initWithString("", kTitleFont, 16, Size(), TextAlignment::Center, VerticalTextAlignment::Top);
+    ASSERT_EQ(static_cast<const void*>(next), static_cast<const void*>(storage));
+    ASSERT_EQ(next->getRevision(), goneRevision) << "the case this test is about: the revisions agree";
+    const Texture2D* image = text::labelTexture(*next);
+    EXPECT_TRUE(image == nullptr || inkOf(image).pixels == 0) << "an empty label drew the gone label's \"$182\"";
+    next->~PlacedLabel();
+}
+
+} // namespace
