@@ -61,7 +61,7 @@ protected:
         std::ofstream(dir / "taps.txt") << script;
         std::ostringstream command;
         command << "QZ_RESOURCE_DIR='" << QZ_RESOURCE_DIR << "' '" << QZ_DESKTOP_BINARY
-                << "' --headless --level 9a --money 13000 --seed 7 --seconds " << seconds << " --data-dir '"
+                << "' --headless --strict --level 9a --money 13000 --seed 7 --seconds " << seconds << " --data-dir '"
                 << (dir / "data").string() << "' --script '" << (dir / "taps.txt").string() << "' --trace '"
                 << (dir / trace).string() << "' > '" << (dir / "output.txt").string() << "' 2>&1";
         const int status = std::system(command.str().c_str());
