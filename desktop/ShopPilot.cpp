@@ -84,7 +84,9 @@ void ShopPilot::readOffer(ShopScene& shop)
     }
     list_ = shoppingList(std::move(offered));
     std::string plan;
-    for (const Offer& offer : list_) plan += " " + std::to_string(offer.kind) + " $" + std::to_string(offer.price);
+    for (const Offer& offer : list_) {
+        plan.append(" ").append(std::to_string(offer.kind)).append(" $").append(std::to_string(offer.price));
+    }
     engine::log("autoplay: shop, money %.0f, buying:%s", static_cast<double>(Level::sharedLevel()->getMoney()),
                 plan.empty() ? " nothing" : plan.c_str());
 }
