@@ -29,6 +29,8 @@
 
 #include "Classes/app/GameApplication.h"
 #include "Classes/app/SplashScenes.h"
+#include "Classes/core/GameTypes.h"
+#include "Classes/host/ProjectUtils.h"
 #include "Classes/level/LevelScene.h"
 #include "Classes/state/Level.h"
 #include "Classes/state/PlayState.h"
@@ -88,6 +90,14 @@ struct Figures {
     double goal = 0;
 };
 
+bool nextSceneAsked = false;
+
+engine::Scene* askForNextScene()
+{
+    nextSceneAsked = true;
+    return nullptr;
+}
+
 const char* verdict(bool met) { return met ? "met" : "MISSED"; }
 
 Figures playOneLevel()
@@ -107,6 +117,8 @@ Figures playOneLevel()
 
     const auto start = Clocked::now();
     GameApplication::install();
+    ProjectUtils::setSceneFactory(SCENE_SHOP, &askForNextScene);
+    ProjectUtils::setSceneFactory(SCENE_MENU, &askForNextScene);
     onSurfaceCreated(kFrameWide, kFrameHigh);
     restartLevelClockOrigin();
     // A level, not the first level ever: no instructions to wait behind.
@@ -172,8 +184,9 @@ Figures playOneLevel()
         }
         ended = LevelScene::sharedScene() && (bitwise__ & PLAY_LEVEL_ENDED);
     }
-    // The ending runs to the request for the next scene.
-    for (int frame = 0; frame < 600; ++frame) {
+    // The ending runs to the request for the next scene, which ends the run: the shop or the menu
+    // that would follow is no part of the level.
+    for (int frame = 0; frame < 600 && !nextSceneAsked; ++frame) {
         clock.advance(kFrameSeconds);
         gameTime += kFrameSeconds;
         director.mainLoop(static_cast<float>(kFrameSeconds));
