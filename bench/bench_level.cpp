@@ -117,9 +117,10 @@ Figures playOneLevel()
 
     const auto start = Clocked::now();
     GameApplication::install();
+    onSurfaceCreated(kFrameWide, kFrameHigh);
+    // After the launch, which registers the game's own factories.
     ProjectUtils::setSceneFactory(SCENE_SHOP, &askForNextScene);
     ProjectUtils::setSceneFactory(SCENE_MENU, &askForNextScene);
-    onSurfaceCreated(kFrameWide, kFrameHigh);
     restartLevelClockOrigin();
     // A level, not the first level ever: no instructions to wait behind.
     QVPersistence::sharedInstance()->setRunLevelFirstTime(false);
