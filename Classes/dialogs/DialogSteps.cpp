@@ -1,9 +1,11 @@
 #include "Classes/dialogs/DialogSteps.h"
 
+#include "Classes/core/Texts.h"
 #include "Classes/host/ProjectUtils.h"
 #include "Classes/state/QVPersistence.h"
 #include "Classes/state/QVSoundMusic.h"
 #include "engine/actions/Action.h"
+#include "engine/actions/CallbackActions.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/Log.h"
@@ -11,6 +13,7 @@
 #include "engine/scene/ControlButton.h"
 #include "foundation/Dialog.h"
 #include "foundation/DialogDirector.h"
+#include "foundation/QuestionDialog.h"
 
 namespace dialogsteps {
 
@@ -25,6 +28,33 @@ void placePanelOffLeft(nembrisk::Dialog* dialog)
 void closeTopDialog()
 {
     nembrisk::DialogDirector::sharedDirector()->end(ProjectUtils::getDialogOutTransition());
+}
+
+namespace {
+// The text of `key`; a missing one is logged and the caller goes on with it empty.
+std::string requiredText(const char* key)
+{
+    std::string text = localizedText(key);
+    if (text.empty()) engine::log("dialogs: the string table has no text for \"%s\"", key);
+    return text;
+}
+} // namespace
+
+bool openExitQuestion(engine::Ref* owner, std::function<void()> onYes, std::function<void()> onNo)
+{
+    const std::string question = requiredText("do_you_want_to_exit");
+    const std::string yes = requiredText("yes");
+    const std::string no = requiredText("no");
+    nembrisk::QuestionDialog* dialog = nembrisk::QuestionDialog::dialog();
+    if (!dialog) {
+        engine::log("dialogs: the exit question could not be opened");
+        return false;
+    }
+    placePanelOffLeft(dialog);
+    dialog->build(question.c_str(), yes.c_str(), engine::CallFunc::create(std::move(onYes), owner), no.c_str(),
+                  engine::CallFunc::create(std::move(onNo), owner));
+    nembrisk::DialogDirector::sharedDirector()->runWithDialog(dialog, ProjectUtils::getDialogInTransition());
+    return true;
 }
 
 bool handOverTo(nembrisk::Dialog* next, const char* nextName)

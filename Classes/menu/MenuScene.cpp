@@ -8,12 +8,13 @@
 #include "Classes/core/GameTypes.h"
 #include "Classes/core/ScreenFit.h"
 #include "Classes/dialogs/DebugOptionScene.h"
+#include "Classes/dialogs/DialogSteps.h"
 #include "Classes/dialogs/LanguageDialog.h"
 #include "Classes/dialogs/OptionDialog.h"
 #include "Classes/dialogs/ResumeSavedGameDialog.h"
 #include "Classes/host/ProjectUtils.h"
 #include "Classes/level/LevelScene.h"
-#include "Classes/scenery/BackgroundSprite.h"
+#include "Classes/state/BackgroundChoice.h"
 #include "Classes/state/Level.h"
 #include "Classes/state/PlayState.h"
 #include "Classes/state/QVPersistence.h"
@@ -35,7 +36,6 @@
 #include "foundation/GameServiceUtils.h"
 #include "foundation/MemberBinding.h"
 #include "foundation/PlatformUtils.h"
-#include "foundation/QuestionDialog.h"
 #include "foundation/SceneFileUtils.h"
 #include "foundation/StringResource.h"
 #include "foundation/Trace.h"
@@ -130,13 +130,6 @@ void restFolded(engine::Node* button, engine::Vec2 at)
 
 float windowWidth() { return engine::Director::getInstance().getWinSize().width; }
 
-// A text of the string table; a missing key is reported and gives an empty text.
-std::string lookUp(nembrisk::StringResource* strings, const char* key)
-{
-    std::string text = strings ? strings->getString(key)->getString() : std::string();
-    if (text.empty()) engine::log("MenuScene: assertion failed: no text for \"%s\"", key);
-    return text;
-}
 
 } // namespace
 
@@ -362,23 +355,10 @@ void MenuScene::moveTitleForBanner()
 
 void MenuScene::setBackgroundMode()
 {
-    autoBackground_ = dayBackground_ = nightBackground_ = false;
-    switch (persistence_->getBackgroundMode()) {
-    case BackgroundSprite::kModeDay:
-        dayBackground_ = true;
-        break;
-    case BackgroundSprite::kModeNight:
-        nightBackground_ = true;
-        break;
-    case BackgroundSprite::kModeRandom:
-        srand48(static_cast<long>(engine::Clock::current().nowSeconds()));
-        (lrand48() % 2 == 1 ? nightBackground_ : dayBackground_) = true;
-        break;
-    default:
-        // A stored mode outside 0-3 plays as automatic, as the options dialog shows it.
-        autoBackground_ = true;
-        break;
-    }
+    const BackgroundChoice choice = BackgroundChoice::read();
+    autoBackground_ = choice.automatic;
+    dayBackground_ = choice.day;
+    nightBackground_ = choice.night;
 }
 
 void MenuScene::initMenuBackground()
@@ -402,8 +382,7 @@ void MenuScene::initMenuBackground()
         })));
     }
 
-    const bool nightHour = hour < BackgroundSprite::kFirstDayHour || hour > BackgroundSprite::kLastDayHour;
-    showsNight_ = nightBackground_ || (autoBackground_ && nightHour);
+    showsNight_ = BackgroundChoice{autoBackground_, dayBackground_, nightBackground_}.showsNightAt(hour);
     const BackgroundPictures& pictures = showsNight_ ? kNightPictures : kDayPictures;
     if (cloudSpr_) cloudSpr_->setDisplayFrameWithName(pictures.cloudFrame);
     showTexture(backgroundSpr_.get(), pictures.ground);
@@ -455,20 +434,11 @@ void MenuScene::keyBackClicked()
 void MenuScene::onExitMenuClickListener(engine::Ref*)
 {
     if (dialogVisibility__) {
-        dialogDirector_->end(ProjectUtils::getDialogOutTransition());
+        dialogsteps::closeTopDialog();
         return;
     }
     closeAllMenu();
-    const std::string question = lookUp(stringResource_, "do_you_want_to_exit");
-    const std::string yes = lookUp(stringResource_, "yes");
-    const std::string no = lookUp(stringResource_, "no");
-    nembrisk::QuestionDialog* dialog = nembrisk::QuestionDialog::dialog();
-    if (!dialog) return;  // the reader has logged why
-    const engine::Size win = engine::Director::getInstance().getWinSize();
-    if (engine::Node* panel = dialog->getDialogNode()) panel->setPosition(-win.width / 2, win.height / 2);
-    dialog->build(question.c_str(), yes.c_str(), engine::CallFunc::create([this] { onYesExitDialogListener(); }), no.c_str(),
-                  engine::CallFunc::create([this] { onNoExitDialogListener(); }));
-    dialogDirector_->runWithDialog(dialog, ProjectUtils::getDialogInTransition());
+    dialogsteps::openExitQuestion(this, [this] { onYesExitDialogListener(); }, [this] { onNoExitDialogListener(); });
 }
 
 void MenuScene::onYesExitDialogListener()
@@ -478,10 +448,7 @@ void MenuScene::onYesExitDialogListener()
     engine::Director::getInstance().end();
 }
 
-void MenuScene::onNoExitDialogListener()
-{
-    dialogDirector_->end(ProjectUtils::getDialogOutTransition());
-}
+void MenuScene::onNoExitDialogListener() { dialogsteps::closeTopDialog(); }
 
 // ---- the start item and the developer's level ----------------------------------------
 

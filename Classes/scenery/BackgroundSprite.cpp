@@ -5,7 +5,7 @@
 
 #include "Classes/core/ScreenFit.h"
 #include "Classes/scenery/SceneryStage.h"
-#include "Classes/state/QVPersistence.h"
+#include "Classes/state/BackgroundChoice.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/particles/ParticleSystem.h"
@@ -40,29 +40,15 @@ void BackgroundSprite::onEnter()
 
 void BackgroundSprite::setBackgroundMode()
 {
-    int mode = QVPersistence::sharedInstance()->getBackgroundMode();
-    autoBackground_ = dayBackground_ = nightBackground_ = false;
-    if (mode == kModeRandom) {
-        srand48(static_cast<long>(engine::Clock::current().nowSeconds()));
-        (lrand48() % 2 == 1 ? nightBackground_ : dayBackground_) = true;
-        return;
-    }
-    if (mode == kModeDay) {
-        dayBackground_ = true;
-    } else if (mode == kModeNight) {
-        nightBackground_ = true;
-    } else {
-        // A stored mode outside 0-3 plays as automatic, as the options dialog shows it.
-        autoBackground_ = true;
-    }
+    const BackgroundChoice choice = BackgroundChoice::read();
+    autoBackground_ = choice.automatic;
+    dayBackground_ = choice.day;
+    nightBackground_ = choice.night;
 }
 
 bool BackgroundSprite::showsNight() const
 {
-    if (nightBackground_) return true;
-    if (!autoBackground_) return false;
-    const int hour = engine::Clock::current().localHour();
-    return hour < kFirstDayHour || hour > kLastDayHour;
+    return BackgroundChoice{autoBackground_, dayBackground_, nightBackground_}.showsNightAt(engine::Clock::current().localHour());
 }
 
 SceneryStage* BackgroundSprite::findStage() const

@@ -12,6 +12,7 @@
 // Any other type animates nothing. The children are counter-scaled against the stretch, so round
 // things stay round from 4:3 to 21:9; their moves are in the landscape's 480 x 320 units and span
 // the whole window.
+#include "Classes/state/BackgroundChoice.h"
 #include "engine/assets/Animation.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Sprite.h"
@@ -22,14 +23,11 @@ class SceneryStage;
 
 class BackgroundSprite : public engine::Sprite, public engine::MemberVariableAssigner {
 public:
-    // Background modes as the options dialog stores them.
-    static constexpr int kModeAutomatic = 0;
-    static constexpr int kModeDay = 1;
-    static constexpr int kModeNight = 2;
-    static constexpr int kModeRandom = 3;
-    // Automatic mode: day from 06:00 to 17:59 local time.
-    static constexpr int kFirstDayHour = 6;
-    static constexpr int kLastDayHour = 17;
+    // Background modes as the options dialog stores them (BackgroundChoice reads them).
+    static constexpr int kModeAutomatic = BackgroundChoice::kModeAutomatic;
+    static constexpr int kModeDay = BackgroundChoice::kModeDay;
+    static constexpr int kModeNight = BackgroundChoice::kModeNight;
+    static constexpr int kModeRandom = BackgroundChoice::kModeRandom;
 
     static constexpr int kDayHolderTag = 26;
     static constexpr int kDayBackgroundTag = 13;

@@ -9,7 +9,9 @@
 #include "Classes/core/ScreenFit.h"
 #include "Classes/core/Texts.h"
 #include "Classes/dialogs/DebugOptionScene.h"
+#include "Classes/dialogs/DialogSteps.h"
 #include "Classes/host/ProjectUtils.h"
+#include "Classes/state/BackgroundChoice.h"
 #include "Classes/state/Level.h"
 #include "Classes/state/PlayState.h"
 #include "Classes/state/QVPersistence.h"
@@ -32,7 +34,6 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "foundation/DialogDirector.h"
 #include "foundation/MemberBinding.h"
-#include "foundation/QuestionDialog.h"
 #include "foundation/SceneFileUtils.h"
 #include "foundation/StringResource.h"
 #include "foundation/Trace.h"
@@ -58,13 +59,6 @@ constexpr const char* kDayDesk = "shop-desk.png";
 constexpr const char* kNightDesk = "shop-desk-night.png";
 constexpr const char* kDayShelf = "shop-shelf.png";
 constexpr const char* kNightShelf = "shop-shelf-night.png";
-// The settings' background modes.
-constexpr int kModeAutomatic = 0;
-constexpr int kModeDay = 1;
-constexpr int kModeNight = 2;
-constexpr int kModeRandom = 3;
-constexpr int kFirstDayHour = 6;
-constexpr int kLastDayHour = 17;
 
 constexpr const char* kSellerSkeleton = "spine/seller.json";
 constexpr const char* kSellerAtlas = "seller.atlas";
@@ -139,13 +133,6 @@ void showPicture(engine::Sprite* sprite, const char* file)
     }
 }
 
-// The text of `key`, logged once when the table has none (the caller goes on with it empty).
-std::string requiredText(const char* key)
-{
-    std::string text = localizedText(key);
-    if (text.empty()) engine::log("ShopScene: the string table has no text for \"%s\"", key);
-    return text;
-}
 
 } // namespace
 
@@ -280,27 +267,15 @@ void ShopScene::onEnter()
 
 void ShopScene::setBackgroundMode()
 {
-    autoBackground = dayBackground = nightBackground = false;
-    switch (QVPersistence::sharedInstance()->getBackgroundMode()) {
-    case kModeAutomatic: autoBackground = true; break;
-    case kModeDay: dayBackground = true; break;
-    case kModeNight: nightBackground = true; break;
-    case kModeRandom:
-        srand48(static_cast<long>(engine::Clock::current().nowSeconds()));
-        (lrand48() % 2 == 1 ? nightBackground : dayBackground) = true;
-        break;
-    default:
-        // A mode the settings should never hold: the time of day decides, as in automatic.
-        autoBackground = true;
-        break;
-    }
+    const BackgroundChoice choice = BackgroundChoice::read();
+    autoBackground = choice.automatic;
+    dayBackground = choice.day;
+    nightBackground = choice.night;
 }
 
 void ShopScene::useDayOrNightPictures()
 {
-    const int hour = engine::Clock::current().localHour();
-    const bool nightHour = hour < kFirstDayHour || hour > kLastDayHour;
-    night_ = (autoBackground && nightHour) || nightBackground;
+    night_ = BackgroundChoice{autoBackground, dayBackground, nightBackground}.showsNightAt(engine::Clock::current().localHour());
     showPicture(backgroundSpr_.get(), night_ ? kNightBackground : kDayBackground);
     showPicture(deskSpr_.get(), night_ ? kNightDesk : kDayDesk);
     showPicture(dynamic_cast<engine::Sprite*>(getChildByTag(kStretchedChildTag)), night_ ? kNightShelf : kDayShelf);
@@ -513,30 +488,18 @@ void ShopScene::onExitShopClickListener(engine::Ref*)
     // On the way out (to the level or the menu) no new question opens.
     if (isLeaving && !dialogVisibility__) return;
     if (dialogVisibility__) {
-        dialogDirector_->end(ProjectUtils::getDialogOutTransition());
+        dialogsteps::closeTopDialog();
         return;
     }
-    const std::string question = requiredText("do_you_want_to_exit");
-    const std::string yes = requiredText("yes");
-    const std::string no = requiredText("no");
-
-    nembrisk::QuestionDialog* dialog = nembrisk::QuestionDialog::dialog();
-    if (!dialog) {
+    if (!dialogsteps::openExitQuestion(this, [this] { onYesExitDialogListener(); }, [this] { onNoExitDialogListener(); }))
         engine::log("ShopScene: the exit question could not be opened; the shop stays");
-        return;
-    }
-    const engine::Size win = engine::Director::getInstance().getWinSize();
-    if (engine::Node* panel = dialog->getDialogNode()) panel->setPosition(-win.width / 2, win.height / 2);
-    dialog->build(question.c_str(), yes.c_str(), engine::CallFunc::create([this] { onYesExitDialogListener(); }, this),
-                  no.c_str(), engine::CallFunc::create([this] { onNoExitDialogListener(); }, this));
-    dialogDirector_->runWithDialog(dialog, ProjectUtils::getDialogInTransition());
 }
 
 void ShopScene::onYesExitDialogListener()
 {
     if (isLeaving) return;
     isLeaving = true;  // the next-level button no longer leads to the level as well
-    dialogDirector_->end(ProjectUtils::getDialogOutTransition());
+    dialogsteps::closeTopDialog();
     // The saved game written on entry stays: the menu offers to resume it.
     runAction(engine::Sequence::create({engine::DelayTime::create(kToMenuDelaySeconds),
                                         engine::CallFunc::create([this] { toMenuScene(); }, this)}));
@@ -544,7 +507,7 @@ void ShopScene::onYesExitDialogListener()
 
 void ShopScene::onNoExitDialogListener()
 {
-    dialogDirector_->end(ProjectUtils::getDialogOutTransition());
+    dialogsteps::closeTopDialog();
 }
 
 void ShopScene::toMenuScene()
