@@ -35,41 +35,13 @@ void drawLevelSky(cairo_t* cr, Light light)
     cairo_fill(cr);
     cairo_pattern_destroy(sky);
     if (day) return;
-    // Stars: points too small to show the stretch, a few with short rays drawn a little narrow,
-    // so that on the common wide screens they come out even.
-    Random random(505);
-    for (int i = 0; i < 70; ++i) {
-        const double x = random.between(2, 478), y = random.between(1, kGroundY - 20);
-        const double r = random.between(0.35, 0.8), alpha = random.between(0.45, 1);
-        fillFlat(cr, Shape{ellipse(x, y, r * 0.85, r, 12)}, withAlpha(palette::star, alpha));
-    }
-    for (int i = 0; i < 9; ++i) {
-        const double x = random.between(10, 470), y = random.between(3, kGroundY - 26), r = random.between(1.6, 2.4);
-        cairo_save(cr);
-        cairo_translate(cr, x, y);
-        cairo_scale(cr, 0.85, 1);
-        fillFlat(cr, Shape{ellipse(0, 0, r * 0.9, r * 0.9, 24)}, withAlpha(palette::star, 0.18));
-        fillFlat(cr, Shape{star(0, 0, r, r * 0.22, 4)}, palette::star);
-        cairo_restore(cr);
-    }
+    drawStarField(cr, {505, 70, kGroundY - 20, 9, 3, kGroundY - 26, 2.4});
 }
 
 void drawLevelHills(cairo_t* cr, Light light)
 {
     // Far hills, pale and soft, then nearer ones just behind the grass.
-    const Wave far{kGroundY - 24, 6, 240, 0.8};
-    const Swatch farTone = lit(palette::hillFar, light);
-    const Outline farHills = band(far, nullptr);
-    fillFlat(cr, Shape{farHills}, farTone.base);
-    paintRim(cr, Shape{farHills}, withAlpha(farTone.light, 0.8), 0, 2.5);
-    strokeOutline(cr, Shape{farHills}, withAlpha(farTone.outline, 0.7), 1.2);
-
-    const Wave near{kGroundY - 13, 4.5, 170, 2.1};
-    const Swatch nearTone = lit(palette::hillNear, light);
-    const Outline nearHills = band(near, nullptr);
-    fillBody(cr, Shape{nearHills}, nearTone);
-    paintRim(cr, Shape{nearHills}, withAlpha(nearTone.light, 0.9), 0, 2);
-    strokeOutline(cr, Shape{nearHills}, nearTone.outline, kOutlineWidth);
+    drawHillBands(cr, Wave{kGroundY - 24, 6, 240, 0.8}, Wave{kGroundY - 13, 4.5, 170, 2.1}, light);
 }
 
 // A small stone half sunk in the soil (its colour by day), tinted by it so it never passes for one
@@ -227,6 +199,41 @@ void drawLevelBackground(Canvas& canvas, Light light)
 }
 
 } // namespace
+
+void drawStarField(cairo_t* cr, const StarField& field)
+{
+    Random random(field.seed);
+    for (int i = 0; i < field.points; ++i) {
+        const double x = random.between(2, 478), y = random.between(1, field.pointsBottom);
+        const double r = random.between(0.35, 0.8), alpha = random.between(0.45, 1);
+        fillFlat(cr, Shape{ellipse(x, y, r * 0.85, r, 12)}, withAlpha(palette::star, alpha));
+    }
+    for (int i = 0; i < field.rayed; ++i) {
+        const double x = random.between(10, 470), y = random.between(field.rayedTop, field.rayedBottom);
+        const double r = random.between(1.6, field.rayedLargestRadius);
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, 0.85, 1);
+        fillFlat(cr, Shape{ellipse(0, 0, r * 0.9, r * 0.9, 24)}, withAlpha(palette::star, 0.18));
+        fillFlat(cr, Shape{star(0, 0, r, r * 0.22, 4)}, palette::star);
+        cairo_restore(cr);
+    }
+}
+
+void drawHillBands(cairo_t* cr, const Wave& far, const Wave& near, Light light)
+{
+    const Swatch farTone = lit(palette::hillFar, light);
+    const Outline farHills = band(far, nullptr);
+    fillFlat(cr, Shape{farHills}, farTone.base);
+    paintRim(cr, Shape{farHills}, withAlpha(farTone.light, 0.8), 0, 2.5);
+    strokeOutline(cr, Shape{farHills}, withAlpha(farTone.outline, 0.7), 1.2);
+
+    const Swatch nearTone = lit(palette::hillNear, light);
+    const Outline nearHills = band(near, nullptr);
+    fillBody(cr, Shape{nearHills}, nearTone);
+    paintRim(cr, Shape{nearHills}, withAlpha(nearTone.light, 0.9), 0, 2);
+    strokeOutline(cr, Shape{nearHills}, nearTone.outline, kOutlineWidth);
+}
 
 void drawLevelSkyGradient(cairo_t* cr, Light light) { drawLevelSky(cr, light); }
 

@@ -40,40 +40,12 @@ void drawMenuSky(cairo_t* cr, Light light)
         cairo_pattern_destroy(haze);
         return;
     }
-    // Stars: points too small to show the stretch, a few with short rays drawn a little narrow so
-    // they come out even on the usual wide windows.
-    Random random(707);
-    for (int i = 0; i < 90; ++i) {
-        const double x = random.between(2, 478), y = random.between(1, kGroundY - 40);
-        const double r = random.between(0.35, 0.8), alpha = random.between(0.45, 1);
-        fillFlat(cr, Shape{ellipse(x, y, r * 0.85, r, 12)}, withAlpha(palette::star, alpha));
-    }
-    for (int i = 0; i < 12; ++i) {
-        const double x = random.between(10, 470), y = random.between(4, kGroundY - 70), r = random.between(1.6, 2.6);
-        cairo_save(cr);
-        cairo_translate(cr, x, y);
-        cairo_scale(cr, 0.85, 1);
-        fillFlat(cr, Shape{ellipse(0, 0, r * 0.9, r * 0.9, 24)}, withAlpha(palette::star, 0.18));
-        fillFlat(cr, Shape{star(0, 0, r, r * 0.22, 4)}, palette::star);
-        cairo_restore(cr);
-    }
+    drawStarField(cr, {707, 90, kGroundY - 40, 12, 4, kGroundY - 70, 2.6});
 }
 
 void drawMenuHills(cairo_t* cr, Light light)
 {
-    const Wave far{kGroundY - 46, 9, 230, 0.6};
-    const Swatch farTone = lit(palette::hillFar, light);
-    const Outline farHills = band(far, nullptr);
-    fillFlat(cr, Shape{farHills}, farTone.base);
-    paintRim(cr, Shape{farHills}, withAlpha(farTone.light, 0.8), 0, 2.5);
-    strokeOutline(cr, Shape{farHills}, withAlpha(farTone.outline, 0.7), 1.2);
-
-    const Wave near{kGroundY - 20, 6, 180, 2.4};
-    const Swatch nearTone = lit(palette::hillNear, light);
-    const Outline nearHills = band(near, nullptr);
-    fillBody(cr, Shape{nearHills}, nearTone);
-    paintRim(cr, Shape{nearHills}, withAlpha(nearTone.light, 0.9), 0, 2);
-    strokeOutline(cr, Shape{nearHills}, nearTone.outline, kOutlineWidth);
+    drawHillBands(cr, Wave{kGroundY - 46, 9, 230, 0.6}, Wave{kGroundY - 20, 6, 180, 2.4}, light);
 }
 
 // The rock face on the right: a broad crag rising from the grass, its top ledges grassed, its face

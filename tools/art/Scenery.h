@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include "art/Palette.h"
+#include "art/Waves.h"
 
 namespace art {
 
@@ -36,6 +37,19 @@ void drawGround(cairo_t* cr, double groundY, Light light);
 // at night the lamp's light on it. The five landscapes share them.
 void drawLevelSkyGradient(cairo_t* cr, Light light);
 void drawLevelGround(cairo_t* cr, Light light);
+// A night sky's stars for a stretched picture: `points` tiny points down to `pointsBottom`, and
+// `rayed` small four-pointed stars between `rayedTop` and `rayedBottom`, drawn a little narrow so
+// they come out even on the common wide windows. The same seed always gives the same sky.
+struct StarField {
+    std::uint64_t seed;
+    int points;
+    double pointsBottom;
+    int rayed;
+    double rayedTop, rayedBottom, rayedLargestRadius;
+};
+void drawStarField(cairo_t* cr, const StarField& field);
+// Two bands of hills behind the grass: pale far ones, then fuller near ones, in the light given.
+void drawHillBands(cairo_t* cr, const Wave& far, const Wave& near, Light light);
 
 // MineEntrance.cpp: a rocky mound with the timbered tunnel mouth, rails and a loaded cart.
 void drawMineEntrance(cairo_t* cr, double centreX, double groundY, Light light);
