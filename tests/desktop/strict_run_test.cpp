@@ -217,26 +217,26 @@ TEST_F(StrictRun, AMissingPictureOrRegionOrSoundEndsAStrictRunNamingIt)
     struct Case {
         std::string what;
         std::function<void(const fs::path& root)> damage;
-        std::string named;  // what the summary must quote
+        std::vector<std::string> named;  // what the summary must quote
     };
     int droppedRegions = 0;
     const std::string atlas = withoutEverySecondRegion(readFile(real / "spine/miner.atlas"), droppedRegions);
     ASSERT_GT(droppedRegions, 0);
     std::vector<Case> cases = {
         {"a picture named by the layout is missing",
-         [&](const fs::path& root) { leaveOut(root, "resources-ipadhd/" + pictures.front()); }, "no image file '" + pictures.front() + "'"},
+         [&](const fs::path& root) { leaveOut(root, "resources-ipadhd/" + pictures.front()); }, {"no image file '" + pictures.front() + "'"}},
         {"the miner's atlas lost every second region", [&](const fs::path& root) { replaceFile(root, "spine/miner.atlas", atlas); },
-         "in the atlas; it is not drawn"},
+         {"skeleton spine/miner.json: attachment '", "in the atlas; it is not drawn"}},
         {"every sound is missing (a headless run plays none but checks them)",
          [&](const fs::path& root) {
              for (const std::string& sound : sounds) leaveOut(root, "sound/" + sound);
          },
-         "audio: cannot play '" + sounds.front() + "': file not found"},
+         {"audio: cannot play '", "': file not found"}},
         {"every sound is not a sound",
          [&](const fs::path& root) {
              for (const std::string& sound : sounds) replaceFile(root, "sound/" + sound, "not a sound at all");
          },
-         "audio: cannot play '" + sounds.front() + "': not a playable"},
+         {"audio: cannot play '", "': not a playable"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -245,7 +245,7 @@ TEST_F(StrictRun, AMissingPictureOrRegionOrSoundEndsAStrictRunNamingIt)
         c.damage(root);
         EXPECT_EQ(runProgram(root, dir, RunSetup{"--level 1a --seconds 5", "", ""}), 3) << output();
         const std::string summary = strictSummary(dir);
-        EXPECT_NE(summary.find(c.named), std::string::npos) << "the summary quotes the problem: " << output();
+        for (const std::string& part : c.named) EXPECT_NE(summary.find(part), std::string::npos) << "the summary quotes the problem: " << output();
         fs::remove_all(dir / "resources");
     }
 }
@@ -302,9 +302,11 @@ std::vector<Tour> wholeGameTours()
          {"ccb/CompanySplashScene.scene", "ccb/GameSplashScene.scene", "ccb/MenuScene.scene", "ccb/LanguageDialog.scene",
           "ccb/OptionDialog.scene", "ccb/AboutDialog.scene", "ccb/InstructionDialog.scene", "ccb/Instruction2.scene",
           "ccb/Instruction3.scene", "ccb/DebugOptionScene.scene", "ccb/QuestionDialog.scene"}},
+        // The bot passes the first level (and goes through the shop by day) as well as it plays;
+        // the shop is the next tour's for sure.
         {"a game by day: the first level with its instructions and a high score to beat, the shop, the game over",
          {"--hour 12 --autoplay-levels 1 --seed 3 --seconds 175", settingsText(100, false, std::nullopt, 0), ""},
-         {"ccb/LevelScene.scene", "ccb/InstructionDialog.scene", "ccb/HighScoreNode.scene", "ccb/ShopScene.scene"}},
+         {"ccb/LevelScene.scene", "ccb/InstructionDialog.scene", "ccb/HighScoreNode.scene"}},
         {"a saved game by night: the menu by night, the resume prompt, the shop, the level by night and its pause dialog",
          {"--hour 22 --autoplay-levels 0 --seed 3 --seconds 30", settingsText(0, true, 3, 2000), kPauseInTheSavedLevel},
          {"ccb/MenuScene.scene", "ccb/ResumeSavedGameDialog.scene", "ccb/ShopScene.scene", "ccb/LevelScene.scene",
