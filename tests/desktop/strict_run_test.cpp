@@ -166,6 +166,23 @@ TEST_F(StrictRun, ABrokenAssetEndsAStrictRunWithASummaryAndStatusThree)
     }
 }
 
+// A settings file of a game that has seen the language dialog: the high score, whether the first
+// level's instructions were seen, and a saved game (level and money) or none.
+std::string settingsText(int highScore, bool firstLevelSeen, std::optional<int> savedLevel, int money)
+{
+    auto integer = [](int value) { return json{{"type", "integer"}, {"value", value}}; };
+    auto boolean = [](bool value) { return json{{"type", "bool"}, {"value", value}}; };
+    json settings = {{"_highScore", integer(highScore)}, {"language", {{"type", "string"}, {"value", "english"}}},
+                     {"runMenuFirstTime", boolean(false)}, {"runLevelFirstTime", boolean(!firstLevelSeen)},
+                     {"savedGame", boolean(savedLevel.has_value())}};
+    if (savedLevel) {
+        settings["level"] = integer(*savedLevel);
+        settings["money"] = integer(money);
+        settings["dynamite"] = integer(0);
+    }
+    return settings.dump(2);
+}
+
 // ---- pictures, skeleton regions and sounds that only their users report ------------------------
 
 // Every "texture" a scene file names: the pictures the scene reader looks for itself.
@@ -218,15 +235,18 @@ TEST_F(StrictRun, AMissingPictureOrRegionOrSoundEndsAStrictRunNamingIt)
         std::string what;
         std::function<void(const fs::path& root)> damage;
         std::vector<std::string> named;  // what the summary must quote
+        RunSetup setup{"--level 1a --seconds 5", "", ""};
     };
     int droppedRegions = 0;
-    const std::string atlas = withoutEverySecondRegion(readFile(real / "spine/miner.atlas"), droppedRegions);
+    const std::string atlas = withoutEverySecondRegion(readFile(real / "spine/seller.atlas"), droppedRegions);
     ASSERT_GT(droppedRegions, 0);
+    // A saved game resumed from the menu opens the shop, and its seller, at once.
+    const RunSetup intoTheShop{"--autoplay-levels 0 --seed 3 --seconds 12", settingsText(0, true, 3, 2000), ""};
     std::vector<Case> cases = {
         {"a picture named by the layout is missing",
          [&](const fs::path& root) { leaveOut(root, "resources-ipadhd/" + pictures.front()); }, {"no image file '" + pictures.front() + "'"}},
-        {"the miner's atlas lost every second region", [&](const fs::path& root) { replaceFile(root, "spine/miner.atlas", atlas); },
-         {"skeleton spine/miner.json: attachment '", "in the atlas; it is not drawn"}},
+        {"the seller's atlas lost every second region", [&](const fs::path& root) { replaceFile(root, "spine/seller.atlas", atlas); },
+         {"skeleton spine/seller.json: attachment '", "in the atlas; it is not drawn"}, intoTheShop},
         {"every sound is missing (a headless run plays none but checks them)",
          [&](const fs::path& root) {
              for (const std::string& sound : sounds) leaveOut(root, "sound/" + sound);
@@ -243,7 +263,7 @@ TEST_F(StrictRun, AMissingPictureOrRegionOrSoundEndsAStrictRunNamingIt)
         const fs::path root = dir / "resources";
         linkResourceTree(root);
         c.damage(root);
-        EXPECT_EQ(runProgram(root, dir, RunSetup{"--level 1a --seconds 5", "", ""}), 3) << output();
+        EXPECT_EQ(runProgram(root, dir, c.setup), 3) << output();
         const std::string summary = strictSummary(dir);
         for (const std::string& part : c.named) EXPECT_NE(summary.find(part), std::string::npos) << "the summary quotes the problem: " << output();
         fs::remove_all(dir / "resources");
@@ -271,21 +291,6 @@ constexpr const char* kFirstLaunchTour =
     "40.5 tap 384 208\n41.5 tap 284 224\n42 tap 284 194\n42.5 tap 284 40\n"  // developer screen, back
     "45 back\n47.5 tap 346 110\n";                           // the exit question, no
 constexpr const char* kPauseInTheSavedLevel = "25 tap 548 302\n27 tap 424 248\n";
-
-std::string settingsText(int highScore, bool firstLevelSeen, std::optional<int> savedLevel, int money)
-{
-    auto integer = [](int value) { return json{{"type", "integer"}, {"value", value}}; };
-    auto boolean = [](bool value) { return json{{"type", "bool"}, {"value", value}}; };
-    json settings = {{"_highScore", integer(highScore)}, {"language", {{"type", "string"}, {"value", "english"}}},
-                     {"runMenuFirstTime", boolean(false)}, {"runLevelFirstTime", boolean(!firstLevelSeen)},
-                     {"savedGame", boolean(savedLevel.has_value())}};
-    if (savedLevel) {
-        settings["level"] = integer(*savedLevel);
-        settings["money"] = integer(money);
-        settings["dynamite"] = integer(0);
-    }
-    return settings.dump(2);
-}
 
 // A part of a whole game, played by one run; `opens` are the scene files it sets out to reach.
 struct Tour {
