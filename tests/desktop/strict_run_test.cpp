@@ -227,6 +227,11 @@ TEST_F(StrictRun, AMissingPictureOrRegionOrSoundEndsAStrictRunNamingIt)
     std::vector<std::string> pictures;
     collectTextures(json::parse(readFile(real / "ccb/Level1a.scene"))["root"], pictures);
     ASSERT_FALSE(pictures.empty()) << "the layout names no picture file: the case shows nothing";
+    std::string picture;  // where it lies in the tree
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(real)) {
+        if (entry.path().filename() == pictures.front()) picture = fs::relative(entry.path(), real).string();
+    }
+    ASSERT_FALSE(picture.empty()) << pictures.front();
     std::vector<std::string> sounds;
     for (const fs::directory_entry& entry : fs::directory_iterator(real / "sound")) sounds.push_back(entry.path().filename().string());
     ASSERT_FALSE(sounds.empty());
@@ -244,7 +249,7 @@ TEST_F(StrictRun, AMissingPictureOrRegionOrSoundEndsAStrictRunNamingIt)
     const RunSetup intoTheShop{"--autoplay-levels 0 --seed 3 --seconds 12", settingsText(0, true, 3, 2000), ""};
     std::vector<Case> cases = {
         {"a picture named by the layout is missing",
-         [&](const fs::path& root) { leaveOut(root, "resources-ipadhd/" + pictures.front()); }, {"no image file '" + pictures.front() + "'"}},
+         [&](const fs::path& root) { leaveOut(root, picture); }, {"no image file '" + pictures.front() + "'"}},
         {"the seller's atlas lost every second region", [&](const fs::path& root) { replaceFile(root, "spine/seller.atlas", atlas); },
          {"skeleton spine/seller.json: attachment '", "in the atlas; it is not drawn"}, intoTheShop},
         {"every sound is missing (a headless run plays none but checks them)",
