@@ -9,6 +9,7 @@
 #include "desktop/ResourceRoot.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/audio/SdlMixerAudioPlayer.h"
+#include "engine/audio/SoundCheckingAudioPlayer.h"
 #include "engine/base/AssetProblems.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
@@ -100,6 +101,8 @@ bool GameHost::start()
 
     engine::FileUtils& files = engine::FileUtils::getInstance();
     files.setResourceRoot(findResourceRoot(executablePath_));
+    // A list asked for and not written would be taken for a run that used nothing.
+    if (!options_.filesUsedPath.empty() && !filesUsed_.open(options_.filesUsedPath, [this] { return gameTime(); })) return false;
     if (!options_.dataDir.empty()) files.setWritablePath(options_.dataDir);
 
     engine::text::install();
@@ -113,6 +116,7 @@ bool GameHost::start()
             if (renderer_) drawGate_ = std::make_unique<DrawGate>(*renderer_);
         }
         engine::Director::getInstance().setRenderer(drawGate_.get());
+        if (options_.strict) startSoundCheck();
     } else {
         if (!openWindow()) return false;
         SDL_GetWindowSize(window_, &width, &height);
@@ -136,6 +140,18 @@ bool GameHost::start()
     if (options_.seed) srand48(*options_.seed);
     if (!options_.level.empty()) startDeveloperLevel(options_.level, options_.money);
     return true;
+}
+
+void GameHost::startSoundCheck()
+{
+    // No device: SDL's dummy driver lets the mixer decode without one.
+    std::unique_ptr<engine::SdlMixerAudioPlayer> loader = engine::SdlMixerAudioPlayer::open("dummy");
+    if (!loader) {
+        engine::logAssetProblem("host: the sounds cannot be checked: SDL_mixer did not start");
+        return;
+    }
+    sdlAudioStarted_ = true;
+    engine::AudioPlayer::setShared(std::make_unique<engine::SoundCheckingAudioPlayer>(std::move(loader)));
 }
 
 bool GameHost::openWindow()
@@ -172,12 +188,14 @@ void GameHost::shutdown()
     frameSkipper_.reset();
     renderer_.reset();
     trace_.detach();
+    filesUsed_.close();
     if (window_) {
         SDL_DestroyWindow(window_);
         window_ = nullptr;
     }
-    if (sdlVideoStarted_) {
+    if (sdlVideoStarted_ || sdlAudioStarted_) {
         sdlVideoStarted_ = false;
+        sdlAudioStarted_ = false;
         SDL_Quit();
     }
     if (clock_) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "desktop/DrawGate.h"
+#include "desktop/FilesUsedList.h"
 #include "desktop/GamePilot.h"
 #include "desktop/HostClock.h"
 #include "desktop/HostOptions.h"
@@ -41,6 +42,8 @@ private:
     // ---- set-up and take-down (GameHost.cpp) --------------------------------
     bool start();
     bool openWindow();
+    // Headless --strict: the sounds the game asks for are loaded (never played) to check them.
+    void startSoundCheck();
     void startGame();
     void shutdown();
 
@@ -75,6 +78,7 @@ private:
     double gameSeconds_ = 0;
 
     Trace trace_;
+    FilesUsedList filesUsed_;
     ScriptCursor script_;
     ScreenshotSchedule screenshots_;
     std::unique_ptr<GamePilot> autoPlayer_;  // with --autoplay
@@ -86,6 +90,7 @@ private:
     std::unique_ptr<DrawGate> drawGate_;
     std::unique_ptr<UnchangedFrameSkipper> frameSkipper_;  // windowed runs
     bool sdlVideoStarted_ = false;
+    bool sdlAudioStarted_ = false;  // only for the headless sound check
     bool started_ = false;
     bool inBackground_ = false;
     uint64_t hostFrames_ = 0;

@@ -115,6 +115,11 @@ const std::map<std::string, ValueReader>& valueOptions()
              o.tracePath = v;
              return !v.empty();
          }},
+        {"--files-used",
+         [](const std::string& v, HostOptions& o) {
+             o.filesUsedPath = v;
+             return !v.empty();
+         }},
         {"--screenshot",
          [](const std::string& v, HostOptions& o) {
              const std::size_t colon = v.find(':');
@@ -182,6 +187,7 @@ std::string usageText(const std::string& program)
            "  --hour H               the local hour the game sees (0-23)\n"
            "  --script FILE          timed input: 'T tap X Y', 'T back', 'T background S' per line\n"
            "  --trace FILE           write what happens as JSON lines\n"
+           "  --files-used FILE      list every file the run opens, once, with the game time of its first use\n"
            "  --level NAME           play the layout NAME (e.g. 5b: level 5, variant b) right after start-up\n"
            "  --money N              the --level game starts with N money (a whole amount; default 0)\n"
            "  --autoplay             a bot plays whole games with taps: on the menu it answers the language\n"
