@@ -458,8 +458,9 @@ void MenuScene::onNoExitDialogListener() { dialogsteps::closeTopDialog(); }
 
 void MenuScene::onStartMenuClickListener(engine::Ref*)
 {
-    // Like the shop's next-level button, start leads out once.
-    if (leaving_) return;
+    // Like the shop's next-level button, start leads out once; over an open dialog (the resume
+    // question it opened a moment ago) it does nothing.
+    if (leaving_ || dialogVisibility__) return;
     closeAllMenu();
     Level::sharedLevel()->resetGame();
     if (persistence_->getSavedGame()) {
@@ -525,7 +526,7 @@ void MenuScene::closeAllMenu()
 
 void MenuScene::onOptionButtonClickListener(engine::Ref*, unsigned)
 {
-    if (leaving_) return;
+    if (leaving_ || dialogVisibility__) return;
     closeAllMenu();
     if (OptionDialog* dialog = OptionDialog::dialog()) dialogDirector_->runWithDialog(dialog, ProjectUtils::getDialogInTransition());
 }
