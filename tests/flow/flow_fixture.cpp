@@ -17,6 +17,7 @@
 #include "engine/scene/ControlButton.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transition.h"
 #include "engine/scenefile/NodeLoaderLibrary.h"
 #include "foundation/DialogDirector.h"
 
@@ -144,8 +145,10 @@ engine::Node* FlowTest::runningLayerNode() const
 
 int FlowTest::runningSceneType() const
 {
-    engine::Scene* running = engine::Director::getInstance().getRunningScene();
-    return running && engine::Director::getInstance().acceptsInput() ? running->getTag() : -1;
+    engine::Director& director = engine::Director::getInstance();
+    engine::Scene* running = director.getRunningScene();
+    const bool settled = running && !director.getNextScene() && !dynamic_cast<engine::TransitionScene*>(running);
+    return settled ? running->getTag() : -1;
 }
 
 nembrisk::Dialog* FlowTest::topDialog() const
