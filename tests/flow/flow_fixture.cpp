@@ -5,6 +5,7 @@
 
 #include "Classes/app/SplashScenes.h"
 #include "Classes/dialogs/DebugOptionScene.h"
+#include "Classes/dialogs/PauseDialog.h"
 #include "Classes/host/HostPlatform.h"
 #include "Classes/host/ProjectUtils.h"
 #include "Classes/level/LevelScene.h"
@@ -134,6 +135,16 @@ LevelScene* FlowTest::startPlaying(const std::string& name)
     while (bitwise__ & PLAY_INTRO_RUNNING) step();
     step();
     return level;
+}
+
+PauseDialog* FlowTest::pauseDialogAtPlay(bool goalReached)
+{
+    LevelScene* level = startPlaying("1a");
+    if (!level) return nullptr;
+    if (goalReached) Level::sharedLevel()->changeMoney(Level::sharedLevel()->getGoal());
+    level->onPauseButtonClickListener(level, 0);
+    runFor(1.1);
+    return dynamic_cast<PauseDialog*>(topDialog());
 }
 
 engine::Node* FlowTest::runningLayerNode() const

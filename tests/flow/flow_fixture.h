@@ -21,6 +21,7 @@ class Dialog;
 }
 class LevelScene;
 class MenuScene;
+class PauseDialog;
 class ShopScene;
 
 namespace flowtest {
@@ -42,6 +43,8 @@ public:
     LevelScene* startLevel(const std::string& name);
     // Starts the level and runs its intro until taps count.
     LevelScene* startPlaying(const std::string& name);
+    // Level 1a at play and its pause dialog slid in (with the goal reached, if asked).
+    PauseDialog* pauseDialogAtPlay(bool goalReached);
 
     // The layer of the scene on stage (under a transition: none), as `T`.
     template <class T>

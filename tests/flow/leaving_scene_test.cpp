@@ -52,6 +52,19 @@ protected:
         return -1;
     }
 
+    // One back press in the middle of a fade; whether any scene's back key ran (each asks the host
+    // for full screen). Then the fade is run out until `nextType` is on stage.
+    bool backDuringTheFadeReachedAScene(int nextType)
+    {
+        const std::size_t fullScreenBefore = hostCalls("performFullScreen");
+        clearPosted();
+        pressBack();
+        step();
+        const bool reached = hostCalls("performFullScreen") != fullScreenBefore;
+        EXPECT_GT(secondsUntilOnStage(nextType, 2), -1);
+        return reached;
+    }
+
     // Every `interval` seconds of the story, the back key and a tap on the playfield.
     std::function<void(double)> backAndTapEvery(double interval)
     {
@@ -87,10 +100,7 @@ TEST_F(LeavingSceneTest, FromTheTimeOutToTheMenuNoBackPressOrTapIsAnsweredAndThe
 
 TEST_F(LeavingSceneTest, AfterExitLevelNoSecondPauseDialogOpens)
 {
-    LevelScene* level = startPlaying("1a");
-    level->onPauseButtonClickListener(level, 0);
-    runFor(1.1);
-    auto* pause = dynamic_cast<PauseDialog*>(topDialog());
+    PauseDialog* pause = pauseDialogAtPlay(false);
     ASSERT_NE(pause, nullptr);
     pause->onExitLevelButtonClickListener(pause, 0);
     clearPosted();
@@ -102,11 +112,7 @@ TEST_F(LeavingSceneTest, AfterExitLevelNoSecondPauseDialogOpens)
 
 TEST_F(LeavingSceneTest, AfterNextLevelTheEndingAnswersNothingUntilTheShop)
 {
-    LevelScene* level = startPlaying("1a");
-    Level::sharedLevel()->changeMoney(Level::sharedLevel()->getGoal());
-    level->onPauseButtonClickListener(level, 0);
-    runFor(1.1);
-    auto* pause = dynamic_cast<PauseDialog*>(topDialog());
+    PauseDialog* pause = pauseDialogAtPlay(true);
     ASSERT_NE(pause, nullptr);
     pause->onNextLevelButtonClickListener(pause, 0);
     clearPosted();
@@ -122,12 +128,7 @@ TEST_F(LeavingSceneTest, DuringTheFadeFromTheLevelToTheMenuTheBackKeyReachesNeit
     ASSERT_TRUE(fading());
     runFor(0.35);
     ASSERT_TRUE(fading()) << "the middle of the fade";
-    const std::size_t fullScreenBefore = hostCalls("performFullScreen");
-    clearPosted();
-    pressBack();
-    step();
-    EXPECT_EQ(hostCalls("performFullScreen"), fullScreenBefore) << "neither scene's back key ran";
-    ASSERT_GT(secondsUntilOnStage(SCENE_MENU, 2), -1);
+    EXPECT_FALSE(backDuringTheFadeReachedAScene(SCENE_MENU));
     runFor(1.1);
     EXPECT_EQ(countPosted("nembrisk-show-dialog"), 0u) << "no exit question in the menu";
     EXPECT_EQ(dialogCount(), 0u);
@@ -142,12 +143,7 @@ TEST_F(LeavingSceneTest, DuringTheFadeFromTheMenuToTheFirstLevelTheBackKeyLeaves
     ASSERT_TRUE(fading());
     runFor(0.2);
     ASSERT_NE(dynamic_cast<InstructionDialog*>(topDialog()), nullptr) << "the first level opens its instruction at once";
-    const std::size_t fullScreenBefore = hostCalls("performFullScreen");
-    clearPosted();
-    pressBack();
-    step();
-    EXPECT_EQ(hostCalls("performFullScreen"), fullScreenBefore) << "neither scene's back key ran";
-    ASSERT_GT(secondsUntilOnStage(SCENE_LEVEL, 2), -1);
+    EXPECT_FALSE(backDuringTheFadeReachedAScene(SCENE_LEVEL));
     runFor(1.5);
     EXPECT_EQ(countPosted("nembrisk-hide-dialog"), 0u);
     EXPECT_NE(dynamic_cast<InstructionDialog*>(topDialog()), nullptr) << "the instruction stays for the player";
@@ -155,13 +151,12 @@ TEST_F(LeavingSceneTest, DuringTheFadeFromTheMenuToTheFirstLevelTheBackKeyLeaves
 
 TEST_F(LeavingSceneTest, TheLevelEndedFlagIsClearOnceTheLevelHasGoneAndTheNextLevelPlays)
 {
-    LevelScene* level = startPlaying("1a");
+    startPlaying("1a");
     Level::sharedLevel()->changeMoney(Level::sharedLevel()->getGoal());
     runFor(61);
     ASSERT_TRUE(bitwise__ & PLAY_LEVEL_ENDED);
     ASSERT_GT(secondsUntilOnStage(SCENE_SHOP, 12), 0) << "a passed level leads to the shop";
     EXPECT_FALSE(bitwise__ & PLAY_LEVEL_ENDED) << "the level has left the stage";
-    (void)level;
     runFor(1);
     tap(centreOf(runningLayer<ShopScene>()->getNextLevelButton()));
     ASSERT_GT(secondsUntilOnStage(SCENE_LEVEL, 3), 0);

@@ -77,14 +77,6 @@ public:
         runFor(kSlide);
         return dynamic_cast<OptionDialog*>(topDialog());
     }
-    PauseDialog* pauseDialog(bool goalReached)
-    {
-        LevelScene* level = startPlaying("1a");
-        if (goalReached) Level::sharedLevel()->changeMoney(Level::sharedLevel()->getGoal());
-        level->onPauseButtonClickListener(level, 0);
-        runFor(kSlide);
-        return dynamic_cast<PauseDialog*>(topDialog());
-    }
     ResumeSavedGameDialog* resumeDialog()
     {
         QVPersistence::sharedInstance()->setSavedGame(true);
@@ -235,25 +227,25 @@ const Case kCases[] = {
     {"LevelBackKey", [](OnePressTest& t) -> engine::Node* { t.startPlaying("1a"); return nullptr; }, {0, 1, 0}, {0, 1, 0}, 2},
     {"PauseNextLevel",
      [](OnePressTest& t) -> engine::Node* {
-         PauseDialog* dialog = t.pauseDialog(true);
+         PauseDialog* dialog = t.pauseDialogAtPlay(true);
          return dialog ? dialog->getNextLevelBtn() : nullptr;
      },
      {1, 0, 0}, {1, 0, 0}, 9},
     {"PauseExitLevel",
      [](OnePressTest& t) -> engine::Node* {
-         PauseDialog* dialog = t.pauseDialog(false);
+         PauseDialog* dialog = t.pauseDialogAtPlay(false);
          return dialog ? dialog->getExitLevelBtn() : nullptr;
      },
      {1, 0, 0}, {1, 0, 0}, 7},
     {"PauseLanguage",
      [](OnePressTest& t) -> engine::Node* {
-         PauseDialog* dialog = t.pauseDialog(false);
+         PauseDialog* dialog = t.pauseDialogAtPlay(false);
          return dialog ? dialog->getLanguageBtn() : nullptr;
      },
      {0, 1, 0}, {0, 1, 0}, 2.5},
     {"PauseInstruction",
      [](OnePressTest& t) -> engine::Node* {
-         PauseDialog* dialog = t.pauseDialog(false);
+         PauseDialog* dialog = t.pauseDialogAtPlay(false);
          return dialog ? dialog->getInstructionBtn() : nullptr;
      },
      {0, 1, 0}, {0, 1, 0}, 2.5},

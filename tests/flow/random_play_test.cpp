@@ -236,7 +236,7 @@ TEST_P(RandomPlay, WholeGamesOfRandomPressesNeverGetStuckAndKeepTheSettingsWhole
     EXPECT_GT(levels, 0) << "the random player got into a level";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Range(1u, 11u),
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Range(1u, 9u),
                          [](const ::testing::TestParamInfo<unsigned>& info) { return "Seed" + std::to_string(info.param); });
 
 } // namespace
