@@ -53,8 +53,9 @@ struct Outcome {
 struct Case {
     const char* name;
     SetUp setUp;
-    Outcome once;         // a single press
-    Outcome withBack;     // a press and the back key in the same frame (the back key may close a dialog)
+    // However it is pressed, as after one press (with the back key in the same frame, a dialog the
+    // press opened may close again: it was still shown once).
+    Outcome outcome;
     double settleSeconds;
 };
 
@@ -140,20 +141,20 @@ public:
 };
 
 const Case kCases[] = {
-    {"MenuStart", [](OnePressTest& t) -> engine::Node* { return FlowTest::startItem(t.showMenu()); }, {1, 0, 0}, {1, 0, 0}, 2},
+    {"MenuStart", [](OnePressTest& t) -> engine::Node* { return FlowTest::startItem(t.showMenu()); }, {1, 0, 0}, 2},
     {"MenuStartWithASavedGame",
      [](OnePressTest& t) -> engine::Node* {
          QVPersistence::sharedInstance()->setSavedGame(true);
          return FlowTest::startItem(t.showMenu());
      },
-     {0, 1, 0}, {0, 1, 0}, 2},
-    {"MenuOptions", [](OnePressTest& t) -> engine::Node* { return t.menuWithLeftGroupOpen()->getOptionBtn(); }, {0, 1, 0}, {0, 1, 0}, 2},
+     {0, 1, 0}, 2},
+    {"MenuOptions", [](OnePressTest& t) -> engine::Node* { return t.menuWithLeftGroupOpen()->getOptionBtn(); }, {0, 1, 0}, 2},
     {"MenuExitItem",
      [](OnePressTest& t) -> engine::Node* {
          DebugOptionScene::setShowExitBtn(true);
          return t.showMenu()->getExitMenuItem();
      },
-     {0, 1, 0}, {0, 1, 0}, 2},
+     {0, 1, 0}, 2},
     {"MenuDeveloperLevelBox",
      [](OnePressTest& t) -> engine::Node* {
          DebugOptionScene::setShowInputLevel(true);
@@ -161,94 +162,94 @@ const Case kCases[] = {
          menu->getLevelInputBox()->setText("2a");
          return menu->getInputLevelBtn();
      },
-     {1, 0, 0}, {1, 0, 0}, 2},
-    {"MenuBackKey", [](OnePressTest& t) -> engine::Node* { t.showMenu(); return nullptr; }, {0, 1, 0}, {0, 1, 0}, 2},
+     {1, 0, 0}, 2},
+    {"MenuBackKey", [](OnePressTest& t) -> engine::Node* { t.showMenu(); return nullptr; }, {0, 1, 0}, 2},
     {"MenuExitQuestionYes",
      [](OnePressTest& t) -> engine::Node* {
          t.showMenu();
          nembrisk::QuestionDialog* question = t.exitQuestion();
          return question ? question->getPositiveButton() : nullptr;
      },
-     {0, 0, 1}, {0, 0, 1}, 2},
+     {0, 0, 1}, 2},
     {"ResumeDialogResume",
      [](OnePressTest& t) -> engine::Node* {
          ResumeSavedGameDialog* dialog = t.resumeDialog();
          return dialog ? dialog->getResumeBtn() : nullptr;
      },
-     {1, 0, 0}, {1, 0, 0}, 2},
+     {1, 0, 0}, 2},
     {"ResumeDialogNewGame",
      [](OnePressTest& t) -> engine::Node* {
          ResumeSavedGameDialog* dialog = t.resumeDialog();
          return dialog ? dialog->getNewGameBtn() : nullptr;
      },
-     {1, 0, 0}, {1, 0, 0}, 2},
+     {1, 0, 0}, 2},
     {"OptionsLanguage",
      [](OnePressTest& t) -> engine::Node* {
          OptionDialog* dialog = t.optionDialog();
          return dialog ? dialog->getLanguageBtn() : nullptr;
      },
-     {0, 1, 0}, {0, 1, 0}, 2.5},
+     {0, 1, 0}, 2.5},
     {"OptionsInstruction",
      [](OnePressTest& t) -> engine::Node* {
          OptionDialog* dialog = t.optionDialog();
          return dialog ? dialog->getInstructionBtn() : nullptr;
      },
-     {0, 1, 0}, {0, 1, 0}, 2.5},
+     {0, 1, 0}, 2.5},
     {"OptionsAbout",
      [](OnePressTest& t) -> engine::Node* {
          OptionDialog* dialog = t.optionDialog();
          return dialog ? dialog->getAboutBtn() : nullptr;
      },
-     {0, 1, 0}, {0, 1, 0}, 2.5},
+     {0, 1, 0}, 2.5},
     {"OptionsDeveloperScreen",
      [](OnePressTest& t) -> engine::Node* {
          OptionDialog::setShowDebugOptionBtn(true);
          OptionDialog* dialog = t.optionDialog();
          return dialog ? dialog->getDebugOptionMenuItem() : nullptr;
      },
-     {1, 0, 0}, {1, 0, 0}, 1},
+     {1, 0, 0}, 1},
     {"DeveloperScreenBack",
      [](OnePressTest& t) -> engine::Node* {
          engine::Director::getInstance().replaceScene(DebugOptionScene::scene());
          t.step();
          return FlowTest::developerScreenBackItem();
      },
-     {1, 0, 0}, {1, 0, 0}, 2},
-    {"ShopNextLevel", [](OnePressTest& t) -> engine::Node* { return t.openShop(2, 5000)->getNextLevelButton(); }, {1, 0, 0}, {1, 0, 0}, 2.5},
-    {"ShopBackKey", [](OnePressTest& t) -> engine::Node* { t.openShop(2, 5000); return nullptr; }, {0, 1, 0}, {0, 1, 0}, 2},
+     {1, 0, 0}, 2},
+    {"ShopNextLevel", [](OnePressTest& t) -> engine::Node* { return t.openShop(2, 5000)->getNextLevelButton(); }, {1, 0, 0}, 2.5},
+    {"ShopBackKey", [](OnePressTest& t) -> engine::Node* { t.openShop(2, 5000); return nullptr; }, {0, 1, 0}, 2},
     {"ShopExitQuestionYes",
      [](OnePressTest& t) -> engine::Node* {
          t.openShop(2, 5000);
          nembrisk::QuestionDialog* question = t.exitQuestion();
          return question ? question->getPositiveButton() : nullptr;
      },
-     {1, 0, 0}, {1, 0, 0}, 3},
-    {"LevelPauseButton", [](OnePressTest& t) -> engine::Node* { return FlowTest::pauseButton(t.startPlaying("1a")); }, {0, 1, 0}, {0, 1, 0}, 2},
-    {"LevelBackKey", [](OnePressTest& t) -> engine::Node* { t.startPlaying("1a"); return nullptr; }, {0, 1, 0}, {0, 1, 0}, 2},
+     {1, 0, 0}, 3},
+    {"LevelPauseButton", [](OnePressTest& t) -> engine::Node* { return FlowTest::pauseButton(t.startPlaying("1a")); }, {0, 1, 0}, 2},
+    {"LevelBackKey", [](OnePressTest& t) -> engine::Node* { t.startPlaying("1a"); return nullptr; }, {0, 1, 0}, 2},
     {"PauseNextLevel",
      [](OnePressTest& t) -> engine::Node* {
          PauseDialog* dialog = t.pauseDialogAtPlay(true);
          return dialog ? dialog->getNextLevelBtn() : nullptr;
      },
-     {1, 0, 0}, {1, 0, 0}, 9},
+     {1, 0, 0}, 9},
     {"PauseExitLevel",
      [](OnePressTest& t) -> engine::Node* {
          PauseDialog* dialog = t.pauseDialogAtPlay(false);
          return dialog ? dialog->getExitLevelBtn() : nullptr;
      },
-     {1, 0, 0}, {1, 0, 0}, 7},
+     {1, 0, 0}, 7},
     {"PauseLanguage",
      [](OnePressTest& t) -> engine::Node* {
          PauseDialog* dialog = t.pauseDialogAtPlay(false);
          return dialog ? dialog->getLanguageBtn() : nullptr;
      },
-     {0, 1, 0}, {0, 1, 0}, 2.5},
+     {0, 1, 0}, 2.5},
     {"PauseInstruction",
      [](OnePressTest& t) -> engine::Node* {
          PauseDialog* dialog = t.pauseDialogAtPlay(false);
          return dialog ? dialog->getInstructionBtn() : nullptr;
      },
-     {0, 1, 0}, {0, 1, 0}, 2.5},
+     {0, 1, 0}, 2.5},
 };
 
 TEST_P(OnePressTest, LeadsOnceWhateverThePress)
@@ -267,7 +268,7 @@ TEST_P(OnePressTest, LeadsOnceWhateverThePress)
     press(target, how);
     runFor(c.settleSeconds);
 
-    const Outcome& expected = how == Press::TapAndBack ? c.withBack : c.once;
+    const Outcome& expected = c.outcome;
     EXPECT_EQ(builtScenes() - builtBefore, expected.scenes) << "full-screen scenes built";
     EXPECT_EQ(static_cast<int>(stagedScenes().size() - stagedBefore), expected.scenes) << "scenes that took the stage";
     EXPECT_EQ(static_cast<int>(countPosted("nembrisk-show-dialog")), expected.dialogs) << "dialogs shown";
