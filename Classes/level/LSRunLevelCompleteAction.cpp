@@ -53,11 +53,6 @@ bool LSRunLevelCompleteAction::init()
     return GameAction::init();
 }
 
-LSRunLevelCompleteAction::~LSRunLevelCompleteAction()
-{
-    bitwise__ &= ~PLAY_LEVEL_ENDED;
-}
-
 void LSRunLevelCompleteAction::update(float phase)
 {
     if (phase != kPhaseBegin) _done = true;

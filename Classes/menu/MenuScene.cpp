@@ -433,6 +433,8 @@ void MenuScene::keyBackClicked()
 
 void MenuScene::onExitMenuClickListener(engine::Ref*)
 {
+    // On the way out (to a level, or the app closing) no new question opens.
+    if (leaving_ && !dialogVisibility__) return;
     if (dialogVisibility__) {
         dialogsteps::closeTopDialog();
         return;
@@ -443,6 +445,8 @@ void MenuScene::onExitMenuClickListener(engine::Ref*)
 
 void MenuScene::onYesExitDialogListener()
 {
+    if (leaving_) return;
+    leaving_ = true;
     NEMBRISK_TRACE("leaving the app");
     ProjectUtils::finishActivity();
     engine::Director::getInstance().end();
@@ -454,6 +458,9 @@ void MenuScene::onNoExitDialogListener() { dialogsteps::closeTopDialog(); }
 
 void MenuScene::onStartMenuClickListener(engine::Ref*)
 {
+    // Like the shop's next-level button, start leads out once; over an open dialog (the resume
+    // question it opened a moment ago) it does nothing.
+    if (leaving_ || dialogVisibility__) return;
     closeAllMenu();
     Level::sharedLevel()->resetGame();
     if (persistence_->getSavedGame()) {
@@ -462,16 +469,19 @@ void MenuScene::onStartMenuClickListener(engine::Ref*)
         }
         return;
     }
-    ProjectUtils::attachAdsThenReplaceScene(SCENE_LEVEL);
+    leaving_ = ProjectUtils::attachAdsThenReplaceScene(SCENE_LEVEL);
 }
 
 void MenuScene::onInputLevelBtnClickListener(engine::Ref*, unsigned)
 {
+    if (leaving_) return;
     closeAllMenu();
+    // Building a level scene registers it with the shared services: not while another scene waits.
+    if (!ProjectUtils::maySceneChange("the developer's level")) return;
     Level::sharedLevel()->resetGame();
     const std::string name = levelInputBox_ ? levelInputBox_->getText() : std::string();
     // A name the level scene refuses is logged there; the menu stays.
-    if (engine::Scene* level = LevelScene::scene(name.c_str())) engine::Director::getInstance().replaceScene(level);
+    if (engine::Scene* level = LevelScene::scene(name.c_str())) leaving_ = engine::Director::getInstance().replaceScene(level);
 }
 
 // ---- fold-out groups ------------------------------------------------------------------
@@ -516,6 +526,7 @@ void MenuScene::closeAllMenu()
 
 void MenuScene::onOptionButtonClickListener(engine::Ref*, unsigned)
 {
+    if (leaving_ || dialogVisibility__) return;
     closeAllMenu();
     if (OptionDialog* dialog = OptionDialog::dialog()) dialogDirector_->runWithDialog(dialog, ProjectUtils::getDialogInTransition());
 }

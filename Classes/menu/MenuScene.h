@@ -108,6 +108,8 @@ public:
     bool isLeftMenuOpen() const { return leftMenuOpen_; }
     bool isRightMenuOpen() const { return rightMenuOpen_; }
     bool isTitleMoved() const { return titleMoved_; }
+    // Start, the developer's level or the exit question's yes has led out: nothing opens again.
+    bool isLeaving() const { return leaving_; }
     bool isAutoBackground() const { return autoBackground_; }
     bool isDayBackground() const { return dayBackground_; }
     bool isNightBackground() const { return nightBackground_; }
@@ -151,6 +153,7 @@ private:
     bool dayBackground_ = false;
     bool nightBackground_ = false;
     bool showsNight_ = false;
+    bool leaving_ = false;
 
     engine::RefPtr<engine::Sprite> quarvelinTextSpr_;
     engine::RefPtr<engine::Sprite> backgroundSpr_;
