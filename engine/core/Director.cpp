@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transition.h"
+#include "engine/storage/SettingsStore.h"
 
 namespace engine {
 
@@ -129,12 +130,16 @@ void Director::mainLoop(float dt)
 {
     if (!animating_) return;
     ++totalFrames_;
-    touchDispatcher_->dispatchQueued();
-    keypadDispatcher_->dispatchQueued();
-    actionManager_->update(dt);
-    scheduler_->runUpdates(dt);
-    scheduler_->runTimers(dt);
-    applyPendingScene();
+    {
+        // Whatever the frame's work changes in the settings is saved once, before the frame is drawn.
+        SettingsStore::Batch frameSaves;
+        touchDispatcher_->dispatchQueued();
+        keypadDispatcher_->dispatchQueued();
+        actionManager_->update(dt);
+        scheduler_->runUpdates(dt);
+        scheduler_->runTimers(dt);
+        applyPendingScene();
+    }
     if (renderer_ && renderer_->needsFrames()) drawScene();
     AutoreleasePool::current().drain();
 }

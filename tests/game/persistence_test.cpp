@@ -128,6 +128,42 @@ TEST_F(PersistenceTest, AFailedSaveIsLoggedOnceAndTheNextSetterSavesEveryChangeS
     std::filesystem::remove_all(file);
 }
 
+TEST_F(PersistenceTest, ABatchOfSettersIsOneSaveAndAFailedOneIsLoggedOnceAsASettersIs)
+{
+    const uint64_t saves = store().savesWritten();
+    {
+        QVPersistence::Batch together(*settings());
+        settings()->setHighScore(2132);
+        settings()->setSavedGame(false);
+        {
+            QVPersistence::Batch inner(*settings());
+            settings()->saveCheckpoint();
+        }
+        EXPECT_EQ(store().savesWritten(), saves) << "held back until the outermost batch ends";
+    }
+    EXPECT_EQ(store().savesWritten(), saves + 1);
+    store().reload();
+    EXPECT_EQ(settings()->getHighScore(), 2132);
+    EXPECT_EQ(store().getIntegerForKey("level", -1), 1);
+
+    const std::filesystem::path file = store().filePath();
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "in-the-way");
+    clearLog();
+    {
+        QVPersistence::Batch together(*settings());
+        settings()->setHighScore(3000);
+        settings()->setSavedGame(true);
+    }
+    settings()->setMusicEnabled(false);
+    EXPECT_EQ(countLogged("Persistence: the settings could not be saved"), 1u) << "once for the whole run of failures";
+    std::filesystem::remove_all(file);
+    settings()->setSoundEnabled(false);
+    store().reload();
+    EXPECT_EQ(settings()->getHighScore(), 3000) << "the failed batch's changes were saved with the next setter";
+    EXPECT_TRUE(settings()->getSavedGame());
+}
+
 TEST_F(PersistenceTest, TheCheckpointHoldsLevelTruncatedMoneyDynamiteAndTheHighScoreBit)
 {
     Level* level = Level::sharedLevel();
