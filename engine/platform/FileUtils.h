@@ -29,7 +29,8 @@ public:
     std::optional<std::string> readText(const std::string& name) const;
 
     // The folder for settings and saved games, created on first use. Defaults to
-    // $XDG_DATA_HOME/quarvelin-zantor (or ~/.local/share/quarvelin-zantor).
+    // $XDG_DATA_HOME/quarvelin-zantor (or ~/.local/share/quarvelin-zantor). A folder that cannot be
+    // created is logged once, until it can be (or another folder is set).
     void setWritablePath(const std::string& folder);
     std::string getWritablePath();
 
@@ -41,6 +42,7 @@ private:
     std::string resourceRoot_;
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
+    bool dataFolderFailing_ = false;
 };
 
 } // namespace engine

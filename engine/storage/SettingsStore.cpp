@@ -493,8 +493,9 @@ void SettingsStore::beginBatch() { ++batchDepth_; }
 
 bool SettingsStore::endBatch()
 {
-    if (batchDepth_ == 0) return true;
-    if (--batchDepth_ > 0 || !flushWanted_) return true;
+    if (batchDepth_ > 0) --batchDepth_;
+    // Without a save of its own, the answer is flush()'s inside a batch: are saves succeeding.
+    if (batchDepth_ > 0 || !flushWanted_) return !flushFailing_;
     flushWanted_ = false;
     return flush();
 }

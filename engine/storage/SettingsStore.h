@@ -57,7 +57,8 @@ public:
     bool flush();
 
     // Opens a batch (they nest). endBatch() closes one; closing the outermost saves once if a flush
-    // was asked for meanwhile, and returns that save's result (true when none was needed).
+    // was asked for meanwhile, and returns that save's result; a close that saves nothing answers
+    // as flush() inside a batch does.
     void beginBatch();
     bool endBatch();
     bool inBatch() const { return batchDepth_ > 0; }

@@ -1,5 +1,6 @@
 // The settings store: typed values, atomic saves, and recovery from a damaged file.
 #include "engine/platform/Clock.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/storage/SettingsStore.h"
 #include "support/EngineFixture.h"
 
@@ -416,6 +417,34 @@ TEST_F(SettingsStoreTest, ABatchWhoseSaveFailsSaysSoAndTheFlushesInsideTheNextOn
     EXPECT_EQ(countLogged("cannot replace"), 1u);
     store.reset();
     EXPECT_EQ(store.getIntegerForKey("gold"), 3);
+}
+
+TEST_F(SettingsStoreTest, ADataFolderThatIsAFileIsLoggedOnceNotOnEveryUseUntilItCanBeMade)
+{
+    // A file where the data folder goes: nothing can be saved there, and every use asks for it.
+    const fs::path folder = fs::path(dataDir()) / "data";
+    write(folder, "not a folder");
+    FileUtils::getInstance().setWritablePath(folder.string());
+    store.reset();
+    clearLog();
+    for (int save = 0; save < 30; ++save) {
+        store.setIntegerForKey("goldCounter", save);
+        EXPECT_FALSE(store.flush());
+        store.getIntegerForKey("goldCounter");
+    }
+    EXPECT_EQ(countLogged("cannot create the data folder"), 1u) << "once, as the failed save";
+    EXPECT_EQ(countLogged("settings: cannot save"), 1u);
+
+    fs::remove(folder);
+    EXPECT_TRUE(store.flush()) << "the folder can be made now";
+    EXPECT_EQ(store.getIntegerForKey("goldCounter"), 29);
+    // Broken again later: a new run of failures, a new line.
+    fs::remove_all(folder);
+    write(folder, "again");
+    store.setIntegerForKey("goldCounter", 30);
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(countLogged("cannot create the data folder"), 2u);
+    fs::remove(folder);
 }
 
 } // namespace
