@@ -11,6 +11,8 @@ public:
     virtual ~Clock() = default;
     // Wall-clock time since the Unix epoch, in microseconds.
     virtual int64_t nowMicroseconds() const = 0;
+    // The local hour of the day, 0-23.
+    virtual int localHour() const = 0;
 
     // Every clock counts microseconds in an int64_t, on every target (time_t and long are 32 bits on
     // some phones, and are not what it counts in): the latest moment it can hold is INT64_MAX µs,
@@ -22,8 +24,6 @@ public:
     // True when a clock at `fromMicroseconds` (0 or later) can move `seconds` on and still hold the
     // moment, with a few milliseconds to spare for the rounding of a double.
     static bool canAdvance(int64_t fromMicroseconds, double seconds);
-    // The local hour of the day, 0-23.
-    virtual int localHour() const = 0;
 
     int64_t nowSeconds() const;       // whole seconds, rounded down
     int64_t nowMilliseconds() const;  // seconds × 1000 + microseconds / 1000
