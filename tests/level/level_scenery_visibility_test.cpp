@@ -21,7 +21,7 @@
 #include "Classes/rig/MiningMachineNode.h"
 #include "Classes/scenery/BackgroundSprite.h"
 #include "Classes/state/QVPersistence.h"
-#include "drawn_pixels.h"
+#include "support/DrawnPixels.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/core/Director.h"
 #include "engine/scene/ControlButton.h"
@@ -31,6 +31,11 @@
 
 namespace leveltest {
 namespace {
+
+using enginetest::drawnQuads;
+using enginetest::OpaqueCells;
+using enginetest::showing;
+using enginetest::Showing;
 
 constexpr float kCell = 0.5f;
 constexpr float kStillShare = 0.75f;

@@ -1,8 +1,9 @@
 #pragma once
 // Where nodes really draw: the quads a node and its visible children hand the renderer, in world
-// design units, read through their pictures' alpha. The level's landscape test uses it to tell a
-// piece of scenery that shows from one that lies behind the level's interface, on the real nodes
-// in their real places (the ropes of a sign or the gap between two signs cover nothing).
+// design units, read through their pictures' pixels. The level's landscape test tells with it a
+// piece of scenery that shows from one behind the level's interface, on the real nodes in their
+// real places (the ropes of a sign or the gap between two signs cover nothing); the seller's test
+// reads his shirt with it.
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -13,7 +14,7 @@ class Node;
 class Texture2D;
 }
 
-namespace leveltest {
+namespace enginetest {
 
 struct DrawnQuad {
     const engine::Texture2D* texture = nullptr;
@@ -23,6 +24,8 @@ struct DrawnQuad {
 // The quads `node` and its visible children draw where they stand now, whatever their opacity.
 std::vector<DrawnQuad> drawnQuads(engine::Node* node);
 
+// The picture's pixel (straight colour) at a world point, transparent outside the quad.
+engine::Color4B pixelAt(const DrawnQuad& quad, engine::Vec2 world);
 // The picture's alpha (0 to 1) at a world point, 0 outside the quad.
 float alphaAt(const DrawnQuad& quad, engine::Vec2 world);
 
@@ -54,4 +57,4 @@ struct Showing {
 };
 Showing showing(engine::Node* piece, const OpaqueCells& cover);
 
-} // namespace leveltest
+} // namespace enginetest

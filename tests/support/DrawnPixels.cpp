@@ -1,4 +1,4 @@
-#include "drawn_pixels.h"
+#include "support/DrawnPixels.h"
 
 #include <SDL.h>
 
@@ -8,7 +8,7 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/scene/Node.h"
 
-namespace leveltest {
+namespace enginetest {
 namespace {
 
 constexpr float kOpaque = 0.5f;
@@ -71,18 +71,18 @@ std::vector<DrawnQuad> drawnQuads(engine::Node* node)
     return recorder.quads;
 }
 
-float alphaAt(const DrawnQuad& quad, engine::Vec2 world)
+engine::Color4B pixelAt(const DrawnQuad& quad, engine::Vec2 world)
 {
-    if (!quad.texture) return 0;
+    if (!quad.texture) return {0, 0, 0, 0};
     SDL_Surface* pixels = quad.texture->getSurface();
-    if (!pixels || pixels->format->BytesPerPixel != 4) return 0;
+    if (!pixels || pixels->format->BytesPerPixel != 4) return {0, 0, 0, 0};
     // The quad is a parallelogram: world = bottom-left + s * (bottom-right - bottom-left) + t * (top-left - bottom-left).
     const engine::Vec2 origin = quad.corners[0].position;
     const engine::Vec2 across = quad.corners[1].position - origin, up = quad.corners[2].position - origin, at = world - origin;
     const float determinant = across.x * up.y - across.y * up.x;
-    if (std::fabs(determinant) < 1e-6f) return 0;
+    if (std::fabs(determinant) < 1e-6f) return {0, 0, 0, 0};
     const float s = (at.x * up.y - at.y * up.x) / determinant, t = (across.x * at.y - across.y * at.x) / determinant;
-    if (s < 0 || s > 1 || t < 0 || t > 1) return 0;
+    if (s < 0 || s > 1 || t < 0 || t > 1) return {0, 0, 0, 0};
     const engine::Vec2 texOrigin = quad.corners[0].texCoord;
     const engine::Vec2 texture = texOrigin + (quad.corners[1].texCoord - texOrigin) * s + (quad.corners[2].texCoord - texOrigin) * t;
     const int x = std::clamp(static_cast<int>(texture.x * static_cast<float>(pixels->w)), 0, pixels->w - 1);
@@ -92,8 +92,16 @@ float alphaAt(const DrawnQuad& quad, engine::Vec2 world)
     std::copy(row + x * 4, row + x * 4 + 4, reinterpret_cast<Uint8*>(&pixel));
     Uint8 r = 0, g = 0, b = 0, a = 0;
     SDL_GetRGBA(pixel, pixels->format, &r, &g, &b, &a);
-    return a / 255.0f;
+    if (quad.texture->hasPremultipliedAlpha() && a > 0) {
+        const auto straight = [a](Uint8 c) { return static_cast<uint8_t>(std::min(255, c * 255 / a)); };
+        r = straight(r);
+        g = straight(g);
+        b = straight(b);
+    }
+    return {r, g, b, a};
 }
+
+float alphaAt(const DrawnQuad& quad, engine::Vec2 world) { return pixelAt(quad, world).a / 255.0f; }
 
 OpaqueCells::OpaqueCells(engine::Size window, float cell)
     : window_(window),
@@ -145,4 +153,4 @@ Showing showing(engine::Node* piece, const OpaqueCells& cover)
     return result;
 }
 
-} // namespace leveltest
+} // namespace enginetest
