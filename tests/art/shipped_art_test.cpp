@@ -23,7 +23,7 @@ constexpr float kPixelsPerUnit = 4;
 
 const char* const kSwitchStems[] = {"sound-on-btn", "sound-off-btn", "music-on-btn", "music-off-btn"};
 const char* const kLinkButtonStems[] = {"about-email-btn", "about-website-btn", "about-video-btn", "about-forum-btn", "about-twitter-btn",
-                                        "about-googleplus-btn"};
+                                        "about-community-btn"};
 const char* const kWideButtonStems[] = {"dialog-button-wide-gold", "dialog-button-wide-green", "dialog-button-wide-red"};
 const char* const kMenuButtonStems[] = {"start-item",      "menu1-close-btn",         "menu1-open-btn",  "menu2-close-btn", "menu2-open-btn",
                                         "option-btn",      "achievement-android-btn", "leaderboard-btn", "facebook-btn",    "rate-btn",
