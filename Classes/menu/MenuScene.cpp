@@ -106,28 +106,35 @@ void showTexture(engine::Sprite* sprite, const char* file)
     }
 }
 
+// A resting and a pressed picture from the sheets; a missing one is logged (and null).
+struct PicturePair {
+    engine::SpriteFrame* normal;
+    engine::SpriteFrame* pressed;
+};
+PicturePair picturePair(const char* normal, const char* pressed, const char* forWhat)
+{
+    engine::SpriteFrameCache& cache = engine::SpriteFrameCache::getInstance();
+    const PicturePair pair{cache.spriteFrameByName(normal), cache.spriteFrameByName(pressed)};
+    if (!pair.normal || !pair.pressed) engine::log("MenuScene: no sprite frame %s or %s for %s", normal, pressed, forWhat);
+    return pair;
+}
+
 // A button's resting and pressed pictures from the sheets.
 void setButtonPictures(engine::ControlButton* button, const char* normal, const char* pressed)
 {
     if (!button) return;
-    engine::SpriteFrameCache& cache = engine::SpriteFrameCache::getInstance();
-    engine::SpriteFrame* normalFrame = cache.spriteFrameByName(normal);
-    engine::SpriteFrame* pressedFrame = cache.spriteFrameByName(pressed);
-    if (!normalFrame || !pressedFrame) engine::log("MenuScene: no sprite frame %s or %s for a button", normal, pressed);
-    if (normalFrame) button->setBackgroundSpriteFrameForState(normalFrame, engine::kControlStateNormal);
-    if (pressedFrame) button->setBackgroundSpriteFrameForState(pressedFrame, engine::kControlStateHighlighted);
+    const PicturePair pictures = picturePair(normal, pressed, "a button");
+    if (pictures.normal) button->setBackgroundSpriteFrameForState(pictures.normal, engine::kControlStateNormal);
+    if (pictures.pressed) button->setBackgroundSpriteFrameForState(pictures.pressed, engine::kControlStateHighlighted);
 }
 
 // A menu item's resting and pressed pictures from the sheets; a missing frame keeps what it shows.
 void setItemPictures(engine::MenuItemSprite* item, const char* normal, const char* pressed)
 {
     if (!item) return;
-    engine::SpriteFrameCache& cache = engine::SpriteFrameCache::getInstance();
-    engine::SpriteFrame* normalFrame = cache.spriteFrameByName(normal);
-    engine::SpriteFrame* pressedFrame = cache.spriteFrameByName(pressed);
-    if (!normalFrame || !pressedFrame) engine::log("MenuScene: no sprite frame %s or %s for an item", normal, pressed);
-    if (normalFrame) item->setNormalSpriteFrame(normalFrame);
-    if (pressedFrame) item->setSelectedSpriteFrame(pressedFrame);
+    const PicturePair pictures = picturePair(normal, pressed, "an item");
+    if (pictures.normal) item->setNormalSpriteFrame(pictures.normal);
+    if (pictures.pressed) item->setSelectedSpriteFrame(pictures.pressed);
 }
 
 // Moves a fold-out button to `to` with the group's ease; a fold still under way is dropped. A

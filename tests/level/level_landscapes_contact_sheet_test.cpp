@@ -8,7 +8,6 @@
 #include <SDL_image.h>
 
 #include <filesystem>
-#include <iostream>
 #include <memory>
 #include <string>
 
@@ -20,6 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/TextModule.h"
 #include "level_fixture.h"
+#include "support/Photograph.h"
 
 namespace leveltest {
 namespace {
@@ -64,9 +64,8 @@ protected:
 TEST_F(LevelLandscapesContactSheetTest, FiveLandscapesByDayAndNightAtThreeAspectsUnderTheLevelsInterface)
 {
     const int rows = 5 * static_cast<int>(std::size(kWindows));
-    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, 2 * cellWidth(kWindows[2]), rows * kCellHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* sheet = enginetest::newSheet(2 * cellWidth(kWindows[2]), rows * kCellHeight);
     ASSERT_NE(sheet, nullptr);
-    SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, 40, 36, 34, 255));
     const std::filesystem::path folder = std::filesystem::path(QZ_SCREENSHOT_DIR) / "level-landscapes";
     std::filesystem::create_directories(folder);
 
@@ -82,17 +81,9 @@ TEST_F(LevelLandscapesContactSheetTest, FiveLandscapesByDayAndNightAtThreeAspect
                 ASSERT_NE(startPlaying(kLayoutOfType[type]), nullptr);
                 runFor(kSecondsIntoPlay);
 
-                engine::Scene* scene = engine::Director::getInstance().getRunningScene();
-                ASSERT_NE(scene, nullptr);
-                target_->beginFrame();
-                scene->visit(*target_, engine::AffineTransform::identity(), 255);
-                target_->endFrame();
-                SDL_Surface* frame = target_->readPixels();
-                ASSERT_NE(frame, nullptr);
-                SDL_Rect drawn{0, frame->h - window.height, window.width, window.height};
-                SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, window.width, window.height, 32, SDL_PIXELFORMAT_RGBA32);
-                SDL_BlitSurface(frame, &drawn, shot, nullptr);
-                SDL_FreeSurface(frame);
+                SDL_Surface* shot =
+                    enginetest::photograph(*target_, engine::Director::getInstance().getRunningScene(), window.width, window.height);
+                ASSERT_NE(shot, nullptr);
                 IMG_SavePNG(shot, (folder / (name + ".png")).string().c_str());
                 SDL_Rect top{0, 0, window.width, static_cast<int>(window.height * kShownFraction)};
                 SDL_Rect where{night ? cellWidth(kWindows[2]) : 0, (type * static_cast<int>(std::size(kWindows)) + static_cast<int>(w)) * kCellHeight,
@@ -106,9 +97,7 @@ TEST_F(LevelLandscapesContactSheetTest, FiveLandscapesByDayAndNightAtThreeAspect
         }
     }
     const std::string path = (std::filesystem::path(QZ_SCREENSHOT_DIR) / "level-landscapes-contact-sheet.png").string();
-    EXPECT_EQ(IMG_SavePNG(sheet, path.c_str()), 0) << path;
-    SDL_FreeSurface(sheet);
-    std::cout << "level landscapes contact sheet: " << path << std::endl;
+    EXPECT_TRUE(enginetest::keepSheet(sheet, path, "level landscapes contact sheet")) << path;
 }
 
 } // namespace

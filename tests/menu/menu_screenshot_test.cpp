@@ -7,7 +7,6 @@
 #include <SDL_image.h>
 
 #include <filesystem>
-#include <iostream>
 #include <memory>
 #include <string>
 
@@ -16,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/TextModule.h"
 #include "menu_fixture.h"
+#include "support/Photograph.h"
 
 namespace menutest {
 namespace {
@@ -50,32 +50,13 @@ protected:
         target_.reset();
     }
 
-    // The running scene drawn in a window of `window`'s size; the caller frees it.
-    SDL_Surface* photograph(const Window& window)
-    {
-        engine::Scene* scene = running();
-        if (!scene) return nullptr;
-        target_->beginFrame();
-        scene->visit(*target_, engine::AffineTransform::identity(), 255);
-        target_->endFrame();
-        SDL_Surface* frame = target_->readPixels();
-        if (!frame) return nullptr;
-        SDL_Rect drawn{0, frame->h - window.height, window.width, window.height};
-        SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, window.width, window.height, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_BlitSurface(frame, &drawn, shot, nullptr);
-        SDL_FreeSurface(frame);
-        return shot;
-    }
-
     std::unique_ptr<engine::SdlRenderer> target_;
 };
 
 TEST_F(MenuScreenshotTest, ByDayAndByNightAtThreeAspects)
 {
-    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, 2 * cellWidth(kWindows[2]), static_cast<int>(std::size(kWindows)) * kCellHeight, 32,
-                                                        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* sheet = enginetest::newSheet(2 * cellWidth(kWindows[2]), static_cast<int>(std::size(kWindows)) * kCellHeight);
     ASSERT_NE(sheet, nullptr);
-    SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, 40, 36, 34, 255));
     const std::filesystem::path folder = std::filesystem::path(QZ_SCREENSHOT_DIR) / "menu";
     std::filesystem::create_directories(folder);
 
@@ -86,7 +67,7 @@ TEST_F(MenuScreenshotTest, ByDayAndByNightAtThreeAspects)
             SCOPED_TRACE(name);
             ASSERT_NE(showMenu(12, 0, night ? kNight : kDay, false, window.width, window.height), nullptr);
             runFor(kSecondsAfterOpening);
-            SDL_Surface* shot = photograph(window);
+            SDL_Surface* shot = enginetest::photograph(*target_, running(), window.width, window.height);
             ASSERT_NE(shot, nullptr);
             IMG_SavePNG(shot, (folder / (name + ".png")).string().c_str());
             SDL_Rect where{night ? cellWidth(kWindows[2]) : 0, static_cast<int>(w) * kCellHeight, cellWidth(window), kCellHeight};
@@ -97,9 +78,7 @@ TEST_F(MenuScreenshotTest, ByDayAndByNightAtThreeAspects)
         }
     }
     const std::string path = (std::filesystem::path(QZ_SCREENSHOT_DIR) / "menu-contact-sheet.png").string();
-    EXPECT_EQ(IMG_SavePNG(sheet, path.c_str()), 0) << path;
-    SDL_FreeSurface(sheet);
-    std::cout << "menu contact sheet: " << path << std::endl;
+    EXPECT_TRUE(enginetest::keepSheet(sheet, path, "menu contact sheet")) << path;
 }
 
 } // namespace
