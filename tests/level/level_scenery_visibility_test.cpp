@@ -147,10 +147,19 @@ protected:
         return nullptr;
     }
 
+    // Moves the level on by `seconds` in one frame: the pieces' moves are actions, which land where
+    // sixty frames a second would have put them, and nothing is shot meanwhile.
+    void moveOn(double seconds)
+    {
+        clock.advance(seconds);
+        engine::Director::getInstance().mainLoop(static_cast<float>(seconds));
+    }
+
     // Follows the pieces over their courses at once, on the level's running clock: the still
     // ones where they stand, the drifting ones through a whole crossing (the slowest takes 35 s),
-    // the falling ones through several falls; the dolphin through thirty jumps of its own, each
-    // where its own draw puts it, seen at three moments of its 1.5 s. All within the level's 60 s.
+    // the falling ones through at least one fall (one lasts at most 5 s with its fades), the
+    // dolphin through thirty jumps of its own, each where its own draw puts it, seen at three
+    // moments of its 1.5 s. All within the level's 60 s.
     std::map<int, Course> follow(BackgroundSprite* landscape, const std::vector<Piece>& pieces, const OpaqueCells& cover)
     {
         std::map<int, Course> courses;
@@ -173,18 +182,23 @@ protected:
             for (int jump = 0; jump < 30; ++jump) {
                 landscape->updateAnimations(BackgroundSprite::kDolphinJumpInterval);
                 for (double wait : {0.2, 0.5, 0.5}) {
-                    runFor(wait);
+                    moveOn(wait);
                     for (const Piece& piece : pieces)
                         if (piece.motion == Motion::Jumping) sample(piece);
                 }
-                runFor(0.35);
+                moveOn(0.35);
             }
         }
-        const bool moves = std::any_of(pieces.begin(), pieces.end(),
-                                       [](const Piece& p) { return p.motion == Motion::Drifting || p.motion == Motion::Falling; });
-        for (int i = 0; moves && i < 360; ++i, runFor(0.1))
-            for (const Piece& piece : pieces)
-                if (piece.motion == Motion::Drifting || piece.motion == Motion::Falling) sample(piece);
+        const auto moving = [&](Motion motion) {
+            return std::any_of(pieces.begin(), pieces.end(), [motion](const Piece& p) { return p.motion == motion; });
+        };
+        // Falls every tenth of a second for 6 s; drifts every 0.3 s for 36 s.
+        const int steps = moving(Motion::Drifting) ? 360 : (moving(Motion::Falling) ? 60 : 0);
+        for (int i = 0; i < steps; ++i, moveOn(0.1)) {
+            for (const Piece& piece : pieces) {
+                if ((piece.motion == Motion::Falling && i < 60) || (piece.motion == Motion::Drifting && i % 3 == 0)) sample(piece);
+            }
+        }
         return courses;
     }
 };
