@@ -335,10 +335,11 @@ void MenuScene::buildLevelInputBox()
 void MenuScene::runMinerAnimations()
 {
     if (minerFaceSpr_) {
+        engine::Animation* whistle = frameAnimation(picturesFor(showsNight_).whistleFrames, false);
         minerFaceSpr_->runAction(engine::RepeatForever::create(engine::Sequence::create({
             engine::DelayTime::create(kBeforeWhistleSeconds),
             engine::CallFunc::create([this] { startWhistleParticle(); }),
-            engine::Repeat::create(engine::Animate::create(frameAnimation(picturesFor(showsNight_).whistleFrames, false)), kWhistleRepeats),
+            engine::Repeat::create(engine::Animate::create(whistle), kWhistleRepeats),
             engine::CallFunc::create([this] { minerFaceRestoreSmile(); }),
             engine::DelayTime::create(kSmileSeconds),
             engine::CallFunc::create([this] { minerFaceRestoreNormal(); }),
@@ -346,7 +347,8 @@ void MenuScene::runMinerAnimations()
         })));
     }
     if (minerLegSpr_) {
-        minerLegSpr_->runAction(engine::RepeatForever::create(engine::Animate::create(frameAnimation(picturesFor(showsNight_).legFrames, false))));
+        engine::Animation* tapping = frameAnimation(picturesFor(showsNight_).legFrames, false);
+        minerLegSpr_->runAction(engine::RepeatForever::create(engine::Animate::create(tapping)));
     }
 }
 

@@ -86,8 +86,8 @@ TEST_F(LevelLandscapesContactSheetTest, FiveLandscapesByDayAndNightAtThreeAspect
                 ASSERT_NE(shot, nullptr);
                 IMG_SavePNG(shot, (folder / (name + ".png")).string().c_str());
                 SDL_Rect top{0, 0, window.width, static_cast<int>(window.height * kShownFraction)};
-                SDL_Rect where{night ? cellWidth(kWindows[2]) : 0, (type * static_cast<int>(std::size(kWindows)) + static_cast<int>(w)) * kCellHeight,
-                               cellWidth(window), kCellHeight};
+                const int row = type * static_cast<int>(std::size(kWindows)) + static_cast<int>(w);
+                SDL_Rect where{night ? cellWidth(kWindows[2]) : 0, row * kCellHeight, cellWidth(window), kCellHeight};
                 SDL_BlitScaled(shot, &top, sheet, &where);
                 SDL_FreeSurface(shot);
 

@@ -113,7 +113,8 @@ protected:
         QVPersistence::sharedInstance()->setBackgroundMode(night ? BackgroundSprite::kModeNight : BackgroundSprite::kModeDay);
         srand48(20);
         if (!startPlaying(layout)) return nullptr;
-        engine::Node* holder = level()->getLevelNode()->getChildByTag(night ? BackgroundSprite::kNightHolderTag : BackgroundSprite::kDayHolderTag);
+        engine::Node* holder =
+            level()->getLevelNode()->getChildByTag(night ? BackgroundSprite::kNightHolderTag : BackgroundSprite::kDayHolderTag);
         return holder ? dynamic_cast<BackgroundSprite*>(
                             holder->getChildByTag(night ? BackgroundSprite::kNightBackgroundTag : BackgroundSprite::kDayBackgroundTag))
                       : nullptr;

@@ -1,8 +1,8 @@
 // The options and about dialogs' own pieces: the about board's round link buttons (an envelope, a
 // globe, a play triangle, speech bubbles, a little bird and three friends for the players'
 // community, all bold cream ink of our own), the badge beside the background-mode button (the sun
-// by day, the moon by night), and the small grey developer's button with a cog. "-0" at rest, "-1" pressed: darker, the face one unit
-// lower and the bottom edge one unit thinner, on the same canvas.
+// by day, the moon by night), and the small grey developer's button with a cog. "-0" at rest, "-1"
+// pressed: darker, the face one unit lower and the bottom edge one unit thinner, on the same canvas.
 #include <cmath>
 #include <string>
 

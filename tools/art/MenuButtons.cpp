@@ -232,7 +232,9 @@ sheetpack::RgbaImage drawEditBoxBackground()
 std::vector<sheetpack::NamedImage> menuButtonFrames()
 {
     std::vector<sheetpack::NamedImage> frames;
-    for (const bool pressed : {false, true}) frames.push_back({pressed ? "start-item-1.png" : "start-item-0.png", drawStartSign(pressed, Light::Day)});
+    for (const bool pressed : {false, true}) {
+        frames.push_back({pressed ? "start-item-1.png" : "start-item-0.png", drawStartSign(pressed, Light::Day)});
+    }
     const struct {
         const char* name;
         double radius;

@@ -1,8 +1,9 @@
 // The menu's whistling miner, in parts the menu animates: the body with his bare head and helmet
 // ("menu-miner.png"), the face on it (normal, a broad smile, and the lips pursed in three steps of
-// a whistle) and the legs with one foot tapping (three frames), each by day and by night. Every part shares one canvas, so
-// the parts line up when placed at the body's centre; they are drawn at twice the size the menu
-// shows them, with the lines twice as thick, and the menu scales the body by 0.5.
+// a whistle) and the legs with one foot tapping (three frames), each by day and by night. Every
+// part shares one canvas, so the parts line up when placed at the body's centre; they are drawn
+// at twice the size the menu shows them, with the lines twice as thick, and the menu scales the
+// body by 0.5.
 //
 // He stands three-quarters to the right, hands on his hips, turned towards the mine's entrance;
 // his lips are where the menu starts the whistle's notes.
