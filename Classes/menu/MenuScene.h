@@ -135,6 +135,7 @@ public:
     engine::ControlButton* getMenu2Btn() const { return menu2Btn_.get(); }
     engine::ControlButton* getInputLevelBtn() const { return inputLevelBtn_.get(); }
     engine::MenuItem* getExitMenuItem() const { return exitMenuItem_.get(); }
+    engine::MenuItemSprite* getStartMenuItem() const { return startMenuItem_.get(); }
 
 protected:
     ~MenuScene() override;
@@ -173,6 +174,7 @@ private:
     engine::RefPtr<engine::ControlButton> menu2Btn_;
     engine::RefPtr<engine::ControlButton> inputLevelBtn_;
     engine::RefPtr<engine::MenuItem> exitMenuItem_;
+    engine::RefPtr<engine::MenuItemSprite> startMenuItem_;
     engine::RefPtr<engine::EditBox> levelInputBox_;
     engine::RefPtr<engine::ParticleSystem> whistleParticle_;
 
