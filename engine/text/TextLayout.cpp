@@ -50,6 +50,7 @@ public:
         layout.height = 0;
         layout.lineCount = 0;
         layout.outline = request_.outline;
+        layout.wholeWords = true;
         faces_.clear();
         points_.clear();
         if (openFaces()) decodeUtf8(request_.text, points_);
@@ -66,7 +67,7 @@ public:
         resolveScripts(points_, scripts_);
 
         const WidthOf width = [this](std::size_t begin, std::size_t end) { return static_cast<float>(widthOf(begin, end)); };
-        breakLines(points_, static_cast<float>(request_.maxWidth), width, scratch_.spans);
+        layout.wholeWords = breakLines(points_, static_cast<float>(request_.maxWidth), width, scratch_.spans, scratch_.breaking);
 
         std::vector<LayoutScratch::Line>& lines = scratch_.lines;
         std::vector<int>& runAscents = scratch_.runAscents;
