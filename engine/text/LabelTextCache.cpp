@@ -48,15 +48,16 @@ void drawImage(Renderer& renderer, const Texture2D* image, const Rect& quad, con
 }
 } // namespace
 
-bool LabelTextCache::Look::matches(const Label& label, float contentScale) const
+bool LabelTextCache::Look::matches(const Label& label, float contentScale, unsigned generation) const
 {
-    return scale == contentScale && fontSize == label.getFontSize() && dimensions == label.getDimensions() &&
+    return scale == contentScale && fontGeneration == generation && fontSize == label.getFontSize() && dimensions == label.getDimensions() &&
            alignment == label.getHorizontalAlignment() && verticalAlignment == label.getVerticalAlignment() &&
            outlineWidth == label.getOutlineWidth() && text == label.getString() && fontName == label.getFontName();
 }
 
-void LabelTextCache::Look::take(const Label& label, float contentScale)
+void LabelTextCache::Look::take(const Label& label, float contentScale, unsigned generation)
 {
+    fontGeneration = generation;
     fontName = label.getFontName();
     fontSize = label.getFontSize();
     text = label.getString();
@@ -73,7 +74,7 @@ LabelTextCache::Entry& LabelTextCache::current(const Label& label)
     // The same label at the same revision: nothing changed. A new label at a gone one's address
     // may carry the same revision number, so the identity is checked as well.
     if (found != entries_.end() && found->second.identity == label.getIdentity() &&
-        found->second.revision == label.getRevision()) {
+        found->second.revision == label.getRevision() && found->second.look.fontGeneration == fonts_.generation()) {
         return found->second;
     }
 
@@ -86,7 +87,7 @@ LabelTextCache::Entry& LabelTextCache::current(const Label& label)
     const float scale = contentScale();
     // A new revision with the same look (a colour of the outline, a text set and set back) keeps
     // the images; so does a new label that happens to live where an old one did and shows the same.
-    if (entry.revision == 0 || !entry.look.matches(label, scale)) layOut(entry, label, scale);
+    if (entry.revision == 0 || !entry.look.matches(label, scale, fonts_.generation())) layOut(entry, label, scale);
     entry.identity = label.getIdentity();
     entry.revision = label.getRevision();
     entry.lastUsedFrame = now;
@@ -95,7 +96,7 @@ LabelTextCache::Entry& LabelTextCache::current(const Label& label)
 
 void LabelTextCache::layOut(Entry& entry, const Label& label, float scale)
 {
-    entry.look.take(label, scale);
+    entry.look.take(label, scale, fonts_.generation());
     entry.rasterised = false;
     entry.images = {};
 

@@ -42,9 +42,10 @@ private:
         VerticalTextAlignment verticalAlignment = VerticalTextAlignment::Top;
         float outlineWidth = 0;
         float scale = 0;
-        bool matches(const Label& label, float contentScale) const;
+        unsigned fontGeneration = 0;   // the fonts' choice for the language it was laid out with
+        bool matches(const Label& label, float contentScale, unsigned generation) const;
         // Copies the label's look in place, so the strings keep their capacity.
-        void take(const Label& label, float contentScale);
+        void take(const Label& label, float contentScale, unsigned generation);
     };
 
     struct Entry {
