@@ -13,6 +13,13 @@ namespace {
 // Entries are swept once there are this many, dropping those unused for this many frames.
 constexpr std::size_t kSweepAtEntries = 64;
 constexpr uint64_t kIdleFrames = 600;
+// A text too long for its fixed frame is laid out again this much smaller each time, down to the
+// smallest share of its size (smaller is no longer the label the designer chose: the text is cut).
+constexpr float kShrinkStep = 0.95f;
+constexpr float kSmallestShrink = 0.7f;
+
+// The laid-out text fits a frame this many pixels high: every line whole and within the height.
+bool fitsFrame(const TextLayout& layout, int frameHeight) { return layout.wholeWords && layout.height <= frameHeight; }
 
 float contentScale()
 {
@@ -109,6 +116,17 @@ void LabelTextCache::layOut(Entry& entry, const Label& label, float scale)
     request.maxWidth = dimensions.width > 0 ? std::max(1, toPixels(dimensions.width, scale)) : 0;
     request.alignment = entry.look.alignment;
     layOutText(fonts_, request, scratch_, entry.layout);
+    // A label in a fixed frame (both dimensions set) shrinks a text that does not fit it.
+    if (dimensions.width > 0 && dimensions.height > 0) {
+        const int frameHeight = toPixels(dimensions.height, scale);
+        const int smallest = std::max(1, static_cast<int>(std::ceil(static_cast<float>(request.pixelSize) * kSmallestShrink)));
+        while (!fitsFrame(entry.layout, frameHeight) && request.pixelSize > smallest) {
+            const int next = static_cast<int>(static_cast<float>(request.pixelSize) * kShrinkStep);
+            request.pixelSize = std::max(smallest, std::min(request.pixelSize - 1, next));
+            layOutText(fonts_, request, scratch_, entry.layout);
+        }
+    }
+    entry.drawnFontSize = static_cast<float>(request.pixelSize) / scale;
     const TextLayout& layout = entry.layout;
 
     // Content: the dimensions where given, else the text block. Pixels / scale = design units.
@@ -156,6 +174,8 @@ const TextImages& LabelTextCache::images(const Label& label)
 }
 
 Size LabelTextCache::measure(const Label& label) { return current(label).contentSize; }
+
+float LabelTextCache::drawnFontSize(const Label& label) { return current(label).drawnFontSize; }
 
 void LabelTextCache::draw(const Label& label, Renderer& renderer, const AffineTransform& world, uint8_t displayedOpacity)
 {

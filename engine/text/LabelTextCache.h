@@ -1,7 +1,9 @@
 #pragma once
 // What each label shows, laid out and rasterised: one entry per label, redone only when the label's
 // revision moves and what decides its pixels (font, size, text, dimensions, alignment, outline
-// width) differs. Entries of labels not drawn for a while are dropped, which also clears entries of
+// width, the fonts' choice for the language) differs. A label in a fixed frame (width and height
+// both set) shrinks a text that does not fit it: more lines than the height holds, or a word wider
+// than the width; down to 0.7 of its size, then the text is cut as its vertical alignment says. Entries of labels not drawn for a while are dropped, which also clears entries of
 // labels that are gone.
 #include <cstdint>
 #include <string>
@@ -28,6 +30,8 @@ public:
     void draw(const Label& label, Renderer& renderer, const AffineTransform& world, uint8_t displayedOpacity);
     // The images the label draws now (rasterised if needed).
     const TextImages& images(const Label& label);
+    // The size its text is laid out at: its font size, or less where its fixed frame made it shrink.
+    float drawnFontSize(const Label& label);
 
     std::size_t rasterisations() const { return rasterisations_; }
 
@@ -53,6 +57,7 @@ private:
         uint64_t identity = 0;   // of the label the entry was made for
         unsigned revision = 0;
         Size contentSize;
+        float drawnFontSize = 0;   // design units
         TextLayout layout;
         int cropTop = 0;
         int cropHeight = 0;

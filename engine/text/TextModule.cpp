@@ -70,6 +70,8 @@ void setLanguageSample(std::string_view text)
     if (installed()) installed()->fonts.setLanguageSample(text);
 }
 
+float drawnFontSize(const Label& label) { return installed() ? installed()->cache.drawnFontSize(label) : 0; }
+
 std::size_t rasterisationCount() { return installed() ? installed()->cache.rasterisations() : 0; }
 
 Texture2D* labelTexture(const Label& label)

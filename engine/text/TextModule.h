@@ -33,6 +33,10 @@ FontLibrary* fonts();
 // uninstall(), so a string table loaded before install() still chooses the faces.
 void setLanguageSample(std::string_view text);
 
+// The size (design units) `label`'s text is laid out at: its font size, or less where its fixed
+// frame made a text too long for it shrink. 0 when the module is not installed.
+float drawnFontSize(const Label& label);
+
 // Texts rasterised since install: each is one image (two with an outline).
 std::size_t rasterisationCount();
 
