@@ -259,6 +259,7 @@ TEST_F(DialogLayoutTest, EveryLanguagesTextsFitWhereTheFilesLayThemOut)
         {pauseBindings.button("nextLevelBtn"), "next_level"},
         {pauseBindings.button("exitLevelBtn"), "exit_level"},
         {instructionBindings.button("nextBtn"), "next"},
+        {instructionBindings.button("nextBtn"), "ok"},
     };
 
     for (int i = 0; LANGUAGE_CODES[i]; ++i) {
@@ -278,8 +279,6 @@ TEST_F(DialogLayoutTest, EveryLanguagesTextsFitWhereTheFilesLayThemOut)
             EXPECT_LE(wrappedHeight(label, words), label->getDimensions().height) << entry.key << " needs more lines than it has: " << words;
         }
     }
-    // The last page's button says "Ok" in every language.
-    EXPECT_LE(titleWidth(instructionBindings.button("nextBtn"), "Ok"), instructionBindings.button("nextBtn")->getContentSize().width);
 }
 
 // ---- every dialog of the game, in every language -------------------------------------------

@@ -86,7 +86,7 @@ TEST_F(ShopTextsTest, TheGreetingTellsToTapOnceToSeeAndAgainToBuyInEveryLanguage
 {
     const Greeting greetings[] = {
         {"english", {"once", "again", "buy"}},
-        {"russian", {"Тронь", "Ещё раз", "твой"}},
+        {"russian", {"Нажми", "ещё раз", "твой"}},
         {"turkish", {"bir kez", "bir kez daha", "senin olsun"}},
         {"vietnamese", {"một lần", "lần nữa", "mua"}},
         {"thai", {"หนึ่งครั้ง", "อีกครั้ง", "ซื้อ"}},
