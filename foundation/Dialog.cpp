@@ -143,6 +143,7 @@ void setButtonTitle(engine::ControlButton* button, const char* title)
     label->enableOutline(kTitleOutline, kTitleOutlineWidth);
     const engine::Size face = button->getContentSize();
     if (face.width <= 2 * kButtonTitleInset || face.height <= 0) return;
+    label->setSingleLine(true);
     label->setDimensions({face.width - 2 * kButtonTitleInset, face.height});
     label->setHorizontalAlignment(engine::TextAlignment::Center);
     label->setVerticalAlignment(engine::VerticalTextAlignment::Center);

@@ -18,8 +18,11 @@ constexpr uint64_t kIdleFrames = 600;
 constexpr float kShrinkStep = 0.95f;
 constexpr float kSmallestShrink = 0.7f;
 
-// The laid-out text fits a frame this many pixels high: every line whole and within the height.
-bool fitsFrame(const TextLayout& layout, int frameHeight) { return layout.wholeWords && layout.height <= frameHeight; }
+// The laid-out text fits a frame of this many pixels: every line whole and within the frame.
+bool fitsFrame(const TextLayout& layout, int frameWidth, int frameHeight)
+{
+    return layout.wholeWords && layout.height <= frameHeight && layout.width <= frameWidth;
+}
 
 float contentScale()
 {
@@ -59,6 +62,7 @@ bool LabelTextCache::Look::matches(const Label& label, float contentScale, unsig
 {
     return scale == contentScale && fontGeneration == generation && fontSize == label.getFontSize() && dimensions == label.getDimensions() &&
            alignment == label.getHorizontalAlignment() && verticalAlignment == label.getVerticalAlignment() &&
+           singleLine == label.isSingleLine() &&
            outlineWidth == label.getOutlineWidth() && text == label.getString() && fontName == label.getFontName();
 }
 
@@ -71,6 +75,7 @@ void LabelTextCache::Look::take(const Label& label, float contentScale, unsigned
     dimensions = label.getDimensions();
     alignment = label.getHorizontalAlignment();
     verticalAlignment = label.getVerticalAlignment();
+    singleLine = label.isSingleLine();
     outlineWidth = label.getOutlineWidth();
     scale = contentScale;
 }
@@ -113,14 +118,15 @@ void LabelTextCache::layOut(Entry& entry, const Label& label, float scale)
     request.chain = &fonts_.chainFor(entry.look.fontName);
     request.pixelSize = std::max(1, toPixels(entry.look.fontSize, scale));
     request.outline = entry.look.outlineWidth > 0 ? std::max(1, toPixels(entry.look.outlineWidth, scale)) : 0;
-    request.maxWidth = dimensions.width > 0 ? std::max(1, toPixels(dimensions.width, scale)) : 0;
+    request.maxWidth = dimensions.width > 0 && !entry.look.singleLine ? std::max(1, toPixels(dimensions.width, scale)) : 0;
     request.alignment = entry.look.alignment;
     layOutText(fonts_, request, scratch_, entry.layout);
     // A label in a fixed frame (both dimensions set) shrinks a text that does not fit it.
     if (dimensions.width > 0 && dimensions.height > 0) {
+        const int frameWidth = toPixels(dimensions.width, scale);
         const int frameHeight = toPixels(dimensions.height, scale);
         const int smallest = std::max(1, static_cast<int>(std::ceil(static_cast<float>(request.pixelSize) * kSmallestShrink)));
-        while (!fitsFrame(entry.layout, frameHeight) && request.pixelSize > smallest) {
+        while (!fitsFrame(entry.layout, frameWidth, frameHeight) && request.pixelSize > smallest) {
             const int next = static_cast<int>(static_cast<float>(request.pixelSize) * kShrinkStep);
             request.pixelSize = std::max(smallest, std::min(request.pixelSize - 1, next));
             layOutText(fonts_, request, scratch_, entry.layout);

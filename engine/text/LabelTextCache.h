@@ -2,8 +2,9 @@
 // What each label shows, laid out and rasterised: one entry per label, redone only when the label's
 // revision moves and what decides its pixels (font, size, text, dimensions, alignment, outline
 // width, the fonts' choice for the language) differs. A label in a fixed frame (width and height
-// both set) shrinks a text that does not fit it: more lines than the height holds, or a word wider
-// than the width; down to 0.7 of its size, then the text is cut as its vertical alignment says. Entries of labels not drawn for a while are dropped, which also clears entries of
+// both set) shrinks a text that does not fit it: more lines than the height holds, a word wider
+// than the width, or (a single-line label) a line wider than the width; down to 0.7 of its size,
+// then the text is cut as its vertical alignment says. Entries of labels not drawn for a while are dropped, which also clears entries of
 // labels that are gone.
 #include <cstdint>
 #include <string>
@@ -44,6 +45,7 @@ private:
         Size dimensions;
         TextAlignment alignment = TextAlignment::Center;
         VerticalTextAlignment verticalAlignment = VerticalTextAlignment::Top;
+        bool singleLine = false;
         float outlineWidth = 0;
         float scale = 0;
         unsigned fontGeneration = 0;   // the fonts' choice for the language it was laid out with

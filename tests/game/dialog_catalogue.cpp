@@ -8,6 +8,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scenefile/BaseNodeLoaders.h"
 #include "engine/scenefile/NodeLoaderLibrary.h"
+#include "foundation/Dialog.h"
 #include "foundation/SceneFileUtils.h"
 #include "foundation/StringResource.h"
 
@@ -64,13 +65,8 @@ void setLabel(CatalogueBindings& bindings, const char* member, const std::string
     if (engine::Label* label = bindings.label(member)) label->setString(text);
 }
 
-// As the code sets a title: for the normal and the highlighted state.
-void setTitle(engine::ControlButton* button, const std::string& title)
-{
-    if (!button) return;
-    button->setTitleForState(title, engine::kControlStateNormal);
-    button->setTitleForState(title, engine::kControlStateHighlighted);
-}
+// As the code sets a title: for the normal and the highlighted state, in its frame.
+void setTitle(engine::ControlButton* button, const std::string& title) { nembrisk::setButtonTitle(button, title.c_str()); }
 
 void setTitle(CatalogueBindings& bindings, const char* member, const std::string& title) { setTitle(bindings.button(member), title); }
 

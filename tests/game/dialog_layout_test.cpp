@@ -19,6 +19,7 @@
 #include "engine/scenefile/NodeLoaderLibrary.h"
 #include "engine/scenefile/SceneBinding.h"
 #include "engine/text/TextModule.h"
+#include "foundation/Dialog.h"
 #include "foundation/SceneFileUtils.h"
 #include "foundation/StringResource.h"
 
@@ -314,6 +315,15 @@ public:
         EXPECT_LE(line->getContentSize().height, face.height - kTitleRoomAboveAndBelow)
             << where_ << ": the title \"" << title << "\" is taller than its button's face";
         EXPECT_GE(font->getFontSize(), kLegibleTitleSize) << where_ << ": \"" << title << "\" too small to read";
+        // As the game sets it: in its frame clear of the button's ends, shrunk if it must be, and
+        // still legible.
+        nembrisk::setButtonTitle(button, title.c_str());
+        const float drawn = engine::text::drawnFontSize(*button->getTitleLabel());
+        EXPECT_GE(drawn, kLegibleTitleSize) << where_ << ": \"" << title << "\" shrinks too small to read";
+        engine::Label* drawnLine = engine::Label::create(title, font->getFontName(), drawn);
+        EXPECT_LE(drawnLine->getContentSize().width, face.width - 2 * nembrisk::kButtonTitleInset)
+            << where_ << ": the title \"" << title << "\" comes nearer the ends of its button than " << nembrisk::kButtonTitleInset
+            << " (drawn at " << drawn << ", " << drawnLine->getContentSize().width << " of " << face.width << ")";
         if (button->getParent() == board_ && !isCloseButton(button)) {
             EXPECT_TRUE(onParchment(button->boundingBox())) << where_ << ": the button \"" << title << "\" off the parchment";
         }
@@ -336,6 +346,17 @@ private:
             engine::Label* block = engine::Label::create(words, label->getFontName(), label->getFontSize(), {box.width, 0},
                                                          label->getHorizontalAlignment());
             EXPECT_LE(block->getContentSize().height, box.height) << what << " needs more lines than its box holds";
+            // A text written in lines keeps them: none of its lines wraps in the box.
+            if (words.find('\n') != std::string::npos) {
+                std::size_t begin = 0;
+                while (begin <= words.size()) {
+                    const std::size_t end = std::min(words.find('\n', begin), words.size());
+                    const std::string line = words.substr(begin, end - begin);
+                    engine::Label* one = engine::Label::create(line, label->getFontName(), label->getFontSize());
+                    EXPECT_LE(one->getContentSize().width, box.width) << what << ": the line \"" << line << "\" wraps in its box";
+                    begin = end + 1;
+                }
+            }
         }
         const engine::Rect area = inBoard(label);
         EXPECT_TRUE(onParchment(area)) << what << " off the parchment";

@@ -209,19 +209,23 @@ TEST_F(LabelTextTest, AFixedFrameShrinksATextTooLongForItAndNoOther)
         const char* what;
         std::string text;
         Size frame;
+        bool singleLine;
         bool shrinks;
     };
     const Case cases[] = {
-        {"a word wider than its frame", "Продолжить", Size(natural * 0.85f, 22), true},
-        {"two words on one line's height", "Sonraki Bölüm", Size(natural * 0.9f, 22), true},
-        {"more lines than the frame holds", "Привет, шахтёр! Нажми на товар, расскажу о нём.", Size(120, 40), true},
-        {"a text that fits", "Продолжить", Size(natural + 10, 22), false},
-        {"wrapping with no height: grows instead", "Привет, шахтёр! Нажми на товар, расскажу о нём.", Size(120, 0), false},
-        {"one line, no frame", "Продолжить", Size(), false},
+        {"a word wider than its frame", "Продолжить", Size(natural * 0.85f, 22), false, true},
+        {"two words on one line's height", "Sonraki Bölüm", Size(natural * 0.9f, 22), false, true},
+        {"a single line wider than its frame, which two lines would fit", "Sonraki Bölüm", Size(natural * 0.9f, 60), true, true},
+        {"more lines than the frame holds", "Привет, шахтёр! Нажми на товар, расскажу о нём.", Size(120, 40), false, true},
+        {"a text that fits", "Продолжить", Size(natural + 10, 22), false, false},
+        {"two lines that fit", "Sonraki Bölüm", Size(natural * 0.9f, 60), false, false},
+        {"wrapping with no height: grows instead", "Привет, шахтёр! Нажми на товар, расскажу о нём.", Size(120, 0), false, false},
+        {"one line, no frame", "Продолжить", Size(), true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RefPtr<Label> label = Label::create(c.text, kTitleFont, 16, c.frame, TextAlignment::Center, VerticalTextAlignment::Center);
+        label->setSingleLine(c.singleLine);
         const Texture2D* image = text::labelTexture(*label);
         ASSERT_NE(image, nullptr);
         const float drawn = text::drawnFontSize(*label);
@@ -235,6 +239,9 @@ TEST_F(LabelTextTest, AFixedFrameShrinksATextTooLongForItAndNoOther)
         EXPECT_LE(inkWidth(image), std::lround(c.frame.width * kScale)) << "within the frame's width";
         EXPECT_LE(inkOf(image).lastRow - inkOf(image).firstRow, std::lround(c.frame.height * kScale)) << "and its height";
         EXPECT_GT(inkOf(image).firstRow, 0) << "nothing cut at the top";
+        if (c.singleLine) {
+            EXPECT_LT(inkOf(image).lastRow - inkOf(image).firstRow, std::lround(drawn * kScale * 1.3f)) << "on one line";
+        }
     }
     // Shrinking stops at 0.7 of the size: beyond that the text is cut.
     RefPtr<Label> tooLong = Label::create("one\ntwo\nthree\nfour\nfive\nsix", kTitleFont, 16, Size(100, 30));
