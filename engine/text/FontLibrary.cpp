@@ -118,9 +118,8 @@ const FontChain& FontLibrary::chainFor(const std::string& fontName)
     if (auto found = chains_.find(fontName); found != chains_.end()) return found->second;
 
     std::vector<FontFile*> files;
-    if (!fontName.empty()) {
-        if (FontFile* own = fileFor(fontName)) files.push_back(own);
-    }
+    FontFile* own = fontName.empty() ? nullptr : fileFor(fontName);
+    if (own) files.push_back(own);
     for (const std::string& name : namesLightFace(fontName) ? setup_.lightFallbacks : setup_.fallbacks) {
         FontFile* file = fileFor(name);
         if (file && std::find(files.begin(), files.end(), file) == files.end()) files.push_back(file);
@@ -130,12 +129,12 @@ const FontChain& FontLibrary::chainFor(const std::string& fontName)
     FontChain chain;
     // Every font is sized to sit level with the label's own face (or its first font), whichever
     // font heads the chain for the language.
-    const LetterHeights own = files.empty() ? LetterHeights{} : letterHeights(*files.front());
+    const LetterHeights ownHeights = files.empty() ? LetterHeights{} : letterHeights(*files.front());
     if (!languageLetters_.empty()) {
         const auto languageFace = std::find_if(files.begin(), files.end(), [this](FontFile* file) { return coversLanguage(*file); });
         if (languageFace != files.end()) std::rotate(files.begin(), languageFace, languageFace + 1);
     }
-    for (FontFile* file : files) chain.push_back({file, matchingScale(own, letterHeights(*file))});
+    for (FontFile* file : files) chain.push_back({file, matchingScale(ownHeights, letterHeights(*file)), file == own});
     return chains_.emplace(fontName, std::move(chain)).first->second;
 }
 

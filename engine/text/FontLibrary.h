@@ -30,10 +30,11 @@ struct FontSetup {
 
 class FontFile;
 
-// One font of a chain, with the scale that matches its letters' height to the chain's first font.
+// One font of a chain, with the scale that matches its letters' height to the label's own face.
 struct ChainFont {
     FontFile* file;
     float sizeScale;
+    bool labelsOwn = false;   // the label's own face (its lines keep that face's spacing)
 };
 
 using FontChain = std::vector<ChainFont>;

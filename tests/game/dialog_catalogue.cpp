@@ -170,6 +170,8 @@ void prepareCatalogue()
 ShownDialog showDialog(const CatalogueEntry& entry, CatalogueBindings& bindings, const std::string& language)
 {
     ShownDialog shown;
+    // The language the game would be in: its labels take the language's face.
+    nembrisk::StringResource::sharedInstance()->setDefaultLanguageCode(language);
     shown.root = nembrisk::SceneFileUtils::sharedUtils()->openNode(entry.file.c_str(), &bindings, &bindings, nullptr);
     if (!shown.root) return shown;
     shown.board = bindings.member("dialogNode");

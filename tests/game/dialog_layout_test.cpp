@@ -266,6 +266,7 @@ TEST_F(DialogLayoutTest, EveryLanguagesTextsFitWhereTheFilesLayThemOut)
     for (int i = 0; LANGUAGE_CODES[i]; ++i) {
         const char* language = LANGUAGE_CODES[i];
         SCOPED_TRACE(language);
+        nembrisk::StringResource::sharedInstance()->setDefaultLanguageCode(language);
         for (const auto& [button, key] : titles) {
             ASSERT_NE(button, nullptr) << key;
             const std::string title = text(key, language);
@@ -432,6 +433,110 @@ TEST_F(DialogLayoutTest, EveryDialogOfTheGameHoldsEveryLanguagesTextsInsideItsBo
                     fit.checkButton(button, text(key, language.c_str()));
                 }
             }
+        }
+    }
+}
+
+// ---- the shop's sign and bubble and the level's titles, in every language --------------------
+
+// The texts laid out as the game lays them out in `language`: its face, its line breaks.
+class LanguageTextFit {
+public:
+    explicit LanguageTextFit(const char* language) { nembrisk::StringResource::sharedInstance()->setDefaultLanguageCode(language); }
+    // The size `label` draws `text` at (its own, or less where its frame made it shrink).
+    static float drawnSize(engine::Label* label, const std::string& text)
+    {
+        label->setString(text);
+        return engine::text::drawnFontSize(*label);
+    }
+    static float lineWidth(const std::string& text, const std::string& font, float size)
+    {
+        return engine::Label::create(text, font, size)->getContentSize().width;
+    }
+};
+
+// The sign's picture ("next-level-btn-0.png", 124 units wide): a nail near each end, their outer
+// edges 10.4 units in from the left and 18.9 from the right (where the board comes to its point).
+constexpr float kSignWidth = 124, kSignNailsLeft = 10.4f, kSignNailsRight = 18.9f;
+// The bubble's body ("speech-bubble.png", 226 units wide): 206 x 92 about the picture's centre,
+// its inner border 4 units in, its corners rounded 14.
+constexpr float kBubbleBodyWidth = 206, kBubbleBodyHeight = 92;
+// Texts keep this clear of the nails, of the bubble's border and of the screen's sides.
+constexpr float kSignMargin = 2, kBubbleMargin = 8, kTitleScreenMargin = 24;
+
+TEST_F(DialogLayoutTest, TheShopsSignAndBubbleHoldEveryLanguagesTextsWithAMargin)
+{
+    ASSERT_TRUE(engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("shop-sheet.plist"));
+    engine::NodeLoaderLibrary::sharedLibrary()->registerNodeLoader("ShopScene", engine::LayerLoader::create());
+    Bindings bindings;
+    ASSERT_NE(open("ShopScene", bindings), nullptr);
+    engine::ControlButton* sign = bindings.button("nextLevelBtn");
+    auto* caption = dynamic_cast<engine::Label*>(bindings.members["nextLevelLabel"]);
+    auto* speech = dynamic_cast<engine::Label*>(bindings.members["descriptionLabel"]);
+    ASSERT_NE(sign, nullptr);
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(speech, nullptr);
+    const engine::Sprite* bubble = nullptr;
+    for (engine::Node* child : speech->getParent()->getChildren()) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(child);
+        if (sprite && sprite->isFrameDisplayed(engine::SpriteFrameCache::getInstance().spriteFrameByName("speech-bubble.png"))) bubble = sprite;
+    }
+    ASSERT_NE(bubble, nullptr) << "the speech bubble";
+
+    // The frames themselves: the caption's between the nails, the words' inside the bubble's border.
+    ASSERT_TRUE(caption->isSingleLine()) << "the caption shrinks rather than wraps";
+    ASSERT_GT(caption->getDimensions().width, 0);
+    ASSERT_FLOAT_EQ(sign->getContentSize().width, kSignWidth);
+    const engine::Rect captionBox = caption->boundingBox(), signBox = sign->boundingBox();
+    EXPECT_GE(captionBox.getMinX(), signBox.getMinX() + kSignNailsLeft + kSignMargin) << "clear of the left nails";
+    EXPECT_LE(captionBox.getMaxX(), signBox.getMaxX() - kSignNailsRight - kSignMargin) << "clear of the right nails";
+    const engine::Rect speechBox = speech->boundingBox();
+    const engine::Vec2 middle = bubble->getPosition();
+    EXPECT_LE(speechBox.size.width, kBubbleBodyWidth - 2 * kBubbleMargin);
+    EXPECT_LE(speechBox.size.height, kBubbleBodyHeight - 2 * kBubbleMargin);
+    EXPECT_NEAR(speechBox.getMidX(), middle.x, 0.01f);
+    EXPECT_NEAR(speechBox.getMidY(), middle.y, 0.01f);
+
+    const char* const speechKeys[] = {"seller_talk", "dynamite_desc", "strength_desc", "lucky_clover_desc", "rock_desc", "diamond_polish_desc"};
+    for (int i = 0; LANGUAGE_CODES[i]; ++i) {
+        const char* language = LANGUAGE_CODES[i];
+        SCOPED_TRACE(language);
+        const LanguageTextFit fit(language);
+        const std::string next = text("next_level", language);
+        const float size = LanguageTextFit::drawnSize(caption, next);
+        EXPECT_GE(size, 14) << "the sign's \"" << next << "\" legible";
+        EXPECT_LE(LanguageTextFit::lineWidth(next, caption->getFontName(), size), caption->getDimensions().width)
+            << "the sign's \"" << next << "\" between its nails";
+        for (const char* key : speechKeys) {
+            const std::string words = text(key, language);
+            EXPECT_FLOAT_EQ(LanguageTextFit::drawnSize(speech, words), speech->getFontSize())
+                << key << ": \"" << words << "\" fits the bubble at its size";
+        }
+    }
+}
+
+TEST_F(DialogLayoutTest, TheLevelsTitlesFitTheNarrowestScreenWithAMarginInEveryLanguage)
+{
+    // 4:3, the narrowest window: 320 units high, so 426.7 wide.
+    constexpr float kNarrowestWidth = 320.0f * 4 / 3;
+    constexpr float kTitleSize = 30, kLineSize = 24;
+    const struct {
+        const char* key;
+        const char* after;   // what the game writes after the text
+        float size;
+    } titles[] = {
+        {"level", " 999", kTitleSize},           {"the_goal_is", " $99999", kTitleSize}, {"level_completed", "", kTitleSize},
+        {"money_earned", " $99999", kLineSize},  {"game_over", "", kTitleSize},          {"total_money_earned", " $999999", kLineSize},
+        {"new_high_score", "", kLineSize},       {"game_saved_at", "", kLineSize},       {"this_level_beginning_moment", "", kLineSize},
+    };
+    for (int i = 0; LANGUAGE_CODES[i]; ++i) {
+        const char* language = LANGUAGE_CODES[i];
+        SCOPED_TRACE(language);
+        const LanguageTextFit fit(language);
+        for (const auto& title : titles) {
+            const std::string shown = text(title.key, language) + title.after;
+            EXPECT_LE(LanguageTextFit::lineWidth(shown, "font/Marker Felt.ttf", title.size), kNarrowestWidth - 2 * kTitleScreenMargin)
+                << title.key << ": \"" << shown << "\"";
         }
     }
 }
