@@ -57,6 +57,8 @@ TEST(LineBreaking, BreaksWhereAReaderExpects)
         {"closing marks never start a line", "aa (bb) cc!", 8, {"aa (bb)", "cc!"}},
         {"a hyphen breaks after itself", "aa well-known", 8, {"aa well-", "known"}},
         {"a range of numbers stays whole", "Level 50-500", 9, {"Level", "50-500"}},
+        // Vietnamese writes a word's syllables apart: a no-break space keeps "kim cương" whole.
+        {"no-break space", "Giá kim\u00A0cương", 9, {"Giá", "kim\u00A0cương"}},
     };
     for (const BreakCase& c : cases) EXPECT_EQ(broken(c.text, c.width), c.lines) << c.name;
 }
