@@ -1,7 +1,7 @@
 // The shop in all five languages on one sheet, at the narrowest window (4:3): the greeting with the
 // next-level sign, the longest description of the language in the bubble, and the way-out
 // question. Each language in its own face; kept under the build folder
-// (screenshots/shop-contact-sheet.png) to look the texts over in.
+// (screenshots/shop-contact-sheet.png, each cell in screenshots/shop/languages) to look the texts over in.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -64,10 +64,14 @@ TEST_F(ShopContactSheetTest, EveryLanguagesShopOnOneSheet)
     SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, kMoments * kWidth, static_cast<int>(std::size(kLanguages)) * kHeight, 32,
                                                         SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(sheet, nullptr);
+    const std::filesystem::path folder = std::filesystem::path(QZ_SCREENSHOT_DIR) / "shop" / "languages";
+    std::filesystem::create_directories(folder);
+    const char* const moments[] = {"greeting", "description", "way-out-question"};
     const auto place = [&](SDL_Surface* cell, int row, int column) {
         ASSERT_NE(cell, nullptr);
         SDL_Rect where{column * kWidth, row * kHeight, kWidth, kHeight};
         SDL_BlitSurface(cell, nullptr, sheet, &where);
+        IMG_SavePNG(cell, (folder / (std::string(kLanguages[row]) + "-" + moments[column] + ".png")).string().c_str());
         SDL_FreeSurface(cell);
     };
     QVPersistence::sharedInstance()->setBackgroundMode(1);
