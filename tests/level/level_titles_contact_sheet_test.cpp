@@ -1,9 +1,6 @@
 // The level's fly-in titles in all five languages on one sheet, at the narrowest window (4:3): the
 // level's number and its goal, a passed level, a lost game and a level left (saved). Each language in its
 // own face, every title on screen. Kept under the build folder (screenshots/level-titles-contact-sheet.png).
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -21,6 +18,7 @@
 #include "engine/text/TextModule.h"
 #include "foundation/StringResource.h"
 #include "level_fixture.h"
+#include "support/ContactSheet.h"
 
 namespace leveltest {
 namespace {
@@ -48,17 +46,6 @@ protected:
         target_.reset();
     }
 
-    // The running scene drawn, as a new picture.
-    SDL_Surface* photograph()
-    {
-        engine::Scene* scene = engine::Director::getInstance().getRunningScene();
-        if (!scene) return nullptr;
-        target_->beginFrame();
-        scene->visit(*target_, engine::AffineTransform::identity(), 255);
-        target_->endFrame();
-        return target_->readPixels();
-    }
-
     void endPlay(int kind)
     {
         engine::NotificationCenter::getInstance().postNotification("run-player-playing-action-done-notification",
@@ -79,50 +66,42 @@ TEST_F(LevelTitlesContactSheetTest, EveryLanguagesTitlesOnOneSheet)
     ProjectUtils::setSceneFactory(SCENE_SHOP, [] { return engine::Scene::create(); });
     ProjectUtils::setSceneFactory(SCENE_MENU, [] { return engine::Scene::create(); });
     constexpr int kMoments = 5;
-    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, kMoments * kWidth, static_cast<int>(std::size(kLanguages)) * kHeight, 32,
-                                                        SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(sheet, nullptr);
-    const auto place = [&](SDL_Surface* cell, int row, int column) {
-        ASSERT_NE(cell, nullptr);
-        SDL_Rect where{column * kWidth, row * kHeight, kWidth, kHeight};
-        SDL_BlitSurface(cell, nullptr, sheet, &where);
-        SDL_FreeSurface(cell);
-    };
+    enginetest::ContactSheet sheet(kMoments, static_cast<int>(std::size(kLanguages)), kWidth, kHeight);
+    const auto place = [&](int row, int column) { EXPECT_TRUE(sheet.placeRunningScene(*target_, row, column)) << column; };
     for (int row = 0; row < static_cast<int>(std::size(kLanguages)); ++row) {
         SCOPED_TRACE(kLanguages[row]);
         nembrisk::StringResource::sharedInstance()->setDefaultLanguageCode(kLanguages[row]);
 
         startLevel("7a");
         runFor(1.8);  // the level's number has flown in, the goal comes after it
-        place(photograph(), row, 0);
+        place(row, 0);
         runFor(1.4);
-        place(photograph(), row, 1);
+        place(row, 1);
 
         freshScene();
         startPlaying("2a");
         Level::sharedLevel()->changeMoney(Level::sharedLevel()->getGoal() + 1234);
         endPlay(COMPLETION_LEVEL_PASSED);
         runFor(3.4);
-        place(photograph(), row, 2);
+        place(row, 2);
 
         freshScene();
         startPlaying("1b");
         Level::sharedLevel()->changeMoney(320);
         endPlay(COMPLETION_GAME_OVER);
         runFor(3.6);
-        place(photograph(), row, 3);
+        place(row, 3);
 
         freshScene();
         startPlaying("3b");
         Level::sharedLevel()->setCurLevel(3);
         endPlay(COMPLETION_LEVEL_LEFT);
         runFor(3.0);
-        place(photograph(), row, 4);
+        place(row, 4);
         freshScene();
     }
     const std::string path = (std::filesystem::path(QZ_SCREENSHOT_DIR) / "level-titles-contact-sheet.png").string();
-    EXPECT_EQ(IMG_SavePNG(sheet, path.c_str()), 0) << path;
-    SDL_FreeSurface(sheet);
+    EXPECT_TRUE(sheet.save(path)) << path;
     std::cout << "level titles contact sheet: " << path << std::endl;
 }
 

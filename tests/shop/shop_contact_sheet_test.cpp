@@ -2,9 +2,6 @@
 // next-level sign, the longest description of the language in the bubble, and the way-out
 // question. Each language in its own face; kept under the build folder
 // (screenshots/shop-contact-sheet.png, each cell in screenshots/shop/languages) to look the texts over in.
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -20,6 +17,7 @@
 #include "engine/text/TextModule.h"
 #include "foundation/StringResource.h"
 #include "shop_fixture.h"
+#include "support/ContactSheet.h"
 
 namespace shoptest {
 namespace {
@@ -45,34 +43,18 @@ protected:
         target_.reset();
     }
 
-    SDL_Surface* photograph()
-    {
-        engine::Scene* scene = engine::Director::getInstance().getRunningScene();
-        if (!scene) return nullptr;
-        target_->beginFrame();
-        scene->visit(*target_, engine::AffineTransform::identity(), 255);
-        target_->endFrame();
-        return target_->readPixels();
-    }
-
     std::unique_ptr<engine::SdlRenderer> target_;
 };
 
 TEST_F(ShopContactSheetTest, EveryLanguagesShopOnOneSheet)
 {
-    constexpr int kMoments = 3;
-    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, kMoments * kWidth, static_cast<int>(std::size(kLanguages)) * kHeight, 32,
-                                                        SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(sheet, nullptr);
+    const char* const moments[] = {"greeting", "description", "way-out-question"};
+    enginetest::ContactSheet sheet(static_cast<int>(std::size(moments)), static_cast<int>(std::size(kLanguages)), kWidth, kHeight);
     const std::filesystem::path folder = std::filesystem::path(QZ_SCREENSHOT_DIR) / "shop" / "languages";
     std::filesystem::create_directories(folder);
-    const char* const moments[] = {"greeting", "description", "way-out-question"};
-    const auto place = [&](SDL_Surface* cell, int row, int column) {
-        ASSERT_NE(cell, nullptr);
-        SDL_Rect where{column * kWidth, row * kHeight, kWidth, kHeight};
-        SDL_BlitSurface(cell, nullptr, sheet, &where);
-        IMG_SavePNG(cell, (folder / (std::string(kLanguages[row]) + "-" + moments[column] + ".png")).string().c_str());
-        SDL_FreeSurface(cell);
+    const auto place = [&](int row, int column) {
+        const std::string cell = (folder / (std::string(kLanguages[row]) + "-" + moments[column] + ".png")).string();
+        EXPECT_TRUE(sheet.placeRunningScene(*target_, row, column, cell)) << cell;
     };
     QVPersistence::sharedInstance()->setBackgroundMode(1);
     for (int row = 0; row < static_cast<int>(std::size(kLanguages)); ++row) {
@@ -80,7 +62,7 @@ TEST_F(ShopContactSheetTest, EveryLanguagesShopOnOneSheet)
         nembrisk::StringResource::sharedInstance()->setDefaultLanguageCode(kLanguages[row]);
         ASSERT_NE(openShop(6, 9000, 4), nullptr);
         runFor(1.0);
-        place(photograph(), row, 0);
+        place(row, 0);
 
         // The language's longest description, on offer and chosen.
         int longest = SHOP_ITEM_DYNAMITE;
@@ -91,15 +73,14 @@ TEST_F(ShopContactSheetTest, EveryLanguagesShopOnOneSheet)
         tapItem(longest);
         runFor(0.5);
         EXPECT_EQ(shop()->getDescriptionLabel()->getString(), ShopScene::getShopItemDescription(longest));
-        place(photograph(), row, 1);
+        place(row, 1);
 
         pressBack();
         runFor(1.5);
-        place(photograph(), row, 2);
+        place(row, 2);
     }
     const std::string path = (std::filesystem::path(QZ_SCREENSHOT_DIR) / "shop-contact-sheet.png").string();
-    EXPECT_EQ(IMG_SavePNG(sheet, path.c_str()), 0) << path;
-    SDL_FreeSurface(sheet);
+    EXPECT_TRUE(sheet.save(path)) << path;
     std::cout << "shop contact sheet: " << path << std::endl;
 }
 
