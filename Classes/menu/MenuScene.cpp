@@ -489,7 +489,7 @@ void MenuScene::onExitMenuClickListener(engine::Ref*)
         return;
     }
     closeAllMenu();
-    dialogsteps::openExitQuestion(this, [this] { onYesExitDialogListener(); }, [this] { onNoExitDialogListener(); });
+    dialogsteps::openExitQuestion("do_you_want_to_exit", this, [this] { onYesExitDialogListener(); }, [this] { onNoExitDialogListener(); });
 }
 
 void MenuScene::onYesExitDialogListener()

@@ -489,7 +489,8 @@ void ShopScene::onExitShopClickListener(engine::Ref*)
         dialogsteps::closeTopDialog();
         return;
     }
-    if (!dialogsteps::openExitQuestion(this, [this] { onYesExitDialogListener(); }, [this] { onNoExitDialogListener(); }))
+    // "Yes" goes back to the menu with the game saved, not out of the game: the shop asks so.
+    if (!dialogsteps::openExitQuestion("back_to_menu_ques", this, [this] { onYesExitDialogListener(); }, [this] { onNoExitDialogListener(); }))
         engine::log("ShopScene: the exit question could not be opened; the shop stays");
 }
 

@@ -9,6 +9,7 @@
 #include "GameFixture.h"
 #include "engine/audio/NullAudioPlayer.h"
 #include "engine/base/Value.h"
+#include "engine/text/TextModule.h"
 #include "foundation/StringResource.h"
 
 namespace {
@@ -35,6 +36,34 @@ TEST_F(StringResourceTest, LoadsEveryLanguageAndLooksUpInTheDefaultOne)
     table->setDefaultLanguageCode("russian");
     EXPECT_EQ(table->getString("about")->getString(), "Об игре");
     EXPECT_EQ(QVPersistence::sharedInstance()->getLanguageCode(), "english") << "the stored language is the dialog's business";
+}
+
+// The table tells the text module what its language writes, loaded before or after the module
+// starts, and again at each change of language: the labels' face follows.
+TEST_F(StringResourceTest, TheLanguageChoosesTheLabelsFace)
+{
+    const auto head = [] { return engine::text::fonts()->chainFor("font/Marker Felt.ttf").front().file; };
+    engine::text::install();
+    const engine::text::FontFile* own = head();
+    const engine::text::FontFile* cyrillic = engine::text::fonts()->chainFor("font/Marker Felt.ttf")[1].file;
+    const engine::text::FontFile* thai = engine::text::fonts()->chainFor("font/Marker Felt.ttf")[2].file;
+
+    StringResource* table = strings("thai");
+    EXPECT_EQ(head(), thai);
+    table->setDefaultLanguageCode("russian");
+    EXPECT_EQ(head(), cyrillic);
+    table->setDefaultLanguageCode("english");
+    EXPECT_EQ(head(), own);
+    table->setDefaultLanguageCode("klingon");
+    EXPECT_EQ(head(), own) << "no table: each label's own face";
+
+    engine::text::uninstall();
+    strings("vietnamese");
+    engine::text::install();
+    const engine::text::FontChain& chain = engine::text::fonts()->chainFor("font/Marker Felt.ttf");
+    EXPECT_TRUE(engine::text::fonts()->provides(*chain[0].file, U'ơ')) << "a table loaded before the text module";
+    EXPECT_FALSE(engine::text::fonts()->provides(*chain[1].file, U'ơ')) << "the label's own face comes second";
+    engine::text::uninstall();
 }
 
 TEST_F(StringResourceTest, ALanguageWithoutATableFallsBackToTheDefaultLanguage)
