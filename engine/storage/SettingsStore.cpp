@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <optional>
 #include <vector>
@@ -18,10 +17,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
-#include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/DurableFile.h"
 #include "engine/storage/JsonMembers.h"
+#include "engine/storage/DamagedFile.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -96,41 +95,6 @@ bool decodeEntry(const json& entry, Value& out)
     return false;
 }
 
-// The whole file, or nothing with `problem` set. A file over `cap` bytes is refused unread.
-std::optional<std::string> readWholeFile(const fs::path& path, std::uintmax_t cap, std::string& problem)
-{
-    std::error_code error;
-    if (!fs::is_regular_file(path, error)) {
-        problem = "is not a regular file";
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        problem = std::string("cannot be opened (") + std::strerror(errno) + ")";
-        return std::nullopt;
-    }
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (!error && size > cap) {
-        problem = "is larger than " + std::to_string(cap) + " bytes (" + std::to_string(size) + ")";
-        return std::nullopt;
-    }
-    // Read through a bounded buffer: a file that grows while it is read still stops at the cap.
-    std::string text;
-    char buffer[16384];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        text.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (text.size() > cap) {
-            problem = "is larger than " + std::to_string(cap) + " bytes";
-            return std::nullopt;
-        }
-    }
-    if (in.bad()) {
-        problem = "cannot be read";
-        return std::nullopt;
-    }
-    return text;
-}
-
 // What a file's text holds: every entry that decodes, and what was wrong with the rest.
 struct DecodedFile {
     std::map<std::string, SettingsValue> values;
@@ -170,30 +134,6 @@ DecodedFile decodeFile(const std::string& text)
         result.damage = "has " + std::to_string(result.dropped.size()) + " malformed " + (result.dropped.size() == 1 ? "entry" : "entries");
     }
     return result;
-}
-
-// A free name "<file>.corrupt-<unix-seconds>" (plus "-2", "-3" ... when that name is taken, so an
-// earlier one is never overwritten).
-std::string asideName(const fs::path& file)
-{
-    const std::string base = file.string() + ".corrupt-" + std::to_string(Clock::current().nowSeconds());
-    std::string aside = base;
-    std::error_code error;
-    for (int suffix = 2; fs::exists(fs::symlink_status(aside, error)); ++suffix) {
-        aside = base + "-" + std::to_string(suffix);
-    }
-    return aside;
-}
-
-// Renames a bad file aside. Returns the new name, or empty with `problem` set.
-std::string moveAside(const fs::path& file, std::string& problem)
-{
-    const std::string aside = asideName(file);
-    if (::rename(file.c_str(), aside.c_str()) != 0) {
-        problem = std::strerror(errno);
-        return {};
-    }
-    return aside;
 }
 
 // Keeps a copy of a bad file beside it, which stays in place until a save replaces it: a second
@@ -361,7 +301,7 @@ void SettingsStore::load()
 
     std::string problem;
     DecodedFile decoded;
-    if (std::optional<std::string> text = readWholeFile(file, kMaxFileBytes, problem)) {
+    if (std::optional<std::string> text = readFileWithin(file, kMaxFileBytes, problem)) {
         decoded = decodeFile(*text);
         problem = decoded.damage;
     }
