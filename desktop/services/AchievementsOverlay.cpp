@@ -29,8 +29,8 @@ constexpr float kBoardMiddle = 206;
 // Inside a cell: the badge on the left, the name and the day on the first line, how to win it below.
 constexpr float kBadgeScale = 0.9f;
 constexpr float kTextLeft = 39;
-constexpr float kNameWidth = 90;
-constexpr float kWhenWidth = 52;
+constexpr float kNameWidth = 94;
+constexpr float kWhenWidth = 48;
 constexpr float kHowWidth = 140;
 constexpr float kNameSize = 10.5f;
 constexpr float kHowSize = 8;

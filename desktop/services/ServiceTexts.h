@@ -11,11 +11,17 @@
 // with {day}, {month} and {year}, and "year_offset" (an integer added to the year: 543 in Thai,
 // whose calendar counts from the Buddha's death); "achievement_NN_name" and "achievement_NN_how"
 // for the slots NN = 01 to 44.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
 
 namespace desktop {
+
+// The words every language's file holds besides the achievements' names and ways to win them.
+inline constexpr std::array<const char*, 8> kServiceWords = {
+    "achievements_title", "best_scores_title", "notice_title", "not_won_yet", "no_scores", "won_count", "months", "date_format",
+};
 
 class ServiceTexts {
 public:

@@ -1,7 +1,9 @@
-// The game's texts: every language defines exactly the keys the game looks up, each as plain,
-// non-empty text, in clean UTF-8 that the label renderer can draw.
+// The game's texts and the desktop's game-service texts beside them: every language defines exactly
+// the keys the game looks up, each as plain, non-empty text, in clean UTF-8 that the label renderer can draw.
+#include <algorithm>
 #include <cctype>
 #include <cstddef>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -10,6 +12,7 @@
 
 #include "Classes/core/GameConfig.h"
 #include "Classes/core/StringKeys.h"
+#include "desktop/services/ServiceTexts.h"
 #include "engine/assets/PropertyList.h"
 #include "engine/base/Value.h"
 #include "support/EngineFixture.h"
@@ -212,5 +215,107 @@ TEST(StringsTextCheck, FindsBrokenUtf8AndControlCharacters)
         EXPECT_EQ(textFault(c.bytes).empty(), c.clean) << c.what << ": " << textFault(c.bytes);
     }
 }
+
+} // namespace
+
+// ---- the desktop's game services: services.plist in each language folder ----------------------
+
+namespace {
+
+std::string servicesPath(const std::string& language)
+{
+    return std::string(QZ_RESOURCE_DIR) + "/" + language + ".lproj/services.plist";
+}
+
+std::string slotKey(int slot, const char* part)
+{
+    char key[40];
+    std::snprintf(key, sizeof key, "achievement_%02d_%s", slot, part);
+    return key;
+}
+
+// The number each achievement is won at, as its text must say it (0: it says none, "a stone").
+constexpr int kWonAt[config::kAchievementSlotCount] = {
+    5000, 25000, 100000, 500000, 2500000,  // money in one game
+    20, 250, 1000,                         // gold nuggets
+    10, 150, 500,                          // diamonds
+    1, 10, 50, 200,                        // levels completed
+    0, 30, 100,                            // stones blown up on the claw
+    0, 30, 100, 0, 30, 100, 0, 30, 100, 0, 30, 100, 0, 30, 100,  // the five shop items
+    0, 30, 100, 0, 30, 100,                // stones with the book, diamonds with the polish
+    500,                                   // five catches of $500 or more in a row
+    0, 800, 0, 0,                          // a level cleared; the bag's $800, drink, dynamite
+};
+
+std::string digitsOf(const std::string& text)
+{
+    std::string digits;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') digits += c;
+    }
+    return digits;
+}
+
+class ServicesTextsTest : public enginetest::EngineTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(ServicesTextsTest, NamesEveryAchievementAndHowToWinItWithTheNumberItIsWonAt)
+{
+    const std::string path = servicesPath(GetParam());
+    Dictionary* texts = PropertyList::readDictionaryFromFile(path);
+    ASSERT_NE(texts, nullptr) << path << " does not parse";
+    std::set<std::string> expected(desktop::kServiceWords.begin(), desktop::kServiceWords.end());
+    for (int slot = 1; slot <= config::kAchievementSlotCount; ++slot) {
+        expected.insert(slotKey(slot, "name"));
+        expected.insert(slotKey(slot, "how"));
+    }
+    std::set<std::string> keys = keysOf(*texts);
+    // Only a calendar that does not count from the Christian era has an offset (Thai: 543).
+    if (keys.erase("year_offset")) {
+        ASSERT_NE(texts->objectForKeyAs<Integer>("year_offset"), nullptr) << path << ": year_offset is a whole number";
+    }
+    EXPECT_EQ(keys, expected) << path << "\n  missing: " << listed(missingFrom(keys, expected)) << "\n  unused: " << listed(missingFrom(expected, keys));
+    EXPECT_EQ(occurrences(readBytes(path), "<key>"), texts->count()) << path << " repeats a key";
+
+    for (int slot = 1; slot <= config::kAchievementSlotCount; ++slot) {
+        const auto* name = texts->objectForKeyAs<String>(slotKey(slot, "name"));
+        const auto* how = texts->objectForKeyAs<String>(slotKey(slot, "how"));
+        ASSERT_TRUE(name && how) << path << ": slot " << slot;
+        EXPECT_FALSE(name->getString().empty()) << path << ": slot " << slot;
+        EXPECT_EQ(name->getString().find('\n'), std::string::npos) << path << ": a name stands on one line, slot " << slot;
+        const int number = kWonAt[slot - 1];
+        EXPECT_EQ(digitsOf(how->getString()), number ? std::to_string(number) : "")
+            << path << ": slot " << slot << " is won at " << number << ": \"" << how->getString() << "\"";
+    }
+    EXPECT_TRUE(logLines().empty());
+}
+
+TEST_P(ServicesTextsTest, HoldsPlainTextWithItsPlaceholdersAndTwelveMonths)
+{
+    const std::string path = servicesPath(GetParam());
+    EXPECT_EQ(textFault(readBytes(path)), "") << path;
+    Dictionary* texts = PropertyList::readDictionaryFromFile(path);
+    ASSERT_NE(texts, nullptr);
+    for (const auto& [key, value] : texts->stringEntries()) {
+        const auto* text = dynamic_cast<const String*>(value.get());
+        if (!text) continue;
+        const std::string& s = text->getString();
+        ASSERT_FALSE(s.empty()) << path << ": \"" << key << "\" is empty";
+        EXPECT_EQ(s.find('\\'), std::string::npos) << path << ": \"" << key << "\"";
+        EXPECT_EQ(s.find('%'), std::string::npos) << path << ": \"" << key << "\"";
+        EXPECT_FALSE(std::isspace(static_cast<unsigned char>(s.front())) || std::isspace(static_cast<unsigned char>(s.back())))
+            << path << ": \"" << key << "\" starts or ends with a blank";
+    }
+    const auto textOf = [&](const char* key) {
+        const auto* text = texts->objectForKeyAs<String>(key);
+        return text ? text->getString() : std::string();
+    };
+    for (const char* mark : {"{won}", "{all}"}) EXPECT_NE(textOf("won_count").find(mark), std::string::npos) << path << ": won_count " << mark;
+    for (const char* mark : {"{day}", "{month}", "{year}"}) EXPECT_NE(textOf("date_format").find(mark), std::string::npos) << path << " " << mark;
+    const std::string months = textOf("months");
+    EXPECT_EQ(std::count(months.begin(), months.end(), '|'), 11) << path << ": twelve months";
+    EXPECT_EQ(months.find("||"), std::string::npos) << path << ": no month is empty";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ServicesTextsTest, ::testing::ValuesIn(kLanguages), [](const auto& info) { return info.param; });
 
 } // namespace
