@@ -67,13 +67,7 @@ void drawCellGround(engine::DrawNode* ground, const engine::Size& size, const en
 
 AchievementsOverlay* AchievementsOverlay::create(const Wins& wins)
 {
-    auto* overlay = new AchievementsOverlay();
-    if (!overlay->init(wins)) {
-        delete overlay;
-        return nullptr;
-    }
-    overlay->autorelease();
-    return overlay;
+    return engine::createAutoreleased<AchievementsOverlay>(wins);
 }
 
 bool AchievementsOverlay::init(const Wins& wins)

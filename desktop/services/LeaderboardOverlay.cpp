@@ -41,13 +41,7 @@ engine::Label* rowLabel(const std::string& text, float size, float width, engine
 
 LeaderboardOverlay* LeaderboardOverlay::create(const std::vector<BestScore>& scores)
 {
-    auto* overlay = new LeaderboardOverlay();
-    if (!overlay->init(scores)) {
-        delete overlay;
-        return nullptr;
-    }
-    overlay->autorelease();
-    return overlay;
+    return engine::createAutoreleased<LeaderboardOverlay>(scores);
 }
 
 bool LeaderboardOverlay::init(const std::vector<BestScore>& scores)

@@ -3,13 +3,11 @@
 // leaderboard buttons open their lists from the record in English, Russian and Thai. The
 // screenshots are kept in build/screenshots/services/, the lists also on one contact sheet.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -17,6 +15,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -90,17 +90,10 @@ protected:
                                     "' --headless --strict " + args + " --data-dir '" + data.string() + "' --script '" +
                                     (dir / "script.txt").string() + "' --trace '" + (dir / trace).string() + "' > '" +
                                     (dir / "output.txt").string() + "' 2>&1";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return enginetest::runCommand(command);
     }
     std::string output() const { return readFile(dir / "output.txt"); }
-    static std::string readFile(const fs::path& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    static std::string readFile(const fs::path& path) { return enginetest::readWholeFile(path); }
     // The game time of the first trace line of `event` whose "method" is `method`, or -1.
     double firstHostCall(const std::string& trace, const std::string& method) const
     {

@@ -2,8 +2,6 @@
 // scores stand ten deep in order, every change is in the file at once, and a damaged file keeps
 // its whole entries, goes aside with one log line and takes nothing else in the data folder along.
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +10,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/storage/SettingsStore.h"
 #include "support/EngineFixture.h"
+#include "support/TestFiles.h"
 
 namespace fs = std::filesystem;
 using desktop::BestScore;
@@ -27,17 +26,8 @@ protected:
     fs::path file() const { return fs::path(dataDir()) / "game-services.json"; }
     fs::path aside() const { return fs::path(dataDir()) / ("game-services.json.corrupt-" + std::to_string(engine::ManualClock::kDefaultEpoch)); }
 
-    static void write(const fs::path& path, const std::string& bytes)
-    {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out << bytes;
-    }
-    static std::optional<std::string> read(const fs::path& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return std::nullopt;
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    }
+    static void write(const fs::path& path, const std::string& bytes) { enginetest::writeWholeFile(path, bytes); }
+    static std::optional<std::string> read(const fs::path& path) { return enginetest::readFileIfThere(path); }
     static std::vector<int> scoresOf(const std::vector<BestScore>& list)
     {
         std::vector<int> scores;

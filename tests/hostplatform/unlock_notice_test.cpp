@@ -2,8 +2,6 @@
 // the order won, in the player's language; a repeated unlock shows nothing; a scene change or a
 // dialog that pauses the scene below does not hold it.
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,6 +22,7 @@
 #include "foundation/HostCalls.h"
 #include "foundation/StringResource.h"
 #include "game/GameFixture.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -69,11 +68,7 @@ protected:
         }
         return words;
     }
-    std::string recordFile() const
-    {
-        std::ifstream in(std::filesystem::path(dataDir()) / "game-services.json", std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    }
+    std::string recordFile() const { return enginetest::readWholeFile(std::filesystem::path(dataDir()) / "game-services.json"); }
 
     engine::Scene* scene = nullptr;
 };
