@@ -1,3 +1,4 @@
+#include "Classes/core/GameConfig.h"
 #include "Classes/objects/BoneSprite.h"
 
 #include <cstring>
@@ -45,7 +46,7 @@ void BoneSprite::onEnter()
 
 void BoneSprite::playSound()
 {
-    playEffect("low-value.mp3");
+    playEffect(config::kLowValueSound);
 }
 
 engine::Vec2* BoneSprite::getCollisionPolygon()

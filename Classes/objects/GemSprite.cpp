@@ -1,3 +1,4 @@
+#include "Classes/core/GameConfig.h"
 #include "Classes/objects/GemSprite.h"
 
 #include <cstdlib>
@@ -40,7 +41,7 @@ void GemSprite::stickClaw(engine::Node* claw)
 
 void GemSprite::playSound()
 {
-    playEffect("high-value.mp3");
+    playEffect(config::kHighValueSound);
 }
 
 engine::Vec2* GemSprite::getCollisionPolygon()

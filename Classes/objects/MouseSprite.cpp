@@ -1,3 +1,4 @@
+#include "Classes/core/GameConfig.h"
 #include "Classes/objects/MouseSprite.h"
 
 #include <cstdlib>
@@ -114,9 +115,9 @@ void MouseSprite::stickClaw(engine::Node* claw)
     hangFrom(claw, 4);
     if (type_ == kTypeWithDiamond) {
         runPulledSparklingAnimation();
-        playEffect("high-value.mp3");
+        playEffect(config::kHighValueSound);
     } else {
-        playEffect("low-value.mp3");
+        playEffect(config::kLowValueSound);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "Classes/core/GameConfig.h"
 #include "Classes/objects/SkullSprite.h"
 
 namespace {
@@ -22,7 +23,7 @@ void SkullSprite::onEnter()
 
 void SkullSprite::playSound()
 {
-    playEffect("low-value.mp3");
+    playEffect(config::kLowValueSound);
 }
 
 engine::Vec2* SkullSprite::getCollisionPolygon()

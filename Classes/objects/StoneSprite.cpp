@@ -1,3 +1,4 @@
+#include "Classes/core/GameConfig.h"
 #include "Classes/objects/StoneSprite.h"
 
 #include <cstring>
@@ -48,7 +49,7 @@ float StoneSprite::getValue()
 
 void StoneSprite::playSound()
 {
-    playEffect("low-value.mp3");
+    playEffect(config::kLowValueSound);
 }
 
 engine::Vec2* StoneSprite::getCollisionPolygon()

@@ -1,3 +1,4 @@
+#include "Classes/core/GameConfig.h"
 #include "Classes/objects/TreasureBagSprite.h"
 
 #include <cstdlib>
@@ -44,7 +45,7 @@ void TreasureBagSprite::stickClaw(engine::Node* claw)
 
 void TreasureBagSprite::playSound()
 {
-    playEffect("normal-value.mp3");
+    playEffect(config::kNormalValueSound);
 }
 
 engine::Vec2* TreasureBagSprite::getCollisionPolygon()

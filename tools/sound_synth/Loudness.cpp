@@ -20,6 +20,8 @@ constexpr double kGatingStepSeconds = 0.1; // blocks overlap by 75%
 constexpr double kMomentaryStepSeconds = 0.01;
 constexpr double kAbsoluteGateLufs = -70.0;
 constexpr double kRelativeGateLu = -10.0;
+constexpr double kOnsetWindowSeconds = 0.005;
+constexpr double kOnsetStepSeconds = 0.001;
 
 double lufsOf(double meanSquare)
 {
@@ -165,6 +167,24 @@ double loudestWindowLufs(const Sound& sound, double windowSeconds)
     if (sound.frames() == 0) return kSilentLufs;
     const std::vector<double> power = weightedPower(sound, length);
     return loudestWindow(sound, WindowSums(power, sound.loops), length);
+}
+
+double onsetSeconds(const Sound& sound, double withinDb)
+{
+    const std::size_t length = samplesFor(kOnsetWindowSeconds);
+    const std::size_t step = samplesFor(kOnsetStepSeconds);
+    if (sound.frames() < length) return 0.0;
+    const std::vector<double> power = weightedPower(sound, 0);
+    const WindowSums windows(power, false);
+    double loudest = 0.0;
+    for (std::size_t start = 0; start + length <= sound.frames(); start += step) {
+        loudest = std::max(loudest, windows.sum((long long)start, length));
+    }
+    const double heard = loudest * std::pow(10.0, -withinDb / 10.0);
+    for (std::size_t start = 0; start + length <= sound.frames(); start += step) {
+        if (loudest > 0.0 && windows.sum((long long)start, length) >= heard) return double(start + length) / kSampleRate;
+    }
+    return 0.0;
 }
 
 } // namespace synth

@@ -59,6 +59,38 @@ const std::array<Phase, kPhases>& phases()
     return table;
 }
 
+// Far enough either side of the sound to read a one-shot ringing in and out of its silence.
+constexpr std::size_t kPad = 2 * kReach;
+
+// A channel with what lies either side of it: the loop's other end, or silence.
+std::vector<double> padded(const Track& track, bool loops)
+{
+    const std::size_t frames = track.size();
+    std::vector<double> out(frames + 2 * kPad, 0.0);
+    for (std::size_t i = 0; i < frames; ++i) out[i + kPad] = track[i];
+    if (loops) {
+        for (std::size_t k = 0; k < kPad; ++k) {
+            out[kPad - 1 - k] = track[frames - 1 - k % frames];
+            out[frames + kPad + k] = track[k % frames];
+        }
+    }
+    return out;
+}
+
+// The largest level of the reconstructed wave from padded sample n up to (not including) n + 1.
+double peakFrom(const std::vector<double>& samples, std::size_t n)
+{
+    const auto& table = phases();
+    const double* window = samples.data() + n - kReach + 1;
+    double peak = std::fabs(samples[n]);
+    for (std::size_t p = 1; p < std::size_t(kPhases); ++p) {
+        double value = 0.0;
+        for (std::size_t j = 0; j < 2 * kReach; ++j) value += table[p][j] * window[j];
+        peak = std::max(peak, std::fabs(value));
+    }
+    return peak;
+}
+
 } // namespace
 
 double truePeakOf(const Sound& sound)
@@ -66,34 +98,26 @@ double truePeakOf(const Sound& sound)
     const std::size_t frames = sound.frames();
     double peak = 0.0;
     if (frames == 0) return peak;
-    const auto& table = phases();
-    // Far enough either side of the sound to read a one-shot ringing in and out of its silence.
-    constexpr std::size_t kPad = 2 * kReach;
     for (const Track& track : sound.channels) {
-        // The track with the loop's other end, or silence, either side.
-        std::vector<double> padded(frames + 2 * kPad, 0.0);
-        for (std::size_t i = 0; i < frames; ++i) padded[i + kPad] = track[i];
-        if (sound.loops) {
-            for (std::size_t k = 0; k < kPad; ++k) {
-                padded[kPad - 1 - k] = track[frames - 1 - k % frames];
-                padded[frames + kPad + k] = track[k % frames];
-            }
-        }
+        const std::vector<double> samples = padded(track, sound.loops);
         // Sample positions read, in the padded track: a loop once round, a one-shot from kReach
         // samples before its start to kReach after its end.
         const std::size_t first = sound.loops ? kPad : kPad - kReach;
         const std::size_t last = sound.loops ? kPad + frames : kPad + frames + kReach;
-        for (std::size_t n = first; n < last; ++n) {
-            const double* window = padded.data() + n - kReach + 1;
-            peak = std::max(peak, std::fabs(padded[n]));
-            for (std::size_t p = 1; p < std::size_t(kPhases); ++p) {
-                double value = 0.0;
-                for (std::size_t j = 0; j < 2 * kReach; ++j) value += table[p][j] * window[j];
-                peak = std::max(peak, std::fabs(value));
-            }
-        }
+        for (std::size_t n = first; n < last; ++n) peak = std::max(peak, peakFrom(samples, n));
     }
     return peak;
+}
+
+std::vector<double> truePeakEnvelope(const Sound& sound)
+{
+    const std::size_t frames = sound.frames();
+    std::vector<double> envelope(frames, 0.0);
+    for (const Track& track : sound.channels) {
+        const std::vector<double> samples = padded(track, sound.loops);
+        for (std::size_t i = 0; i < frames; ++i) envelope[i] = std::max(envelope[i], peakFrom(samples, kPad + i));
+    }
+    return envelope;
 }
 
 } // namespace synth
