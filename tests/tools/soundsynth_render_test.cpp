@@ -30,17 +30,21 @@ protected:
     {
         drawn_ = new std::vector<Sound>();
         rendered_ = new std::vector<Sound>();
+        mastering_ = new std::vector<MasteringReport>();
         for (const SoundEntry& entry : soundCatalogue()) {
             drawn_->push_back(entry.synthesise());
-            rendered_->push_back(entry.finish(drawn_->back()));
+            mastering_->emplace_back();
+            rendered_->push_back(entry.finish(drawn_->back(), &mastering_->back()));
         }
     }
     static void TearDownTestSuite()
     {
         delete drawn_;
         delete rendered_;
+        delete mastering_;
         drawn_ = nullptr;
         rendered_ = nullptr;
+        mastering_ = nullptr;
     }
     static const Sound& drawn(std::size_t index) { return (*drawn_)[index]; }
     static const Sound& sound(std::size_t index) { return (*rendered_)[index]; }
@@ -57,10 +61,12 @@ protected:
 
     static std::vector<Sound>* drawn_;
     static std::vector<Sound>* rendered_;
+    static std::vector<MasteringReport>* mastering_; // what mastering did, for the music
 };
 
 std::vector<Sound>* RenderedSoundsTest::drawn_ = nullptr;
 std::vector<Sound>* RenderedSoundsTest::rendered_ = nullptr;
+std::vector<MasteringReport>* RenderedSoundsTest::mastering_ = nullptr;
 
 TEST_F(RenderedSoundsTest, RenderingTwiceGivesTheSameFileByteForByte)
 {
@@ -166,6 +172,27 @@ TEST_F(RenderedSoundsTest, NoEffectStandsOutOfTheMix)
             EXPECT_NEAR(reading.momentaryMax, reference, 3.0) << entry.file;
             EXPECT_LT(reading.momentaryMax, explosion) << entry.file << " louder than the explosion";
         }
+    }
+}
+
+TEST_F(RenderedSoundsTest, TheMusicIsMasteredLoudWithItsLimiterActingOnlyInTheAttacks)
+{
+    // Pumping is the level of the whole band heard sinking under each beat and swelling back. The
+    // music's limiter acts on the onsets only: over any 400 ms (the momentary meter's window) it
+    // takes off less than 1 dB, under the smallest change of level a listener notices, and it is
+    // idle most of the time.
+    std::size_t index = 0;
+    for (const SoundEntry& entry : soundCatalogue()) {
+        const MasteringReport& report = (*mastering_)[index];
+        const LoudnessReading reading = measureLoudness(sound(index++));
+        if (!entry.isMusic) continue;
+        EXPECT_NEAR(reading.integrated, -10.0, 0.5) << entry.file << ": mastered loud";
+        EXPECT_LE(reading.truePeak, -1.5) << entry.file << ": room for the encoder's overshoot under -1 dBTP";
+        EXPECT_LT(report.held400msDb, 1.0) << entry.file;
+        EXPECT_LT(report.held100msDb, 3.0) << entry.file;
+        EXPECT_LT(report.meanReductionDb, 0.5) << entry.file;
+        EXPECT_LT(report.busyShare, 0.2) << entry.file << ": 1 dB or more off too much of the time";
+        EXPECT_LT(report.maxReductionDb, 7.0) << entry.file;
     }
 }
 

@@ -34,6 +34,8 @@ struct LoudnessReading {
 };
 
 LoudnessReading measureLoudness(const Sound& sound);
+// The integrated reading alone, without the peaks (which take the most time).
+double integratedLoudness(const Sound& sound);
 
 // The reading a sound is balanced by: a loop by its integrated loudness (it plays on, so what
 // counts is the level it settles into), a one-shot by its momentary maximum.

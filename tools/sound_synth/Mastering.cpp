@@ -65,17 +65,18 @@ void scale(Sound& sound, double gainDb)
 
 } // namespace
 
-std::vector<double> limiterGain(const Sound& sound, const LimiterSettings& settings)
+namespace {
+
+// The limiter's gain for a sound whose true-peak envelope (TruePeak.h) is `peaks`, scaled by `scale`.
+std::vector<double> gainForPeaks(const std::vector<double>& peaks, double scale, bool loops, const LimiterSettings& settings)
 {
-    const std::size_t frames = sound.frames();
+    const std::size_t frames = peaks.size();
     if (frames == 0) return {};
-    const bool loops = sound.loops;
     // What each frame allows: ceiling / true peak where the peak stands over the ceiling.
     const double ceiling = fromDb(settings.ceilingDbtp - kLimiterMarginDb);
-    const std::vector<double> peaks = truePeakEnvelope(sound);
     std::vector<double> need(frames, 1.0);
     for (std::size_t i = 0; i < frames; ++i) {
-        if (peaks[i] > ceiling) need[i] = ceiling / peaks[i];
+        if (peaks[i] * scale > ceiling) need[i] = ceiling / (peaks[i] * scale);
     }
     const long long ahead = (long long)std::max<std::size_t>(1, samplesFor(settings.lookAheadSeconds));
 
@@ -120,17 +121,26 @@ std::vector<double> limiterGain(const Sound& sound, const LimiterSettings& setti
     return gain;
 }
 
+} // namespace
+
+std::vector<double> limiterGain(const Sound& sound, const LimiterSettings& settings)
+{
+    return gainForPeaks(truePeakEnvelope(sound), 1.0, sound.loops, settings);
+}
+
 MasteringReport master(Sound& sound, double targetLufs, const LimiterSettings& limiter)
 {
     MasteringReport report;
     const std::size_t frames = sound.frames();
-    const double start = frames > 0 ? measureLoudness(sound).integrated : kSilentLufs;
+    const double start = integratedLoudness(sound);
     if (!std::isfinite(start)) return report;
 
+    // The true peaks scale with the level, so they are read once.
+    const std::vector<double> peaks = truePeakEnvelope(sound);
     auto limited = [&](double gainDb, std::vector<double>& gain) {
         Sound out = sound;
         scale(out, gainDb);
-        gain = limiterGain(out, limiter);
+        gain = gainForPeaks(peaks, fromDb(gainDb), sound.loops, limiter);
         applyGain(out, gain);
         return out;
     };
@@ -139,12 +149,12 @@ MasteringReport master(Sound& sound, double targetLufs, const LimiterSettings& l
     std::vector<double> gain;
     double gainDb = targetLufs - start;
     Sound out = limited(gainDb, gain);
-    double reached = measureLoudness(out).integrated;
+    double reached = integratedLoudness(out);
     double slope = 1.0;
     for (int pass = 1; pass < kLevelPasses && std::fabs(targetLufs - reached) > kLevelToleranceLu; ++pass) {
         const double nextGainDb = gainDb + (targetLufs - reached) / slope;
         Sound next = limited(nextGainDb, gain);
-        const double nextReached = measureLoudness(next).integrated;
+        const double nextReached = integratedLoudness(next);
         slope = std::clamp((nextReached - reached) / (nextGainDb - gainDb), 0.2, 1.0);
         gainDb = nextGainDb;
         reached = nextReached;
