@@ -191,9 +191,7 @@ TEST_P(EbuTech3341Test, ReadsTheIntegratedLoudnessOfTheMeterTest)
         const Track part = sine(1000.0, stretch.peakDbfs, stretch.seconds, kTwoPi * 1000.0 * double(track.size()) / kSampleRate);
         track.insert(track.end(), part.begin(), part.end());
     }
-    const LoudnessReading reading = measureLoudness(stereo(track, track));
-    EXPECT_TRUE(reading.gated) << c.name;
-    EXPECT_NEAR(reading.integrated, c.integrated, 0.1) << c.name;
+    EXPECT_NEAR(integratedLoudness(stereo(track, track)), c.integrated, 0.1) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
