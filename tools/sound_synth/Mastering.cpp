@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 
 #include "sound_synth/Loudness.h"
 #include "sound_synth/TruePeak.h"
@@ -13,6 +12,10 @@ namespace {
 
 constexpr int kLevelPasses = 8;
 constexpr double kLevelToleranceLu = 0.005;
+// Mastering raises the level by at most this much more than the first guess (which ignores the
+// limiter); beyond it the limiter would be doing all the work. It also bounds which true peaks
+// need reading exactly.
+constexpr double kLevelSearchDb = 12.0;
 // The limiter aims this far under its ceiling: its gain moves a little within the reach of the
 // true-peak interpolator, so the peak it leaves can stand a hair above the one it aimed at.
 constexpr double kLimiterMarginDb = 0.05;
@@ -23,12 +26,38 @@ double fromDb(double db)
     return std::pow(10.0, db / 20.0);
 }
 
-// A frame's value, round the loop or, for a one-shot, `outside` beyond its ends.
-double frameOf(const std::vector<double>& values, long long k, bool loops, double outside)
+// `values` with `before` frames in front and `after` behind: the loop's other end, or `outside`.
+std::vector<double> extended(const std::vector<double>& values, std::size_t before, std::size_t after, bool loops, double outside)
 {
-    const long long n = (long long)values.size();
-    if (loops) return values[std::size_t(((k % n) + n) % n)];
-    return k < 0 || k >= n ? outside : values[std::size_t(k)];
+    const std::size_t frames = values.size();
+    std::vector<double> out(before + frames + after, outside);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const long long k = (long long)i - (long long)before;
+        if (k >= 0 && k < (long long)frames) {
+            out[i] = values[std::size_t(k)];
+        } else if (loops) {
+            const long long n = (long long)frames;
+            out[i] = values[std::size_t(((k % n) + n) % n)];
+        }
+    }
+    return out;
+}
+
+// The least of every `width` neighbours: out[i] = min(values[i .. i + width - 1]), by the running
+// minima within blocks of `width` from either side (van Herk, Gil and Werman).
+std::vector<double> windowMinimum(const std::vector<double>& values, std::size_t width)
+{
+    const std::size_t size = values.size();
+    std::vector<double> fromLeft(values), fromRight(values);
+    for (std::size_t i = 1; i < size; ++i) {
+        if (i % width != 0) fromLeft[i] = std::min(fromLeft[i], fromLeft[i - 1]);
+    }
+    for (std::size_t i = size - 1; i-- > 0;) {
+        if ((i + 1) % width != 0) fromRight[i] = std::min(fromRight[i], fromRight[i + 1]);
+    }
+    std::vector<double> out(size + 1 > width ? size + 1 - width : 0);
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = std::min(fromRight[i], fromLeft[i + width - 1]);
+    return out;
 }
 
 // Largest mean of `reduction` over any `seconds`, round the loop or inside a one-shot.
@@ -48,25 +77,6 @@ double heldReduction(const std::vector<float>& reduction, double seconds, bool l
     return largest / double(length);
 }
 
-void applyGain(Sound& sound, const std::vector<double>& gain)
-{
-    for (Track& track : sound.channels) {
-        for (std::size_t i = 0; i < track.size(); ++i) track[i] = static_cast<float>(track[i] * gain[i]);
-    }
-}
-
-void scale(Sound& sound, double gainDb)
-{
-    const double gain = fromDb(gainDb);
-    for (Track& track : sound.channels) {
-        for (float& sample : track) sample = static_cast<float>(sample * gain);
-    }
-}
-
-} // namespace
-
-namespace {
-
 // The limiter's gain for a sound whose true-peak envelope (TruePeak.h) is `peaks`, scaled by `scale`.
 std::vector<double> gainForPeaks(const std::vector<double>& peaks, double scale, bool loops, const LimiterSettings& settings)
 {
@@ -78,23 +88,10 @@ std::vector<double> gainForPeaks(const std::vector<double>& peaks, double scale,
     for (std::size_t i = 0; i < frames; ++i) {
         if (peaks[i] * scale > ceiling) need[i] = ceiling / (peaks[i] * scale);
     }
-    const long long ahead = (long long)std::max<std::size_t>(1, samplesFor(settings.lookAheadSeconds));
+    const std::size_t ahead = std::max<std::size_t>(1, samplesFor(settings.lookAheadSeconds));
 
-    // The least need over the frames [i, i + ahead]: a window minimum, kept in a deque of frames
-    // whose needs rise from front to back.
-    std::vector<double> held(frames, 1.0);
-    std::deque<long long> window;
-    auto push = [&](long long k) {
-        const double value = frameOf(need, k, loops, 1.0);
-        while (!window.empty() && frameOf(need, window.back(), loops, 1.0) >= value) window.pop_back();
-        window.push_back(k);
-    };
-    for (long long k = 0; k < ahead; ++k) push(k);
-    for (long long i = 0; i < (long long)frames; ++i) {
-        push(i + ahead);
-        while (window.front() < i) window.pop_front();
-        held[std::size_t(i)] = frameOf(need, window.front(), loops, 1.0);
-    }
+    // The least need over the frames [i, i + ahead].
+    const std::vector<double> held = windowMinimum(extended(need, 0, ahead, loops, 1.0), ahead + 1);
 
     // After a peak the gain recovers exponentially; a loop goes round twice, so that the kept
     // pass starts as it ends.
@@ -110,22 +107,31 @@ std::vector<double> gainForPeaks(const std::vector<double>& peaks, double scale,
 
     // Averaged over the frames [i - ahead, i], each at most the need of frame i: the gain meets
     // every peak's need and falls to it in a straight line over the look-ahead.
+    const std::vector<double> behind = extended(recovered, ahead, 0, loops, 1.0);
     std::vector<double> gain(frames, 1.0);
     double sum = 0.0;
-    for (long long k = -ahead; k < 0; ++k) sum += frameOf(recovered, k, loops, 1.0);
-    for (long long i = 0; i < (long long)frames; ++i) {
-        sum += recovered[std::size_t(i)];
-        gain[std::size_t(i)] = sum / double(ahead + 1);
-        sum -= frameOf(recovered, i - ahead, loops, 1.0);
+    for (std::size_t k = 0; k < ahead; ++k) sum += behind[k];
+    for (std::size_t i = 0; i < frames; ++i) {
+        sum += behind[i + ahead];
+        gain[i] = sum / double(ahead + 1);
+        sum -= behind[i];
     }
     return gain;
+}
+
+void applyGain(Sound& sound, const std::vector<double>& gain, double scale)
+{
+    for (Track& track : sound.channels) {
+        for (std::size_t i = 0; i < track.size(); ++i) track[i] = static_cast<float>(track[i] * scale * gain[i]);
+    }
 }
 
 } // namespace
 
 std::vector<double> limiterGain(const Sound& sound, const LimiterSettings& settings)
 {
-    return gainForPeaks(truePeakEnvelope(sound), 1.0, sound.loops, settings);
+    const double floor = fromDb(settings.ceilingDbtp - kLimiterMarginDb);
+    return gainForPeaks(truePeakEnvelope(sound, floor), 1.0, sound.loops, settings);
 }
 
 MasteringReport master(Sound& sound, double targetLufs, const LimiterSettings& limiter)
@@ -135,25 +141,28 @@ MasteringReport master(Sound& sound, double targetLufs, const LimiterSettings& l
     const double start = integratedLoudness(sound);
     if (!std::isfinite(start)) return report;
 
-    // The true peaks scale with the level, so they are read once.
-    const std::vector<double> peaks = truePeakEnvelope(sound);
-    auto limited = [&](double gainDb, std::vector<double>& gain) {
+    // Secant steps from a first guess that ignores the limiter: it takes more off the louder the
+    // loop goes in, so a step of the level moves the loudness by less than itself, and the level
+    // only ever rises from the first guess.
+    double gainDb = targetLufs - start;
+    const double highestGainDb = gainDb + kLevelSearchDb;
+    // The true peaks scale with the level, so they are read once; only those that the highest
+    // level could lift over the ceiling need reading exactly.
+    const std::vector<double> peaks = truePeakEnvelope(sound, fromDb(limiter.ceilingDbtp - kLimiterMarginDb - highestGainDb));
+    std::vector<double> gain;
+    auto limited = [&](double levelDb) {
+        gain = gainForPeaks(peaks, fromDb(levelDb), sound.loops, limiter);
         Sound out = sound;
-        scale(out, gainDb);
-        gain = gainForPeaks(peaks, fromDb(gainDb), sound.loops, limiter);
-        applyGain(out, gain);
+        applyGain(out, gain, fromDb(levelDb));
         return out;
     };
-    // Secant steps from a first guess that ignores the limiter: it takes more off the louder the
-    // loop goes in, so a step of the level moves the loudness by less than itself.
-    std::vector<double> gain;
-    double gainDb = targetLufs - start;
-    Sound out = limited(gainDb, gain);
+    Sound out = limited(gainDb);
     double reached = integratedLoudness(out);
     double slope = 1.0;
     for (int pass = 1; pass < kLevelPasses && std::fabs(targetLufs - reached) > kLevelToleranceLu; ++pass) {
-        const double nextGainDb = gainDb + (targetLufs - reached) / slope;
-        Sound next = limited(nextGainDb, gain);
+        const double nextGainDb = std::min(highestGainDb, gainDb + (targetLufs - reached) / slope);
+        if (nextGainDb == gainDb) break;
+        Sound next = limited(nextGainDb);
         const double nextReached = integratedLoudness(next);
         slope = std::clamp((nextReached - reached) / (nextGainDb - gainDb), 0.2, 1.0);
         gainDb = nextGainDb;

@@ -6,22 +6,15 @@
 #include "Classes/core/GameConfig.h"
 #include "engine/audio/MixerVolume.h"
 #include "sound_synth/Levels.h"
+#include "sound_synth/TextFormat.h"
 
 namespace synth {
 
 namespace {
 
-template <class... Values>
-std::string format(const char* pattern, Values... values)
-{
-    char line[512];
-    std::snprintf(line, sizeof line, pattern, values...);
-    return line;
-}
-
 struct Heard {
     bool found = false;
-    double lufs = kSilentLufs;    // as heard, by the balancing reading
+    double lufs = kSilentLufs;      // as heard, by the balancing reading
     double punchLufs = kSilentLufs; // loudest 100 ms, as heard
     double onsetSeconds = 0.0;
 };

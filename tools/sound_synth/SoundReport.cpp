@@ -10,21 +10,10 @@
 #include "sound_synth/Loudness.h"
 #include "sound_synth/MixReport.h"
 #include "sound_synth/Mp3Scan.h"
+#include "sound_synth/TextFormat.h"
 #include "sound_synth/WavFile.h"
 
 namespace synth {
-
-namespace {
-
-template <class... Values>
-std::string format(const char* pattern, Values... values)
-{
-    char line[512];
-    std::snprintf(line, sizeof line, pattern, values...);
-    return line;
-}
-
-} // namespace
 
 std::string describeRendered(const SoundEntry& entry, const Sound& sound)
 {

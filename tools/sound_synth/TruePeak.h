@@ -14,6 +14,8 @@ double truePeakOf(const Sound& sound);
 
 // The same reading frame by frame: for each sample, the largest |level| of any channel from it up
 // to the next one. A loop's last frame reads round into its first. What a limiter must hold down.
-std::vector<double> truePeakEnvelope(const Sound& sound);
+// Frames whose level stays under `floor` may read as their sample alone (also under `floor`):
+// a limiter that only cares about the levels over its ceiling need not have them read exactly.
+std::vector<double> truePeakEnvelope(const Sound& sound, double floor = 0.0);
 
 } // namespace synth
