@@ -1,7 +1,8 @@
-// The music's mastering: the limiter holds every true peak under its ceiling, falls in a straight
-// line over its look-ahead before a peak and recovers after it, reads a loop round its join and a
-// one-shot not; mastering reaches its loudness and keeps a loop seamless. (How much the shipped
-// music's mastering takes off: soundsynth_render_test.cpp.)
+// The music's mastering: the true-peak envelope it reads is exact wherever it matters; the limiter
+// holds every true peak under its ceiling, falls in a straight line over its look-ahead before a
+// peak and recovers after it, reads a loop round its join and a one-shot not; mastering reaches its
+// loudness and keeps a loop seamless. (How much the shipped music's mastering takes off:
+// soundsynth_render_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,6 +57,30 @@ Sound applied(Sound sound, const std::vector<double>& gain)
         for (std::size_t i = 0; i < track.size(); ++i) track[i] = float(track[i] * gain[i]);
     }
     return sound;
+}
+
+TEST(TruePeakEnvelope, ReadsEveryFrameThatCanReachItsFloorExactlyAndPeaksWhereTheMeterDoes)
+{
+    for (bool loops : {true, false}) {
+        const Sound sound = tonesWithBursts(loops);
+        const std::vector<double> exact = truePeakEnvelope(sound);
+        const double floor = fromDb(-6.0);
+        const std::vector<double> quick = truePeakEnvelope(sound, floor);
+        ASSERT_EQ(exact.size(), sound.frames());
+        std::size_t over = 0;
+        for (std::size_t i = 0; i < exact.size(); ++i) {
+            if (exact[i] > floor) {
+                ++over;
+                ASSERT_DOUBLE_EQ(quick[i], exact[i]) << "frame " << i;
+            } else {
+                ASSERT_LE(quick[i], floor) << "frame " << i;
+            }
+        }
+        EXPECT_GT(over, 0u) << "the bursts reach the floor";
+        if (loops) {
+            EXPECT_DOUBLE_EQ(*std::max_element(exact.begin(), exact.end()), truePeakOf(sound));
+        }
+    }
 }
 
 TEST(Limiter, HoldsTheTruePeakUnderItsCeilingAndOnlyEverLowersTheLevel)
