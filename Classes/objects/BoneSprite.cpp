@@ -1,7 +1,8 @@
-#include "Classes/core/GameConfig.h"
 #include "Classes/objects/BoneSprite.h"
 
 #include <cstring>
+
+#include "Classes/core/GameConfig.h"
 
 namespace {
 

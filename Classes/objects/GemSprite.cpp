@@ -1,8 +1,9 @@
-#include "Classes/core/GameConfig.h"
 #include "Classes/objects/GemSprite.h"
 
 #include <cstdlib>
 #include <cstring>
+
+#include "Classes/core/GameConfig.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
-#include "Classes/core/GameConfig.h"
 #include "Classes/objects/MouseSprite.h"
 
 #include <cstdlib>
 #include <cstring>
+
+#include "Classes/core/GameConfig.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
-#include "Classes/core/GameConfig.h"
 #include "Classes/objects/SkullSprite.h"
+
+#include "Classes/core/GameConfig.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
-#include "Classes/core/GameConfig.h"
 #include "Classes/objects/StoneSprite.h"
 
 #include <cstring>
+
+#include "Classes/core/GameConfig.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
-#include "Classes/core/GameConfig.h"
 #include "Classes/objects/TreasureBagSprite.h"
 
 #include <cstdlib>
+
+#include "Classes/core/GameConfig.h"
 
 namespace {
 

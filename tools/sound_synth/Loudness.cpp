@@ -126,10 +126,6 @@ double loudestWindow(const Sound& sound, const WindowSums& windows, std::size_t 
     return lufsOf(loudest);
 }
 
-} // namespace
-
-namespace {
-
 // The integrated reading (and whether it was gated) from the power and its window sums.
 std::pair<double, bool> integratedFrom(const Sound& sound, const WindowSums& windows)
 {

@@ -46,8 +46,9 @@ double balancingLoudness(const Sound& sound, const LoudnessReading& reading);
 double loudestWindowLufs(const Sound& sound, double windowSeconds);
 
 // When a one-shot is first heard: the time from its start to the end of the first 5 ms (slid in
-// 1 ms steps) whose K-weighted level comes within `withinDb` of its loudest 5 ms. A sound that starts at full
-// strength reads its lead-in (Levels.h); one that swells in reads the time it takes.
+// 1 ms steps) whose K-weighted level comes within `withinDb` of its loudest 5 ms. A sound that
+// starts at full strength reads its lead-in (Levels.h) and 5 ms; one that swells in reads the time
+// it takes.
 double onsetSeconds(const Sound& sound, double withinDb = 20.0);
 
 } // namespace synth
