@@ -27,6 +27,7 @@ struct HostOptions {
     std::optional<int> hour;
     std::string scriptPath;
     std::string tracePath;
+    std::string filesUsedPath;  // where to list the files the run opened
     std::string level;   // a developer's layout name such as "5b", started after start-up
     float money = 0;     // what the --level game starts with (so that a level asks for less than its goal)
     std::vector<ScreenshotRequest> screenshots;  // in the order given

@@ -69,8 +69,9 @@ constexpr const char* kMakerSite = "https://games.nembrisk.example";
 // What a host without its own more-games link offers (the desktop).
 constexpr const char* kMoreGamesLink = "https://games.nembrisk.example/more-games";
 constexpr const char* kFeedbackAddress = "feedback@nembrisk.example";
-// Paths under the maker's site that the about dialog's link buttons open.
-constexpr const char* kMakerGooglePlusPath = "/url/gp";
+// Paths under the maker's site that the about dialog's link buttons open. The community button
+// keeps the path the old Google+ button had: the maker's site sends it on to its community page.
+constexpr const char* kMakerCommunityPath = "/url/gp";
 constexpr const char* kMakerYoutubePath = "/url/yo";
 constexpr const char* kMakerForumPath = "/forums";
 // The path under the maker's site that the main menu's rating button opens.

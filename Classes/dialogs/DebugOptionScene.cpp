@@ -118,6 +118,7 @@ void DebugOptionScene::onShowAutoTestBtnMenuClickListener(engine::Ref*)
 
 void DebugOptionScene::onCloseMenuClickListener(engine::Ref*)
 {
+    if (leaving_) return;
     NEMBRISK_TRACE("back to the menu");
-    ProjectUtils::attachAdsThenReplaceScene(SCENE_MENU);
+    leaving_ = ProjectUtils::attachAdsThenReplaceScene(SCENE_MENU);
 }

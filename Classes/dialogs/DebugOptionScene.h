@@ -70,6 +70,7 @@ private:
     static bool _doesShowAutoTestBtn;
 
     engine::RefPtr<engine::Menu> optionMenu_;
+    bool leaving_ = false;  // back to the menu once
     // The toggles built on entering; the menu holds them.
     std::array<engine::MenuItemToggle*, kToggleCount> toggles_{};
 };

@@ -220,13 +220,14 @@ void OptionDialog::onAboutButtonClickListener(engine::Ref*, unsigned)
 void OptionDialog::onDebugOptionMenuClickListener(engine::Ref*)
 {
     NEMBRISK_TRACE("to the developer screen");
+    if (leaving_ || !ProjectUtils::maySceneChange("the developer screen")) return;
     engine::Scene* debugScene = DebugOptionScene::scene();
     if (!debugScene) {
         engine::log("OptionDialog: the developer screen could not be opened; the dialog stays");
         return;
     }
     // No transition: the developer screen takes over at once, and this dialog goes with its scene.
-    engine::Director::getInstance().replaceScene(debugScene);
+    leaving_ = engine::Director::getInstance().replaceScene(debugScene);
 }
 
 void OptionDialog::closeDialog(engine::Ref*)

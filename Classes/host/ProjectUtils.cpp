@@ -54,7 +54,14 @@ ProjectUtils::SceneFactory ProjectUtils::setSceneFactory(SCENE_TYPE type, SceneF
     return previous;
 }
 
-void ProjectUtils::attachAdsThenReplaceScene(SCENE_TYPE type)
+bool ProjectUtils::maySceneChange(const char* what)
+{
+    if (engine::Director::getInstance().canReplaceScene()) return true;
+    engine::log("ProjectUtils: a scene change is already asked for in this frame; %s is refused", what);
+    return false;
+}
+
+bool ProjectUtils::attachAdsThenReplaceScene(SCENE_TYPE type)
 {
     const bool attachedBefore = alreadyAttachAds_;
     attachAdsView();
@@ -68,9 +75,9 @@ void ProjectUtils::attachAdsThenReplaceScene(SCENE_TYPE type)
             engine::CallFuncO::create([helper](engine::Ref* boxedType) { helper->replaceScene(boxedType); },
                                       engine::Integer::create(type), helper),
         }));
-        return;
+        return true;
     }
-    UtilHelper::sharedHelper()->replaceScene(engine::Integer::create(type));
+    return UtilHelper::sharedHelper()->replaceSceneWithType(type);
 }
 
 const char* ProjectUtils::getLevelObjectFrameName(LEVEL_OBJECT kind)

@@ -24,10 +24,15 @@ public:
     // The scene of `type` (tagged with it), or null for 3 and any value outside the table.
     static engine::Scene* createScene(int type);
     // The one way to another full-screen scene: a 0.7 s fade at once, or, in the call in which the
-    // platform has just attached its banner view, one second later.
-    static void attachAdsThenReplaceScene(SCENE_TYPE type);
+    // platform has just attached its banner view, one second later. False (logged) when no change
+    // follows: the scene cannot be made, or another change was asked for in this frame.
+    static bool attachAdsThenReplaceScene(SCENE_TYPE type);
     // Replaces the factory of one scene type (tests); returns the one it replaced.
     static SceneFactory setSceneFactory(SCENE_TYPE type, SceneFactory factory);
+    // Whether a new full-screen scene may be built now. False, with one log line naming `what`,
+    // while another scene already waits for this frame's change: the first request wins, and
+    // building a second scene (which registers itself with the shared services) is not begun.
+    static bool maySceneChange(const char* what);
 
     // The host's services (HostPlatform::current() answers each).
     static void attachAdsView();

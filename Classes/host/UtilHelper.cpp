@@ -1,5 +1,7 @@
 #include "Classes/host/UtilHelper.h"
 
+#include <cstdio>
+
 #include "Classes/core/GameConfig.h"
 #include "Classes/host/ProjectUtils.h"
 #include "engine/base/Log.h"
@@ -28,11 +30,19 @@ void UtilHelper::destroySharedHelper()
 void UtilHelper::replaceScene(engine::Ref* boxedSceneType)
 {
     const auto* type = dynamic_cast<engine::Integer*>(boxedSceneType);
-    engine::Scene* scene = type ? ProjectUtils::createScene(type->getValue()) : nullptr;
+    replaceSceneWithType(type ? type->getValue() : -1);
+}
+
+bool UtilHelper::replaceSceneWithType(int type)
+{
+    char what[48];
+    std::snprintf(what, sizeof what, "the scene of type %d", type);
+    if (!ProjectUtils::maySceneChange(what)) return false;
+    engine::Scene* scene = ProjectUtils::createScene(type);
     if (!scene) {
         // The running scene stays: a blank screen would strand the player.
-        engine::log("UtilHelper: no scene to replace the running one with (scene type %d)", type ? type->getValue() : -1);
-        return;
+        engine::log("UtilHelper: no scene to replace the running one with (scene type %d)", type);
+        return false;
     }
-    engine::Director::getInstance().replaceScene(engine::TransitionFade::create(config::kSceneFadeSeconds, scene));
+    return engine::Director::getInstance().replaceScene(engine::TransitionFade::create(config::kSceneFadeSeconds, scene));
 }

@@ -10,6 +10,8 @@ public:
 
     // Builds the scene of the boxed scene type and fades to it in 0.7 s.
     void replaceScene(engine::Ref* boxedSceneType);
+    // The same for a plain scene type; false (logged) when no change follows.
+    bool replaceSceneWithType(int type);
 
 private:
     UtilHelper() = default;

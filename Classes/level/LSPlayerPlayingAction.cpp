@@ -14,7 +14,6 @@
 #include "Classes/rig/DynamitePoolNode.h"
 #include "Classes/rig/MinerSprite.h"
 #include "Classes/rig/MiningMachineNode.h"
-#include "Classes/state/HighScore.h"
 #include "Classes/state/Level.h"
 #include "Classes/state/LevelObject.h"
 #include "Classes/state/PlayState.h"
@@ -258,9 +257,4 @@ void LSPlayerPlayingAction::receiveDoneNotification(engine::Ref* object)
     notifications().postNotification("pause-dialog-action", engine::Integer::create(kind ? kind->getValue() : COMPLETION_LEVEL_LEFT));
     bitwise__ &= ~PLAY_LAST_TEN_SECONDS;
     _done = true;
-}
-
-void LSPlayerPlayingAction::saveHighScore()
-{
-    ::saveHighScore();
 }

@@ -47,9 +47,6 @@ public:
     void initDynamitePool();
     void initVariables();
 
-    // Stores the money as the high score when it beats it, then submits the high score.
-    static void saveHighScore();
-
     virtual Level* getLevel() const { return level_; }
     virtual void setLevel(Level* level) { level_ = level; }
     virtual LevelScene* getLevelScene() const { return levelScene_; }

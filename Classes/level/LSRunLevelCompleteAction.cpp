@@ -6,13 +6,12 @@
 #include "Classes/core/GameConfig.h"
 #include "Classes/core/Texts.h"
 #include "Classes/host/ProjectUtils.h"
-#include "Classes/level/LSPlayerPlayingAction.h"
 #include "Classes/level/LevelScene.h"
 #include "Classes/rig/DynamitePoolNode.h"
 #include "Classes/rig/MiningMachineNode.h"
+#include "Classes/state/HighScore.h"
 #include "Classes/state/Level.h"
 #include "Classes/state/PlayState.h"
-#include "Classes/state/QVPersistence.h"
 #include "Classes/state/QVSoundMusic.h"
 #include "Classes/state/Statistics.h"
 #include "engine/actions/Actions.h"
@@ -52,11 +51,6 @@ bool LSRunLevelCompleteAction::init()
     level_ = Level::sharedLevel();
     levelScene_ = LevelScene::sharedScene();
     return GameAction::init();
-}
-
-LSRunLevelCompleteAction::~LSRunLevelCompleteAction()
-{
-    bitwise__ &= ~PLAY_LEVEL_ENDED;
 }
 
 void LSRunLevelCompleteAction::update(float phase)
@@ -181,11 +175,8 @@ void LSRunLevelCompleteAction::gameOverLabelFly()
     } else {
         runAfter(5.2f, &LSRunLevelCompleteAction::nextScene);
     }
-    // A lost game leaves nothing to resume.
-    QVPersistence::sharedInstance()->setSavedGame(false);
-    if (engine::Scene* running = engine::Director::getInstance().getRunningScene()) {
-        running->runAction(engine::CallFunc::create([] { LSPlayerPlayingAction::saveHighScore(); }));
-    }
+    // A lost game leaves nothing to resume, and its money counts for the high score: one save.
+    saveLostGame();
 }
 
 void LSRunLevelCompleteAction::exitLevelLableFly()

@@ -56,9 +56,6 @@ public:
 
     LSRunLevelCompleteAction() = default;
 
-protected:
-    ~LSRunLevelCompleteAction() override;
-
 private:
     // Runs `step` after `seconds` on the cover sprite (or at once without one).
     void runAfter(float seconds, void (LSRunLevelCompleteAction::*step)());

@@ -97,6 +97,9 @@ LevelScene::LevelScene()
 
 LevelScene::~LevelScene()
 {
+    // A level that never took the stage (or left it by a road that skipped its exit) must not
+    // stay registered: the next post would call into freed memory.
+    engine::NotificationCenter::getInstance().removeAllObservers(this);
     if (instance == this) instance = nullptr;
     nembrisk::DialogDirector::forgetDestroyedParentScene(this);
 }
@@ -236,7 +239,7 @@ engine::Node* LevelScene::loadLevelNode()
     if (sLevel) {
         const std::string name(sLevel.get());
         sLevel.reset();
-        file = "ccb/Level" + name;
+        file = levelfile::developerLayoutFile(name);
         level_->setCurLevel(levelfile::parseDeveloperLevelName(name.c_str()));
         level_->calculateGoal();
     } else {
@@ -293,6 +296,8 @@ void LevelScene::onExit()
     if (instance == this) instance = nullptr;
     stopAllActions();
     engine::NotificationCenter::getInstance().removeAllObservers(this);
+    // The level is over until it is gone: through its ending and the fade nothing reopens play.
+    bitwise__ &= ~PLAY_LEVEL_ENDED;
     level_->clear();
     releaseSharedAnimations();
     ProjectUtils::setPulledObjectProvider(nullptr);

@@ -107,6 +107,8 @@ public:
     bool isLeftMenuOpen() const { return leftMenuOpen_; }
     bool isRightMenuOpen() const { return rightMenuOpen_; }
     bool isTitleMoved() const { return titleMoved_; }
+    // Start, the developer's level or the exit question's yes has led out: nothing opens again.
+    bool isLeaving() const { return leaving_; }
     bool isAutoBackground() const { return autoBackground_; }
     bool isDayBackground() const { return dayBackground_; }
     bool isNightBackground() const { return nightBackground_; }
@@ -132,6 +134,7 @@ public:
     engine::ControlButton* getMenu2Btn() const { return menu2Btn_.get(); }
     engine::ControlButton* getInputLevelBtn() const { return inputLevelBtn_.get(); }
     engine::MenuItem* getExitMenuItem() const { return exitMenuItem_.get(); }
+    engine::MenuItemSprite* getStartMenuItem() const { return startMenuItem_.get(); }
 
 protected:
     ~MenuScene() override;
@@ -150,6 +153,7 @@ private:
     bool dayBackground_ = false;
     bool nightBackground_ = false;
     bool showsNight_ = false;
+    bool leaving_ = false;
 
     engine::RefPtr<engine::Sprite> quarvelinTextSpr_;
     engine::RefPtr<engine::Sprite> backgroundSpr_;
@@ -169,6 +173,7 @@ private:
     engine::RefPtr<engine::ControlButton> menu2Btn_;
     engine::RefPtr<engine::ControlButton> inputLevelBtn_;
     engine::RefPtr<engine::MenuItem> exitMenuItem_;
+    engine::RefPtr<engine::MenuItemSprite> startMenuItem_;
     engine::RefPtr<engine::EditBox> levelInputBox_;
     engine::RefPtr<engine::ParticleSystem> whistleParticle_;
 

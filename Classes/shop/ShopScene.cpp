@@ -254,9 +254,7 @@ void ShopScene::onEnter()
 
     startSeller();
 
-    QVPersistence* settings = QVPersistence::sharedInstance();
-    settings->setSavedGame(true);
-    settings->saveCheckpoint();
+    QVPersistence::sharedInstance()->saveResumableGame();
 
     ProjectUtils::locateBannerAds(0, true);
     ProjectUtils::showInterstitial();

@@ -8,7 +8,8 @@
 enum PLAY_STATE_BIT {
     PLAY_LAST_TEN_SECONDS = 0x1,  // the last-ten-seconds warning runs
     PLAY_INTRO_RUNNING = 0x2,     // touches, the pause button and the clock wait for the intro
-    PLAY_LEVEL_ENDED = 0x4,       // touches and the pause button are ignored; the clock stops
+    PLAY_LEVEL_ENDED = 0x4,       // from the end of play until the level scene is gone: no touch, no
+                                  // pause button or back key, the clock stopped
     PLAY_PULLING_OBJECT = 0x8,    // the claw reels in a catch: a tap on the dynamite pool throws
 };
 

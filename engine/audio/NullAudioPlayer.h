@@ -21,7 +21,7 @@ struct AudioCall {
 
 enum class MusicState { Stopped, Playing, Paused };
 
-class NullAudioPlayer final : public AudioPlayer {
+class NullAudioPlayer : public AudioPlayer {
 public:
     void preloadBackgroundMusic(const std::string& file) override;
     void playBackgroundMusic(const std::string& file, bool loop) override;

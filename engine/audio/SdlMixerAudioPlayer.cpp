@@ -8,6 +8,7 @@
 #include <atomic>
 
 #include "engine/audio/MixerVolume.h"
+#include "engine/base/AssetProblems.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
@@ -33,9 +34,13 @@ constexpr int kBufferFrames = 1024;
 
 } // namespace
 
-std::unique_ptr<SdlMixerAudioPlayer> SdlMixerAudioPlayer::open()
+std::unique_ptr<SdlMixerAudioPlayer> SdlMixerAudioPlayer::open(const char* driver)
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    // The hint is read when the audio subsystem starts; set only for that moment.
+    if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+    const int started = SDL_InitSubSystem(SDL_INIT_AUDIO);
+    if (driver) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (started != 0) {
         log("audio: no sound, SDL audio did not start: %s", SDL_GetError());
         return nullptr;
     }
@@ -75,13 +80,14 @@ SdlMixerAudioPlayer::~SdlMixerAudioPlayer()
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlMixerAudioPlayer::reportOnce(const std::string& file, const char* problem, const char* detail) const
+void SdlMixerAudioPlayer::reportOnce(const std::string& file, const char* problem, const char* detail, bool brokenFile) const
 {
     if (!reported_.insert(file).second) return;
-    if (detail && *detail) {
-        log("audio: cannot play '%s': %s (%s)", file.c_str(), problem, detail);
+    const std::string line = "audio: cannot play '" + file + "': " + problem + (detail && *detail ? std::string(" (") + detail + ")" : "");
+    if (brokenFile) {
+        logAssetProblem("%s", line.c_str());
     } else {
-        log("audio: cannot play '%s': %s", file.c_str(), problem);
+        log("%s", line.c_str());
     }
 }
 
@@ -92,14 +98,14 @@ Mix_Music* SdlMixerAudioPlayer::musicFor(const std::string& file)
     if (file.empty()) return nullptr;
     const std::string path = FileUtils::getInstance().fullPathForFilename(file);
     if (path.empty()) {
-        reportOnce(file, "file not found", nullptr);
+        reportOnce(file, "file not found", nullptr, true);
         return nullptr;
     }
     auto found = tracks_.find(path);
     if (found != tracks_.end()) return found->second;
     Mix_Music* music = Mix_LoadMUS(path.c_str());
     if (!music) {
-        reportOnce(file, "not a playable music file", Mix_GetError());
+        reportOnce(file, "not a playable music file", Mix_GetError(), true);
         return nullptr;
     }
     tracks_.emplace(path, music);
@@ -121,7 +127,7 @@ void SdlMixerAudioPlayer::playBackgroundMusic(const std::string& file, bool loop
     musicPaused_ = false;
     // -1 loops for ever; 0 plays once.
     if (Mix_PlayMusic(music, loop ? -1 : 0) != 0) {
-        reportOnce(file, "the mixer refused the track", Mix_GetError());
+        reportOnce(file, "the mixer refused the track", Mix_GetError(), false);
     }
 }
 
@@ -172,7 +178,7 @@ Mix_Chunk* SdlMixerAudioPlayer::chunkFor(const std::string& file)
     if (known != chunksByName_.end()) return known->second;
     const std::string path = FileUtils::getInstance().fullPathForFilename(file);
     if (path.empty()) {
-        reportOnce(file, "file not found", nullptr);
+        reportOnce(file, "file not found", nullptr, true);
         return nullptr;
     }
     auto found = chunks_.find(path);
@@ -182,7 +188,7 @@ Mix_Chunk* SdlMixerAudioPlayer::chunkFor(const std::string& file)
     }
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (!chunk) {
-        reportOnce(file, "not a playable sound file", Mix_GetError());
+        reportOnce(file, "not a playable sound file", Mix_GetError(), true);
         return nullptr;
     }
     chunks_.emplace(path, chunk);
@@ -244,7 +250,7 @@ unsigned SdlMixerAudioPlayer::playEffect(const std::string& file, bool loop)
     int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0 && growChannels()) channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0 || channel >= channelCount()) {
-        reportOnce(file, "no free mixer channel", Mix_GetError());
+        reportOnce(file, "no free mixer channel", Mix_GetError(), false);
         return 0;
     }
     // Whatever played there before is over; its id no longer answers.

@@ -21,7 +21,9 @@ namespace engine {
 class SdlMixerAudioPlayer final : public AudioPlayer {
 public:
     // Starts SDL audio and opens the default device; null (with a log line) when no device opens.
-    static std::unique_ptr<SdlMixerAudioPlayer> open();
+    // `driver` names SDL's audio driver to use instead of the usual choice ("dummy": no device,
+    // which a run that only loads its sounds to check them uses).
+    static std::unique_ptr<SdlMixerAudioPlayer> open(const char* driver = nullptr);
     // Stops everything, frees every chunk and track, closes the device.
     ~SdlMixerAudioPlayer() override;
 
@@ -67,8 +69,9 @@ private:
     Mix_Chunk* chunkFor(const std::string& file);
     // The loaded track of `file`, or null after one log line.
     Mix_Music* musicFor(const std::string& file);
-    // Reports a file that cannot be played, once per file.
-    void reportOnce(const std::string& file, const char* problem, const char* detail) const;
+    // Reports a file that cannot be played, once per file; a missing or undecodable file is an
+    // asset problem.
+    void reportOnce(const std::string& file, const char* problem, const char* detail, bool brokenFile) const;
     // Drops the ids of channels the mixer says have finished.
     void forgetFinished() const;
     // Frees the channel's record (the id no longer answers).

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
 #include "engine/core/ActionManager.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/KeypadDispatcher.h"
@@ -10,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transition.h"
+#include "engine/storage/SettingsStore.h"
 
 namespace engine {
 
@@ -27,6 +29,8 @@ Director::Director()
       keypadDispatcher_(std::make_unique<KeypadDispatcher>())
 {
     updateWinSize();
+    touchDispatcher_->setInputGate([this] { return acceptsInput(); });
+    keypadDispatcher_->setInputGate([this] { return acceptsInput(); });
 }
 
 Director::~Director() { reset(); }
@@ -90,11 +94,48 @@ void Director::takeOffStage(Scene* scene)
     scene->cleanup();
 }
 
+void Director::dropUnstaged(Scene* scene)
+{
+    if (auto* transition = dynamic_cast<TransitionScene*>(scene)) transition->getInScene()->cleanup();
+    scene->cleanup();
+}
+
 void Director::runWithScene(Scene* scene) { replaceScene(scene); }
 
-void Director::replaceScene(Scene* scene)
+bool Director::canReplaceScene() const
 {
-    if (scene) nextScene_ = scene;
+    return !nextScene_ || !inFrame_ || isHandover(nextScene_.get());
+}
+
+bool Director::replaceScene(Scene* scene)
+{
+    if (!scene) return false;
+    if (nextScene_ == scene) return true;
+    if (!canReplaceScene()) {
+        // Two requests in one frame (two taps, a tap and a timer): the second scene would be
+        // dropped unseen. The caller keeps what it made.
+        log("Director: a scene change is already waiting for this frame; the second request is refused");
+        return false;
+    }
+    if (nextScene_ && !isHandover(nextScene_.get())) {
+        RefPtr<Scene> dropped = std::move(nextScene_);
+        dropUnstaged(dropped.get());
+    }
+    nextScene_ = scene;
+    return true;
+}
+
+bool Director::isHandover(const Scene* scene) const
+{
+    // A new scene may still cut a finished transition short: its incoming scene, already on the
+    // stage, then leaves with it.
+    const auto* transition = dynamic_cast<const TransitionScene*>(runningScene_.get());
+    return transition && transition->getInScene() == scene;
+}
+
+bool Director::acceptsInput() const
+{
+    return !nextScene_ && !dynamic_cast<TransitionScene*>(runningScene_.get());
 }
 
 void Director::applyPendingScene()
@@ -129,12 +170,18 @@ void Director::mainLoop(float dt)
 {
     if (!animating_) return;
     ++totalFrames_;
-    touchDispatcher_->dispatchQueued();
-    keypadDispatcher_->dispatchQueued();
-    actionManager_->update(dt);
-    scheduler_->runUpdates(dt);
-    scheduler_->runTimers(dt);
-    applyPendingScene();
+    inFrame_ = true;
+    {
+        // Whatever the frame's work changes in the settings is saved once, before the frame is drawn.
+        SettingsStore::Batch frameSaves;
+        touchDispatcher_->dispatchQueued();
+        keypadDispatcher_->dispatchQueued();
+        actionManager_->update(dt);
+        scheduler_->runUpdates(dt);
+        scheduler_->runTimers(dt);
+        applyPendingScene();
+    }
+    inFrame_ = false;
     if (renderer_ && renderer_->needsFrames()) drawScene();
     AutoreleasePool::current().drain();
 }
@@ -148,7 +195,10 @@ void Director::drawScene()
 
 void Director::reset()
 {
-    nextScene_ = nullptr;
+    if (nextScene_) {
+        RefPtr<Scene> dropped = std::move(nextScene_);
+        dropUnstaged(dropped.get());
+    }
     if (runningScene_) {
         RefPtr<Scene> leaving = std::move(runningScene_);
         takeOffStage(leaving.get());
@@ -162,6 +212,7 @@ void Director::reset()
     AutoreleasePool::current().drain();
     animating_ = true;
     endRequested_ = false;
+    inFrame_ = false;
     totalFrames_ = 0;
     sceneChangeObserver_ = nullptr;
     renderer_ = nullptr;

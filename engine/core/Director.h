@@ -4,6 +4,11 @@
 // One frame, in this order: queued input is dispatched; every running action steps; per-frame
 // update callbacks run; interval timers fire; a pending scene change takes effect; the frame is
 // drawn (skipped when the renderer needs no pixels); the autorelease pool is drained.
+//
+// One scene change per frame: the first request made during a frame wins, a second one in the same
+// frame is refused. Between frames (the host setting up) a request replaces a waiting scene, which
+// is cleaned up. Input goes only to a running scene that is not leaving: while a change is pending
+// or a transition runs, queued touches and back-key presses are dropped.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -64,10 +69,17 @@ public:
     // The first scene; it enters the stage at the scene-change point of the next frame.
     void runWithScene(Scene* scene);
     // The next frame's scene-change point makes `scene` the running scene (a transition scene
-    // runs until it hands over to its incoming scene).
-    void replaceScene(Scene* scene);
+    // runs until it hands over to its incoming scene). During a frame, false with one log line
+    // when another scene already waits for this frame's change: the first request wins.
+    bool replaceScene(Scene* scene);
+    // Whether replaceScene would take a new scene now (callers that must not build one in vain).
+    bool canReplaceScene() const;
     Scene* getRunningScene() const { return runningScene_.get(); }
+    // The scene waiting for this frame's scene-change point, or null.
     Scene* getNextScene() const { return nextScene_.get(); }
+    // Whether the running scene still takes input: it is not a transition and no scene is waiting
+    // to replace it. Queued touches and back-key presses are dropped while it is false.
+    bool acceptsInput() const;
     // Observers of scene changes (the desktop trace): called when a new scene becomes the running one.
     void setSceneChangeObserver(std::function<void(Scene*)> observer) { sceneChangeObserver_ = std::move(observer); }
     // Applies a pending scene change now (also done inside each frame).
@@ -95,6 +107,10 @@ private:
     void updateWinSize();
     // The scene leaves the stage and is cleaned up, a transition with both of its scenes.
     static void takeOffStage(Scene* scene);
+    // A scene that never took the stage is cleaned up, a transition with its incoming scene.
+    static void dropUnstaged(Scene* scene);
+    // Whether `scene` is the running transition's incoming scene, waiting to take over.
+    bool isHandover(const Scene* scene) const;
     void drawScene();
 
     Size frameSize_{1136, 640};
@@ -108,6 +124,7 @@ private:
     double animationInterval_ = 1.0 / 60;
     bool animating_ = true;
     bool endRequested_ = false;
+    bool inFrame_ = false;
     uint64_t totalFrames_ = 0;
 
     RefPtr<Scene> runningScene_;

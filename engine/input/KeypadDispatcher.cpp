@@ -83,7 +83,7 @@ void KeypadDispatcher::dispatchQueued()
 {
     while (queuedBacks_ > 0) {
         --queuedBacks_;
-        dispatchBack();
+        if (!inputGate_ || inputGate_()) dispatchBack();
     }
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 // The back key (Escape on the desktop, Back on Android) and the menu key go to every registered
 // delegate, in order of registration. Delegates added or removed during a dispatch take effect after it.
+// A queued press is dropped while the input gate is shut (the director shuts it while its scene is
+// leaving).
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/base/RefPtr.h"
@@ -28,6 +32,8 @@ public:
     // Host input: dispatched at the start of the next frame.
     void queueBack() { ++queuedBacks_; }
     void dispatchQueued();
+    // Asked before each queued press is dispatched; a shut gate drops it (null: always open).
+    void setInputGate(std::function<bool()> gate) { inputGate_ = std::move(gate); }
 
 private:
     struct Entry {
@@ -46,6 +52,7 @@ private:
     std::vector<Pending> pending_;
     int dispatchDepth_ = 0;
     int queuedBacks_ = 0;
+    std::function<bool()> inputGate_;
 };
 
 } // namespace engine

@@ -198,13 +198,25 @@ void TouchDispatcher::dispatchQueued()
             touch->moveTo(event.location);
         }
         RefPtr<Touch> keep(touch);
-        single_.assign(1, touch);
-        touches(single_, event.phase);
-        if (event.phase == TouchPhase::Ended || event.phase == TouchPhase::Cancelled) {
+        const bool ends = event.phase == TouchPhase::Ended || event.phase == TouchPhase::Cancelled;
+        if (dispatchEvents_ && (!inputGate_ || inputGate_())) {
+            single_.assign(1, touch);
+            touches(single_, event.phase);
+        } else if (ends) {
+            forgetClaims(touch);
+        }
+        if (ends) {
             activeTouches_.erase(std::remove(activeTouches_.begin(), activeTouches_.end(), keep), activeTouches_.end());
         }
     }
     dispatching_.clear();
+}
+
+void TouchDispatcher::forgetClaims(const Touch* touch)
+{
+    for (Handler& handler : targeted_) {
+        handler.claimed.erase(std::remove(handler.claimed.begin(), handler.claimed.end(), touch), handler.claimed.end());
+    }
 }
 
 void TouchDispatcher::clearTouches()

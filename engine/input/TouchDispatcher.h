@@ -5,7 +5,10 @@
 // a handler that claims a touch in touchBegan gets its moves and end, and one that also swallows
 // takes it away from every later handler. Standard handlers then get the touches that are left,
 // in the same priority order. Handlers added or removed during a dispatch take effect after it.
-// While dispatch is off (scene transitions) touches are dropped.
+// While dispatch is off (scene transitions) touches are dropped, and so are queued touches while
+// the input gate is shut (the director shuts it while its scene is leaving).
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/base/RefPtr.h"
@@ -26,6 +29,8 @@ public:
 
     void setDispatchEvents(bool dispatch) { dispatchEvents_ = dispatch; }
     bool isDispatchEvents() const { return dispatchEvents_; }
+    // Asked before each queued touch is dispatched; a shut gate drops it (null: always open).
+    void setInputGate(std::function<bool()> gate) { inputGate_ = std::move(gate); }
 
     // Dispatches a set of touches at once.
     void touches(const TouchSet& touches, TouchPhase phase);
@@ -65,6 +70,8 @@ private:
     void removeNow(TouchDelegate* delegate);
     void applyPending();
     Touch* touchForId(int id, bool create);
+    // A touch dropped at its end leaves every handler that claimed it.
+    void forgetClaims(const Touch* touch);
 
     std::vector<Handler> targeted_;
     std::vector<Handler> standard_;
@@ -77,6 +84,7 @@ private:
     unsigned nextSequence_ = 0;
     int dispatchDepth_ = 0;
     bool dispatchEvents_ = true;
+    std::function<bool()> inputGate_;
 };
 
 } // namespace engine

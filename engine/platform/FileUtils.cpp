@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "engine/base/Log.h"
 
@@ -35,6 +34,13 @@ void FileUtils::addSearchPath(const std::string& path) { searchPaths_.push_back(
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const
 {
+    std::string found = resolve(name);
+    if (!found.empty() && fileUseListener_) fileUseListener_(found);
+    return found;
+}
+
+std::string FileUtils::resolve(const std::string& name) const
+{
     if (name.empty()) return {};
     const fs::path asGiven(name);
     if (asGiven.is_absolute()) return isRegularFile(asGiven) ? name : std::string();
@@ -50,16 +56,30 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const
     return {};
 }
 
+FileUtils::FileUseListener FileUtils::setFileUseListener(FileUseListener listener)
+{
+    FileUseListener previous = std::move(fileUseListener_);
+    fileUseListener_ = std::move(listener);
+    return previous;
+}
+
 bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
 
 std::optional<std::vector<uint8_t>> FileUtils::readData(const std::string& name) const
 {
     const std::string path = fullPathForFilename(name);
     if (path.empty()) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
+    // One read of the whole file: byte by byte, a font of several megabytes took a sanitizer
+    // build a good part of a second.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::vector<uint8_t> bytes(static_cast<std::size_t>(size));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), size);
     if (in.bad()) return std::nullopt;
+    bytes.resize(static_cast<std::size_t>(in.gcount()));  // a file cut short meanwhile gives what it held
     return bytes;
 }
 
@@ -70,7 +90,11 @@ std::optional<std::string> FileUtils::readText(const std::string& name) const
     return std::string(bytes->begin(), bytes->end());
 }
 
-void FileUtils::setWritablePath(const std::string& folder) { writablePath_ = folder; }
+void FileUtils::setWritablePath(const std::string& folder)
+{
+    writablePath_ = folder;
+    dataFolderFailing_ = false;
+}
 
 std::string FileUtils::getWritablePath()
 {
@@ -82,9 +106,12 @@ std::string FileUtils::getWritablePath()
     }
     std::error_code error;
     fs::create_directories(writablePath_, error);
-    if (error) {
+    // Every settings access asks for the folder: a folder that cannot be made is one line until it
+    // can, as a failed save is.
+    if (error && !dataFolderFailing_) {
         log("engine: cannot create the data folder %s: %s", writablePath_.c_str(), error.message().c_str());
     }
+    dataFolderFailing_ = static_cast<bool>(error);
     return writablePath_;
 }
 

@@ -2,6 +2,7 @@
 // Finding and reading resources, and the writable data folder.
 // A relative name is tried under each search path in order, then under the resource root itself.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ public:
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
 
     // The full path of an existing file, or an empty string. Absolute names are taken as they are.
+    // Every read of a resource goes through here, so the listener below sees each file a run uses.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const;
     // The whole file, or nothing when it cannot be found or read.
@@ -29,18 +31,27 @@ public:
     std::optional<std::string> readText(const std::string& name) const;
 
     // The folder for settings and saved games, created on first use. Defaults to
-    // $XDG_DATA_HOME/quarvelin-zantor (or ~/.local/share/quarvelin-zantor).
+    // $XDG_DATA_HOME/quarvelin-zantor (or ~/.local/share/quarvelin-zantor). A folder that cannot be
+    // created is logged once, until it can be (or another folder is set).
     void setWritablePath(const std::string& folder);
     std::string getWritablePath();
+
+    // Told the full path each time a name resolves to an existing file (a desktop run lists the
+    // files it uses with it). Installs a listener and returns the previous one; empty: none.
+    using FileUseListener = std::function<void(const std::string& fullPath)>;
+    FileUseListener setFileUseListener(FileUseListener listener);
 
     // The folder part of a path ("a/b/c.plist" -> "a/b/"), empty when there is none.
     static std::string directoryOf(const std::string& path);
 
 private:
     FileUtils();
+    std::string resolve(const std::string& name) const;
     std::string resourceRoot_;
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
+    FileUseListener fileUseListener_;
+    bool dataFolderFailing_ = false;
 };
 
 } // namespace engine

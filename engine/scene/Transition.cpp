@@ -49,7 +49,9 @@ void TransitionScene::finish()
     if (finished_) return;
     finished_ = true;
     unscheduleUpdate();
-    Director::getInstance().replaceScene(inScene_);
+    // A scene asked for earlier in this frame cuts the transition short instead.
+    Director& director = Director::getInstance();
+    if (!director.getNextScene()) director.replaceScene(inScene_);
 }
 
 void TransitionScene::progressed(float) {}

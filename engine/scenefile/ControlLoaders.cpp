@@ -26,7 +26,7 @@ constexpr Size kDefaultEditBoxSize{200, 30};
 SpriteFrame* findSpriteFrame(const std::string& name, const NodeProperties& properties, SceneReader& reader)
 {
     SpriteFrame* frame = SpriteFrameCache::getInstance().spriteFrameByName(name);
-    if (!frame) reader.logProblem(properties.getPath(), "no sprite frame '" + name + "'");
+    if (!frame) reader.logMissingAsset(properties.getPath(), "no sprite frame '" + name + "'");
     return frame;
 }
 

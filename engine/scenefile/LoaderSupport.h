@@ -18,7 +18,7 @@ T* nodeAs(Node* node, const char* kind, const NodeProperties& properties, SceneR
     return typed;
 }
 
-// The frame of the sprite-frame cache; null, logged, when there is none.
+// The frame of the sprite-frame cache; null, logged as an asset problem, when there is none.
 SpriteFrame* findSpriteFrame(const std::string& name, const NodeProperties& properties, SceneReader& reader);
 
 } // namespace engine

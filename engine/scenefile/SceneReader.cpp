@@ -102,7 +102,7 @@ Node* SceneReader::readNode(const json& value, Node* parent, const Size& parentS
     RefPtr<NodeLoader> loader = library_->getNodeLoader(className);
     Node* node = loader ? loader->createNode(parent, *this) : nullptr;
     if (!node) {
-        logMissingNode(path, "the loader of " + inQuotes(className) + " built no node; left out");
+        logMissingAsset(path, "the loader of " + inQuotes(className) + " built no node; left out");
         return nullptr;
     }
     if (!document_.root) document_.root = node;
@@ -121,7 +121,7 @@ Node* SceneReader::readNode(const json& value, Node* parent, const Size& parentS
             if (!child) continue;
             const int zOrder = childValue.value("z", child->getZOrder());
             if (!loader->addChild(node, child, zOrder, child->getTag()))
-                logMissingNode(childPath, className + " does not take a " + childValue["class"].get<std::string>() + " as a child; left out");
+                logMissingAsset(childPath, className + " does not take a " + childValue["class"].get<std::string>() + " as a child; left out");
         }
     }
 
@@ -208,7 +208,7 @@ void SceneReader::logProblem(const std::string& path, const std::string& what) c
     log("scene file %s: %s (at %s)", document_.fileName.c_str(), what.c_str(), path.c_str());
 }
 
-void SceneReader::logMissingNode(const std::string& path, const std::string& what) const
+void SceneReader::logMissingAsset(const std::string& path, const std::string& what) const
 {
     logAssetProblem("scene file %s: %s (at %s)", document_.fileName.c_str(), what.c_str(), path.c_str());
 }

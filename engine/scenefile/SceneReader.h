@@ -52,6 +52,9 @@ public:
     ControlHandler resolveControlSelector(const NodeProperties& properties, unsigned& events);
     // One log line: "scene file NAME: what (at path)".
     void logProblem(const std::string& path, const std::string& what) const;
+    // The same line for something the file names that is not there (an image, a sprite frame, a
+    // node the tree goes without): an asset problem, which a strict run does not pass.
+    void logMissingAsset(const std::string& path, const std::string& what) const;
 
     SceneReader() = default;
 
@@ -62,8 +65,6 @@ private:
         Node* root = nullptr;
     };
 
-    // The same line for a node the file names but the tree goes without: an asset problem.
-    void logMissingNode(const std::string& path, const std::string& what) const;
     Node* readNode(const nlohmann::json& value, Node* parent, const Size& parentSize, const std::string& path);
     // The object a binding names ("root" or "owner"); null, logged, when there is none.
     Ref* bindingTarget(const nlohmann::json& binding, const NodeProperties& properties, const char* what);

@@ -62,7 +62,7 @@ void SpriteLoader::applyKindProperties(Node* node, const NodeProperties& propert
     if (properties.has("texture")) {
         const std::string file = properties.getString("texture");
         if (!FileUtils::getInstance().isFileExist(file)) {
-            reader.logProblem(properties.getPath() + ".texture", "no image file '" + file + "'");
+            reader.logMissingAsset(properties.getPath() + ".texture", "no image file '" + file + "'");
         } else if (Texture2D* texture = TextureCache::getInstance().addImage(file)) {
             sprite->setDisplayFrame(SpriteFrame::create(texture));
         }

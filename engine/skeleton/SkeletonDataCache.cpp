@@ -70,6 +70,7 @@ std::shared_ptr<const SkeletonData> SkeletonDataCache::load(const std::string& j
         return nullptr;
     }
     for (const std::string& note : result.notes) log("skeleton %s: %s", name, note.c_str());
+    for (const std::string& missing : result.missingRegions) logAssetProblem("skeleton %s: %s", name, missing.c_str());
     for (const AtlasPage& page : atlas.pages()) data->pages.push_back(page.texture);
     skeletons_.emplace(key, data);
     return data;

@@ -117,7 +117,7 @@ void placeRegion(RegionAttachmentData& attachment, const AtlasRegion& region, co
 }
 
 RegionAttachmentData readRegionAttachment(const std::string& name, const Json& entry, const std::string& where,
-                                          const SkeletonAtlas& atlas, float scale, Notes& notes)
+                                          const SkeletonAtlas& atlas, float scale, Notes& missingRegions)
 {
     RegionAttachmentData attachment;
     attachment.name = name;
@@ -130,7 +130,7 @@ RegionAttachmentData readRegionAttachment(const std::string& name, const Json& e
     const float scaleY = number(entry, "scaleY", 1, where);
     const AtlasRegion* region = atlas.findRegion(path);
     if (!region) {
-        notes.add(where + ": no region '" + path + "' in the atlas; it is not drawn");
+        missingRegions.add(where + ": no region '" + path + "' in the atlas; it is not drawn");
         return attachment;
     }
     const float width = number(entry, "width", region->originalWidth, where) * scale;
@@ -160,7 +160,7 @@ const Json* defaultSkin(const Json& root)
 }
 
 void readSkin(const Json& root, const SkeletonAtlas& atlas, const std::vector<std::string>& setupNames,
-              SkeletonData& data, Notes& notes)
+              SkeletonData& data, Notes& notes, Notes& missingRegions)
 {
     const float scale = data.scale;
     if (const Json* skin = defaultSkin(root)) {
@@ -177,7 +177,7 @@ void readSkin(const Json& root, const SkeletonAtlas& atlas, const std::vector<st
                 if (!entry.is_object()) throw ReadError{where + " is not an object"};
                 const std::string type = text(entry, "type", "region", where);
                 if (type == "region") {
-                    slot.attachments.push_back(readRegionAttachment(name, entry, where, atlas, scale, notes));
+                    slot.attachments.push_back(readRegionAttachment(name, entry, where, atlas, scale, missingRegions));
                 } else {
                     // Kept without a texture, so that timelines naming it still find it.
                     notes.add("'" + type + "' attachments are not supported; they are not drawn");
@@ -221,6 +221,7 @@ SkeletonReadResult readSkeletonJson(const std::string& jsonText, const SkeletonA
         return result;
     }
     Notes notes(result.notes);
+    Notes missingRegions(result.missingRegions);
     data.scale = scale;
     try {
         if (const Json* skeleton = object(root, "skeleton", "skeleton")) {
@@ -229,7 +230,7 @@ SkeletonReadResult readSkeletonJson(const std::string& jsonText, const SkeletonA
         }
         readBones(root, scale, data, notes);
         const std::vector<std::string> setupNames = readSlots(root, data);
-        readSkin(root, atlas, setupNames, data, notes);
+        readSkin(root, atlas, setupNames, data, notes, missingRegions);
         readConstraints(root, notes);
         readAnimations(root, data, notes);
     } catch (const ReadError& error) {

@@ -15,6 +15,9 @@ struct SkeletonReadResult {
     bool ok = false;
     std::string error;               // what is malformed, when not ok
     std::vector<std::string> notes;  // what was read but ignored: one line per kind of thing
+    // Region attachments whose picture the atlas does not hold (they are not drawn): one line
+    // each. Unlike the notes, each is a broken asset.
+    std::vector<std::string> missingRegions;
 };
 
 // Fills `data` (bones, slots, animations, size) from `jsonText`; every length is multiplied by

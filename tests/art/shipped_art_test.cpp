@@ -23,7 +23,7 @@ constexpr float kPixelsPerUnit = 4;
 
 const char* const kSwitchStems[] = {"sound-on-btn", "sound-off-btn", "music-on-btn", "music-off-btn"};
 const char* const kLinkButtonStems[] = {"about-email-btn", "about-website-btn", "about-video-btn", "about-forum-btn", "about-twitter-btn",
-                                        "about-googleplus-btn"};
+                                        "about-community-btn"};
 const char* const kWideButtonStems[] = {"dialog-button-wide-gold", "dialog-button-wide-green", "dialog-button-wide-red"};
 const char* const kMenuButtonStems[] = {"start-item",      "menu1-close-btn",         "menu1-open-btn",  "menu2-close-btn", "menu2-open-btn",
                                         "option-btn",      "achievement-android-btn", "leaderboard-btn", "facebook-btn",    "rate-btn",
@@ -117,6 +117,9 @@ std::vector<ExpectedSheet> shippedSheets()
                        {{"cave-0.png", 102, 86},
                         {"cave-1.png", 102, 86},
                         {"cave-2.png", 102, 86},
+                        {"cave-night-0.png", 102, 86},
+                        {"cave-night-1.png", 102, 86},
+                        {"cave-night-2.png", 102, 86},
                         {"cloud.png", 80, 37},
                         {"cloud-night.png", 80, 37},
                         {"quarvelin-title.png", 300, 57}}};
@@ -131,6 +134,8 @@ std::vector<ExpectedSheet> shippedSheets()
         const auto [width, height] = menuButtonSize(stem);
         for (const char* state : {"0", "1"}) menu.frames.push_back({std::string(stem) + "-" + state + ".png", width, height});
     }
+    // The start sign stands in the world: by night in cool light too.
+    for (const char* state : {"0", "1"}) menu.frames.push_back({std::string("start-item-night-") + state + ".png", 113, 96});
     // The shop's: the next-level signboard and the seller's speech bubble (its tail reaches out
     // of the lower left corner). The price tag's frame is held apart below: its card hangs in the
     // middle of a taller frame.

@@ -10,6 +10,7 @@
 #include "engine/assets/SpriteFrame.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/Texture2D.h"
+#include "engine/base/AssetProblems.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/ControlButton.h"
@@ -363,6 +364,29 @@ TEST_F(SceneReaderTest, UnresolvedBindingsAreLoggedAndTheNodeStaysWithoutThem)
     EXPECT_EQ(countLogged("member 'goldSprite' targets the owner, but the reader was given none"), 1u);
     EXPECT_EQ(countLogged("no sprite frame 'no_such_frame.png' (at $.root.children[2])"), 1u);
     EXPECT_EQ(logLines().size(), 4u);
+}
+
+TEST_F(SceneReaderTest, APictureOrFrameTheFileNamesAndThatIsNotThereIsAnAssetProblemAnUnboundSelectorIsNot)
+{
+    writeScene("missing_pictures", R"({"version": 1, "root": {"class": "Menu", "children": [
+        {"class": "Sprite", "texture": "no-such-picture.png"},
+        {"class": "Sprite", "frame": "no_such_frame.png"},
+        {"class": "MenuItemImage", "normal": "no_such_item.png"},
+        {"class": "MenuItemLabel", "text": "?", "selector": {"name": "onNothing:"}}]}})");
+    std::vector<std::string> problems;
+    AssetProblemListener before = setAssetProblemListener([&](const std::string& line) { problems.push_back(line); });
+    Node* menu = reader->readNodeGraphFromFile("missing_pictures");
+    setAssetProblemListener(std::move(before));
+
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getChildrenCount(), 4u) << "the nodes are built without their pictures";
+    EXPECT_EQ(problems, (std::vector<std::string>{
+                            "scene file missing_pictures.scene: no image file 'no-such-picture.png' (at $.root.children[0].texture)",
+                            "scene file missing_pictures.scene: no sprite frame 'no_such_frame.png' (at $.root.children[1])",
+                            "scene file missing_pictures.scene: no sprite frame 'no_such_item.png' (at $.root.children[2])",
+                        }))
+        << "a strict run fails on each; a selector nobody resolves is the game's binding, logged only";
+    EXPECT_EQ(countLogged("selector 'onNothing:' was resolved by nobody"), 1u);
 }
 
 TEST_F(SceneReaderTest, MalformedFilesGiveOneLogLineAndNoNode)

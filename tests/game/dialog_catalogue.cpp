@@ -1,8 +1,10 @@
 #include "dialog_catalogue.h"
 
 #include <cstdio>
+#include <string>
 
 #include "Classes/core/GameConfig.h"
+#include "Classes/core/GameVersion.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/base/Value.h"
 #include "engine/platform/FileUtils.h"
@@ -133,6 +135,7 @@ std::vector<CatalogueEntry> buildCatalogue()
     entries.push_back({"AboutDialog", "AboutDialog", [](CatalogueBindings& b, ShownDialog&, const std::string& language) {
                            setLabel(b, "gameNameLabel", textOf("game_name", language));
                            setLabel(b, "copyrightLabel", kShownRightsNotice);
+                           setLabel(b, "versionLabel", std::string("v") + config::kGameVersion);
                        }});
     entries.push_back({"ResumeSavedGameDialog", "ResumeSavedGameDialog", [](CatalogueBindings& b, ShownDialog&, const std::string& language) {
                            char line[64];

@@ -1,4 +1,5 @@
 // Reading skeleton files: sharing, what is logged once, and bad files giving one line and no node.
+#include "engine/base/AssetProblems.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/skeleton/SkeletonDataCache.h"
 #include "skeleton/SkeletonTestSupport.h"
@@ -35,6 +36,16 @@ TEST_F(SkeletonLoadingTest, WhatTheRuntimeIgnoresIsLoggedOncePerReading)
     EXPECT_EQ(countLogged("attachment 'ghost' of slot 'ghost': no region 'nowhere' in the atlas"), 1u);
     EXPECT_EQ(logLines().size(), 2u);
     for (const std::string& line : logLines()) EXPECT_NE(line.find("hero.json"), std::string::npos) << line;
+}
+
+TEST_F(SkeletonLoadingTest, AnAttachmentWhoseRegionTheAtlasLacksIsAnAssetProblemWhatTheRuntimeIgnoresIsNot)
+{
+    std::vector<std::string> problems;
+    engine::AssetProblemListener before = engine::setAssetProblemListener([&](const std::string& line) { problems.push_back(line); });
+    ASSERT_NE(hero(), nullptr) << "the node is built without the picture";
+    engine::setAssetProblemListener(std::move(before));
+    ASSERT_EQ(problems.size(), 1u) << "a strict run fails on the missing picture, not on the mesh it does not draw";
+    EXPECT_NE(problems[0].find("attachment 'ghost' of slot 'ghost': no region 'nowhere' in the atlas"), std::string::npos) << problems[0];
 }
 
 TEST_F(SkeletonLoadingTest, ReadsTheArraySkinFormAndNotesIgnoredBoneFlags)
