@@ -24,9 +24,9 @@ constexpr float kAdsSettleSeconds = 1.0f;
 
 // Every sound file the game plays (resources/sound), named once: the game plays them by these
 // names, tools/sound_synth makes them under them, and the tests check that both agree and that
-// each file is there and decodes. The loops that play for seconds on end are WAV: a loop must
+// each file is there and decodes. The short loops that play round and round are WAV: a loop must
 // join without a gap, and an MP3 decoder that ignores the encoder's delay and padding plays one
-// longer than it is. The music stays MP3 (a short gap once in forty seconds is not heard).
+// longer than it is. The music stays MP3, for its size (SDL_mixer's decoder trims the padding).
 constexpr const char* kIntroJingle = "cut-scene.mp3";
 constexpr const char* kLevelCompleteJingle = "cut-scene-2.mp3";
 constexpr const char* kShotSound = "dig.mp3";
