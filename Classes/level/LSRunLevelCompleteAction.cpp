@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Classes/core/GameConfig.h"
 #include "Classes/core/Texts.h"
 #include "Classes/host/ProjectUtils.h"
 #include "Classes/level/LevelScene.h"
@@ -61,7 +62,7 @@ void LSRunLevelCompleteAction::runLevelCompleteAnimation(int kind)
 {
     engine::log("File = LSRunLevelCompleteAction Func = runLevelCompleteAnimation: kind %d", kind);
     engine::AudioPlayer::shared().stopAllEffects();
-    QVSoundMusic::sharedSoundMusic()->playEffect("cut-scene-2.mp3", false);
+    QVSoundMusic::sharedSoundMusic()->playEffect(config::kLevelCompleteJingle, false);
     minerDisappears();
     switch (kind) {
     case COMPLETION_GAME_OVER:

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "Classes/core/GameConfig.h"
 #include "Classes/core/GameTypes.h"
 #include "Classes/core/ScreenFit.h"
 #include "Classes/core/Texts.h"
@@ -42,7 +43,7 @@ namespace {
 
 constexpr const char* kSceneFile = "ShopScene";
 constexpr const char* kAutoTestTimer = "autoTestNextLevel";
-constexpr const char* kBuySound = "score2.mp3";
+constexpr const char* kBuySound = config::kTillSound;
 constexpr const char* kPriceFont = "font/Marker Felt.ttf";
 constexpr float kPriceFontSize = 16;
 // The price sits below the picture's foot, a little left of its centre; its tag behind it.
