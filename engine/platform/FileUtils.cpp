@@ -56,10 +56,22 @@ std::optional<std::vector<uint8_t>> FileUtils::readData(const std::string& name)
 {
     const std::string path = fullPathForFilename(name);
     if (path.empty()) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // In one read of the size the file has (start-up reads every sheet, font and scene file).
+    const std::streamoff size = in.tellg();
+    if (size < 0 || !in.seekg(0)) {
+        // Not seekable: byte by byte.
+        in.clear();
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad()) return std::nullopt;
+        return bytes;
+    }
+    std::vector<uint8_t> bytes(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
     if (in.bad()) return std::nullopt;
+    // A file cut shorter since its size was read gives what it still holds.
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
     return bytes;
 }
 
