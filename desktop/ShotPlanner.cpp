@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <cmath>
 
 #include "foundation/MathUtils.h"
@@ -9,6 +10,7 @@
 namespace desktop {
 
 namespace {
+constexpr float kPi = 3.14159265358979f;
 // The catch test's first, rough reject: farther than this beyond an object's radius, no touch.
 constexpr float kNearby = 25;
 // The replay skips frames by how fast the gap can shrink; these keep it on the safe side of rounding.
@@ -34,19 +36,66 @@ void ShotPlanner::look(const ClawView& claw, const std::vector<SeenObject>& obje
     if (lanesChanged) buildLanes();
     walkers_.clear();
     for (std::size_t i = 0; i < objects.size(); ++i) {
-        if (objects[i].walks) walkers_.push_back({i, mice_.find(objects[i].object)});
+        if (!objects[i].walks) continue;
+        const MouseWatch::Track* track = mice_.find(objects[i].object);
+        // It walks along x between the ends of its beat (and where it is now): the lanes that
+        // reach it anywhere on that stretch lie between those that reach its two ends.
+        const SeenObject& mouse = objects[i];
+        LaneRange lanes = lanesNear(mouse.centre - origin_, mouse.radius);
+        if (track && track->beatKnown) {
+            const float y = mouse.centre.y - origin_.y;
+            const LaneRange low = lanesNear({std::min(track->low, track->x) - origin_.x, y}, mouse.radius);
+            const LaneRange high = lanesNear({std::max(track->high, track->x) - origin_.x, y}, mouse.radius);
+            lanes = {std::min(low.first, high.first), std::max(low.last, high.last)};
+        }
+        walkers_.push_back({i, track, lanes});
     }
     if (!geometryChanged && !stillChanged) return;
     ++stillSweeps_;
     for (int i = 0; i < kAngleCount; ++i) {
-        const Lane& lane = lanes_[static_cast<std::size_t>(i)];
-        PlannedHit best;
-        best.travel = lane.shot.length;
-        for (std::size_t k = 0; k < objects.size(); ++k) {
-            if (!objects[k].walks) touch(lane, origin_, objects[k], {0, 0}, static_cast<int>(k), best);
-        }
-        still_[static_cast<std::size_t>(i)] = best;
+        still_[static_cast<std::size_t>(i)] = PlannedHit{-1, lanes_[static_cast<std::size_t>(i)].shot.length};
     }
+    // Object by object, in index order, over the lanes near it only: each lane sees the same
+    // objects in the same order as a sweep of all of them would, less those it would reject.
+    for (std::size_t k = 0; k < objects.size(); ++k) {
+        const SeenObject& object = objects[k];
+        if (object.walks) continue;
+        const LaneRange range = lanesNear(object.centre - origin_, object.radius);
+        for (int i = range.first; i <= range.last; ++i) {
+            touch(lanes_[static_cast<std::size_t>(i)], origin_, object, {0, 0}, static_cast<int>(k),
+                  still_[static_cast<std::size_t>(i)]);
+        }
+    }
+}
+
+ShotPlanner::LaneRange ShotPlanner::lanesNear(engine::Vec2 centre, float radius) const
+{
+    // In a lane heading ψ, a point at distance D and heading φ lies D·sin(φ − ψ) across it and
+    // D·cos(φ − ψ) along it; the lane's own test wants the first within its width widened by the
+    // radius, and the second past its front less the radius.
+    const LaneRange all;
+    if (headingsSorted_ == 0) return all;
+    const float distance = std::sqrt(dot(centre, centre));
+    if (distance <= 0) return all;
+    const float low = (laneNear_ - radius) / distance, high = (laneFar_ + radius) / distance;
+    if (low <= -1 || high >= 1) return all;
+    // Beside or behind the pivot the angle has a second solution: then every lane is tried.
+    const float across = std::max(std::fabs(low), std::fabs(high));
+    if (distance * std::sqrt(1 - across * across) <= radius - laneFront_ + 1) return all;
+    constexpr float kMarginRadians = 0.02f;  // over a lane's step, against rounding
+    const float heading = std::atan2(centre.y, centre.x);
+    const float from = heading - std::asin(high) - kMarginRadians, to = heading - std::asin(low) + kMarginRadians;
+    // The lanes' headings do not wrap round; a range that would is left whole.
+    if (from < -kPi || to > kPi) return all;
+    LaneRange range;
+    if (headingsSorted_ > 0) {
+        range.first = static_cast<int>(std::lower_bound(headings_.begin(), headings_.end(), from) - headings_.begin());
+        range.last = static_cast<int>(std::upper_bound(headings_.begin(), headings_.end(), to) - headings_.begin()) - 1;
+    } else {
+        range.first = static_cast<int>(std::lower_bound(headings_.begin(), headings_.end(), to, std::greater<float>()) - headings_.begin());
+        range.last = static_cast<int>(std::upper_bound(headings_.begin(), headings_.end(), from, std::greater<float>()) - headings_.begin()) - 1;
+    }
+    return range;
 }
 
 ShotPath ShotPlanner::path(float angle) const
@@ -83,7 +132,14 @@ void ShotPlanner::buildLanes()
             lane.farSide = std::max(lane.farSide, dot(rel, lane.across));
             lane.front = std::max(lane.front, dot(rel, lane.along));
         }
+        headings_[static_cast<std::size_t>(i)] = std::atan2(lane.along.y, lane.along.x);
+        laneNear_ = i == 0 ? lane.nearSide : std::min(laneNear_, lane.nearSide);
+        laneFar_ = i == 0 ? lane.farSide : std::max(laneFar_, lane.farSide);
+        laneFront_ = i == 0 ? lane.front : std::min(laneFront_, lane.front);
     }
+    const bool rising = std::is_sorted(headings_.begin(), headings_.end());
+    const bool falling = std::is_sorted(headings_.begin(), headings_.end(), std::greater<float>());
+    headingsSorted_ = rising ? 1 : falling ? -1 : 0;
 }
 
 void ShotPlanner::touch(const Lane& lane, engine::Vec2 origin, const SeenObject& object, engine::Vec2 shift, int index,
@@ -129,6 +185,7 @@ PlannedHit ShotPlanner::sweep(int i, float delaySeconds) const
     const Lane& lane = lanes_[static_cast<std::size_t>(i)];
     PlannedHit best = still_[static_cast<std::size_t>(i)];
     for (const Walker& walker : walkers_) {
+        if (i < walker.lanes.first || i > walker.lanes.last) continue;
         const SeenObject& object = (*objects_)[walker.index];
         const float reach = std::max(0.0f, dot(object.centre - origin_, lane.along) - lane.front);
         const engine::Vec2 shift = MouseWatch::predict(walker.track, delaySeconds + reach / kDigSpeed);

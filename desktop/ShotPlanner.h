@@ -66,13 +66,21 @@ private:
         engine::Vec2 along, across;
         float nearSide = 0, farSide = 0, front = 0;
     };
+    // The lanes that an object's circle can reach, as a range of ranked angles.
+    struct LaneRange {
+        int first = 0, last = kAngleCount - 1;
+    };
     struct Walker {
         std::size_t index = 0;
         const MouseWatch::Track* track = nullptr;
+        LaneRange lanes;  // wherever along its beat it may be
     };
 
     ShotPath path(float angle) const;
     void buildLanes();
+    // The lanes whose width, with `radius` around it, can cover `centre` (from the pivot, world
+    // space): a superset, since each lane's own test decides.
+    LaneRange lanesNear(engine::Vec2 centre, float radius) const;
     // The nearest touch of `object` (shifted by `shift`) in `lane`, if it comes before `best`.
     static void touch(const Lane& lane, engine::Vec2 origin, const SeenObject& object, engine::Vec2 shift, int index,
                       PlannedHit& best);
@@ -86,6 +94,11 @@ private:
     const std::vector<SeenObject>* objects_ = nullptr;
     engine::Vec2 origin_;                         // the pivot in world space
     std::array<Lane, kAngleCount> lanes_;
+    // Each lane's world direction in radians, rising with the ranked angle or falling (null
+    // `headingsSorted_`: neither, and every lane is tried).
+    std::array<float, kAngleCount> headings_;
+    int headingsSorted_ = 0;
+    float laneNear_ = 0, laneFar_ = 0, laneFront_ = 0;  // the extremes over all lanes
     std::array<PlannedHit, kAngleCount> still_;  // each lane's first catch among the still objects
     std::vector<Walker> walkers_;
     int stillSweeps_ = 0;
