@@ -33,7 +33,7 @@ public:
     {
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-            Figures& figures = figures_[run.run_name.function_name];
+            Figures& figures = figures_[run.benchmark_name()];
             figures.realTimes.push_back(run.GetAdjustedRealTime());
             for (const auto& [name, counter] : run.counters) figures.counters[name].push_back(counter.value);
         }
