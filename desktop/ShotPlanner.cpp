@@ -151,25 +151,35 @@ void ShotPlanner::touch(const Lane& lane, engine::Vec2 origin, const SeenObject&
     if (side + object.radius < lane.nearSide || side - object.radius > lane.farSide) return;
     if (ahead + object.radius < lane.front || ahead - object.radius - lane.front > best.travel) return;
 
-    // The nearest point of the outline inside the claw's lane.
+    // The nearest point of the outline inside the claw's lane. Each point is measured across and
+    // along the lane once, as the end of one edge and the start of the next.
     float nearest = 1e9f;
     const std::size_t count = object.outline.size();
+    if (count == 0) return;
+    const engine::Vec2 first = object.outline[0] + shift - origin;
+    const float firstSide = dot(first, lane.across), firstAhead = dot(first, lane.along);
+    float sa = firstSide, aa = firstAhead;
     for (std::size_t e = 0; e < count; ++e) {
-        const engine::Vec2 a = object.outline[e] + shift - origin;
-        const engine::Vec2 b = object.outline[(e + 1) % count] + shift - origin;
-        const float sa = dot(a, lane.across), sb = dot(b, lane.across);
+        float sb = firstSide, ab = firstAhead;
+        if (e + 1 < count) {
+            const engine::Vec2 b = object.outline[e + 1] + shift - origin;
+            sb = dot(b, lane.across);
+            ab = dot(b, lane.along);
+        }
+        const float edgeSide = sa, edgeAhead = aa;
+        sa = sb;
+        aa = ab;
         float from = 0, to = 1;
-        if (sa == sb) {
-            if (sa < lane.nearSide || sa > lane.farSide) continue;
+        if (edgeSide == sb) {
+            if (edgeSide < lane.nearSide || edgeSide > lane.farSide) continue;
         } else {
-            const float t1 = (lane.nearSide - sa) / (sb - sa);
-            const float t2 = (lane.farSide - sa) / (sb - sa);
+            const float t1 = (lane.nearSide - edgeSide) / (sb - edgeSide);
+            const float t2 = (lane.farSide - edgeSide) / (sb - edgeSide);
             from = std::max(0.0f, std::min(t1, t2));
             to = std::min(1.0f, std::max(t1, t2));
             if (from > to) continue;
         }
-        const float aa = dot(a, lane.along), ab = dot(b, lane.along);
-        nearest = std::min({nearest, aa + (ab - aa) * from, aa + (ab - aa) * to});
+        nearest = std::min({nearest, edgeAhead + (ab - edgeAhead) * from, edgeAhead + (ab - edgeAhead) * to});
     }
     const float travel = std::max(0.0f, nearest - lane.front);
     // The objects are asked in index order and the first of equally near ones wins, whether the
