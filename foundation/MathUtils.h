@@ -1,6 +1,8 @@
 #pragma once
 // Plane geometry for the claw's catch test: orientation of three points, segment crossing and
 // polygon outline crossing. Polygons are contiguous point arrays; the last point joins the first.
+#include <limits>
+
 #include "engine/base/Geometry.h"
 
 namespace nembrisk {
@@ -22,7 +24,9 @@ public:
 
     // The smallest axis-aligned box around `n` points (an empty box for none).
     struct Bounds {
-        float minX = 1, minY = 1, maxX = 0, maxY = 0;  // min > max: empty
+        // Empty until a point is in it: an empty box overlaps nothing.
+        float minX = std::numeric_limits<float>::infinity(), minY = std::numeric_limits<float>::infinity();
+        float maxX = -std::numeric_limits<float>::infinity(), maxY = -std::numeric_limits<float>::infinity();
         bool overlaps(const Bounds& o) const
         {
             return minX <= o.maxX && o.minX <= maxX && minY <= o.maxY && o.minY <= maxY;
