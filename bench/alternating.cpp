@@ -24,8 +24,10 @@ public:
 
     bool ReportContext(const Context& context) override
     {
-        if (contextShown_) return true;
-        contextShown_ = true;
+        // Once a program, however many alternating runs it makes.
+        static bool contextShown = false;
+        if (contextShown) return true;
+        contextShown = true;
         return display_.ReportContext(context);
     }
 
@@ -59,7 +61,6 @@ private:
         std::map<std::string, std::vector<double>> counters;
     };
     benchmark::BenchmarkReporter& display_;
-    bool contextShown_ = false;
     std::map<std::string, Figures> figures_;
 };
 
