@@ -89,8 +89,10 @@ HelpRow moveRow(HostTexts& texts)
 {
     std::vector<std::string> keys;
     bool pad = false;
-    for (const KeyBinding& binding : keyBindings()) {
-        if (isMove(binding.meaning.inMenus)) addName(keys, keyName(binding.key, texts));
+    for (const KeyAction direction : {KeyAction::Up, KeyAction::Down, KeyAction::Left, KeyAction::Right}) {
+        for (const KeyBinding& binding : keyBindings()) {
+            if (binding.meaning.inMenus == direction) addName(keys, keyName(binding.key, texts));
+        }
     }
     for (const ButtonBinding& binding : buttonBindings()) pad = pad || isMove(binding.meaning.inMenus);
     std::vector<std::string> buttons;
