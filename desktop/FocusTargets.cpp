@@ -147,18 +147,27 @@ int neighbourOf(const std::vector<FocusTarget>& targets, int from, FocusDirectio
                              : direction == FocusDirection::Down ? engine::Vec2(0, -1)
                              : direction == FocusDirection::Left ? engine::Vec2(-1, 0)
                                                                  : engine::Vec2(1, 0);
-    const engine::Vec2 origin = targets[static_cast<std::size_t>(from)].pressPoint;
-    // Closer than this along the way counts as beside, not beyond.
-    constexpr float kBeyond = 1;
+    const FocusTarget& origin = targets[static_cast<std::size_t>(from)];
+    const bool vertical = way.y != 0;
+    // Far more than any distance on a screen.
+    constexpr float kOutOfLine = 1e6f;
     int best = -1;
     float bestScore = std::numeric_limits<float>::max();
     for (int i = 0; i < count; ++i) {
         if (i == from) continue;
-        const engine::Vec2 delta = targets[static_cast<std::size_t>(i)].pressPoint - origin;
+        const FocusTarget& other = targets[static_cast<std::size_t>(i)];
+        const engine::Vec2 delta = other.pressPoint - origin.pressPoint;
         const float along = delta.x * way.x + delta.y * way.y;
-        if (along < kBeyond) continue;
+        // Less than half the smaller one's size that way is beside it (a row mate), not beyond.
+        const float beyond = vertical ? std::min(origin.area.size.height, other.area.size.height) / 2
+                                      : std::min(origin.area.size.width, other.area.size.width) / 2;
+        if (along <= std::max(beyond, 1.0f)) continue;
         const float sideways = std::fabs(delta.x * way.y - delta.y * way.x);
-        const float score = along + 2 * sideways;
+        // A target in line with this one (its row for left and right, its column for up and
+        // down) comes before any other, the nearest first.
+        const bool inLine = vertical ? origin.area.getMinX() < other.area.getMaxX() && other.area.getMinX() < origin.area.getMaxX()
+                                     : origin.area.getMinY() < other.area.getMaxY() && other.area.getMinY() < origin.area.getMaxY();
+        const float score = along + 2 * sideways + (inLine ? 0 : kOutOfLine);
         if (score < bestScore) {
             bestScore = score;
             best = i;

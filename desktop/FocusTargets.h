@@ -37,8 +37,10 @@ void sortInReadingOrder(std::vector<FocusTarget>& targets);
 enum class FocusDirection { Up, Down, Left, Right };
 
 // The index of the target the mark moves to from `from` in `direction`: the nearest one that way
-// (distance along the way, sideways distance counting twice); with none that way, the next one in
-// reading order (Right, Down) or the one before (Left, Up), round the end. -1 when there are none.
+// in line with it (sharing its row for left and right, its column for up and down), else the
+// nearest one that way (distance along the way, sideways distance counting twice); a target less
+// than half a size that way is beside, not beyond. With none that way, the next one in reading order (Right, Down) or
+// the one before (Left, Up), round the end. -1 when there are none.
 int neighbourOf(const std::vector<FocusTarget>& targets, int from, FocusDirection direction);
 
 // The index of the target a tap at `point` would press; -1 for none.

@@ -35,6 +35,8 @@ public:
     void toggle() { open_ = !open_; }
     void close() { open_ = false; }
     bool isOpen() const { return open_; }
+    // Lets go of its labels (the game is going).
+    void forget() { labels_ = nullptr; }
 
     bool isShown() const override { return open_; }
     void draw(engine::Renderer& renderer, const engine::AffineTransform& sceneToView) override;

@@ -86,6 +86,8 @@ void KeyInput::stop()
         eventsStarted_ = false;
     }
     pending_.reset();
+    focus_.forget();
+    help_.forget();
 }
 
 void KeyInput::attach(OverlayRenderer& overlays)

@@ -66,6 +66,16 @@ void KeyboardFocus::focus(int index)
     focusedIndex_ = index;
 }
 
+void KeyboardFocus::forget()
+{
+    targets_.clear();
+    focused_ = nullptr;
+    earlier_.clear();
+    scene_ = nullptr;
+    focusedIndex_ = -1;
+    hoveredIndex_ = -1;
+}
+
 bool KeyboardFocus::reveal()
 {
     const bool wasHidden = !markShown_;

@@ -48,6 +48,8 @@ public:
     const FocusTarget* hovered() const;
 
     const std::vector<FocusTarget>& targets() const { return targets_; }
+    // Lets go of every node it holds (the game is going).
+    void forget();
 
     bool isShown() const override { return markShown_ || pointer_.has_value(); }
     void draw(engine::Renderer& renderer, const engine::AffineTransform& sceneToView) override;
