@@ -17,6 +17,8 @@
 #include "desktop/HelpOverlay.h"
 #include "desktop/KeyBindings.h"
 #include "desktop/KeyInput.h"
+#include "Classes/core/GameConfig.h"
+#include "engine/assets/PropertyList.h"
 #include "engine/base/Value.h"
 #include "engine/core/Director.h"
 #include "engine/events/NotificationCenter.h"
@@ -357,6 +359,26 @@ TEST(FocusOrder, ReadingOrderGathersRowsAndArrowsGoToTheNearestThatWayElseRoundT
 }
 
 class HelpTextsTest : public gametest::GameTest {};
+
+TEST_F(HelpTextsTest, EveryLanguageHasEachOfTheHostsTextsAndNoOther)
+{
+    engine::Dictionary* english = engine::PropertyList::readDictionaryFromFile(desktop::HostTexts::fileBeside(LANGUAGE_FILES[0]));
+    ASSERT_NE(english, nullptr);
+    const std::vector<std::string> keys = english->allKeys();
+    ASSERT_GE(keys.size(), 20u);
+    for (const char* file : LANGUAGE_FILES) {
+        const std::string name = desktop::HostTexts::fileBeside(file);
+        engine::Dictionary* texts = engine::PropertyList::readDictionaryFromFile(name);
+        ASSERT_NE(texts, nullptr) << name;
+        EXPECT_EQ(texts->allKeys().size(), keys.size()) << name;
+        for (const std::string& key : keys) {
+            const auto* text = texts->objectForKeyAs<engine::String>(key);
+            ASSERT_NE(text, nullptr) << name << " lacks " << key;
+            EXPECT_GT(text->length(), 0u) << name << ": " << key;
+        }
+    }
+    EXPECT_EQ(desktop::HostTexts::fileBeside("th.lproj/strings.plist"), "th.lproj/desktop.plist");
+}
 
 TEST_F(HelpTextsTest, TheHelpListsEveryBindingInEachOfTheFiveLanguages)
 {
