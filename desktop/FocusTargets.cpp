@@ -120,8 +120,11 @@ void collectFocusTargets(engine::TouchDispatcher& touches, std::vector<FocusTarg
 void sortInReadingOrder(std::vector<FocusTarget>& targets)
 {
     // Top to bottom by middles first, then rows gathered and each sorted from left to right.
-    std::stable_sort(targets.begin(), targets.end(),
-                     [](const FocusTarget& a, const FocusTarget& b) { return a.area.getMidY() > b.area.getMidY(); });
+    // (std::sort, not stable_sort: the mark is drawn every frame and must not allocate.)
+    std::sort(targets.begin(), targets.end(), [](const FocusTarget& a, const FocusTarget& b) {
+        if (a.area.getMidY() != b.area.getMidY()) return a.area.getMidY() > b.area.getMidY();
+        return a.area.getMidX() < b.area.getMidX();
+    });
     std::size_t rowStart = 0;
     while (rowStart < targets.size()) {
         const FocusTarget& first = targets[rowStart];
@@ -132,8 +135,11 @@ void sortInReadingOrder(std::vector<FocusTarget>& targets)
             if (first.area.getMidY() - next.area.getMidY() > tolerance) break;
             ++rowEnd;
         }
-        std::stable_sort(targets.begin() + static_cast<std::ptrdiff_t>(rowStart), targets.begin() + static_cast<std::ptrdiff_t>(rowEnd),
-                         [](const FocusTarget& a, const FocusTarget& b) { return a.area.getMidX() < b.area.getMidX(); });
+        std::sort(targets.begin() + static_cast<std::ptrdiff_t>(rowStart), targets.begin() + static_cast<std::ptrdiff_t>(rowEnd),
+                  [](const FocusTarget& a, const FocusTarget& b) {
+                      if (a.area.getMidX() != b.area.getMidX()) return a.area.getMidX() < b.area.getMidX();
+                      return a.area.getMidY() > b.area.getMidY();
+                  });
         rowStart = rowEnd;
     }
 }

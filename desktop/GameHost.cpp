@@ -210,6 +210,8 @@ bool GameHost::openWindow()
 void GameHost::shutdown()
 {
     engine::Director& director = engine::Director::getInstance();
+    // The keys let go of the scene's nodes they hold before the scenes go.
+    keys_.stop();
     if (started_) {
         started_ = false;
         // The scenes leave the stage while the game's objects still exist, then the game goes.
@@ -218,7 +220,6 @@ void GameHost::shutdown()
         engine::AutoreleasePool::current().drain();
     }
     director.setRenderer(nullptr);
-    keys_.stop();
     overlays_.reset();
     engine::AudioPlayer::setShared(nullptr);   // closes the sound device
     HostPlatform::setCurrent(nullptr);

@@ -122,7 +122,7 @@ constexpr float kRowHeight = 17;
 constexpr float kNoteSize = 10.5f;
 // Where the keys and the gamepad columns start, as shares of the text's width.
 constexpr float kKeysColumn = 0.44f;
-constexpr float kPadColumn = 0.72f;
+constexpr float kPadColumn = 0.68f;
 
 engine::Label* cell(engine::Node& parent, const std::string& text, float size, const engine::Color3B& colour, float x, float y,
                     float width, float height, engine::TextAlignment alignment = engine::TextAlignment::Left)
