@@ -11,6 +11,7 @@
 #include "foundation/actions/GameAction.h"
 
 namespace engine {
+class FiniteTimeAction;
 class Sprite;
 }
 class ClawNode;
@@ -57,8 +58,9 @@ public:
     LSRunLevelCompleteAction() = default;
 
 private:
-    // Runs `step` after `seconds` on the cover sprite (or at once without one).
+    // Runs `step` after `seconds` on the cover sprite, or on the level without one (TimedSteps).
     void runAfter(float seconds, void (LSRunLevelCompleteAction::*step)());
+    void runAfter(float seconds, engine::FiniteTimeAction* step);
     // Schedules a title flight of the level scene after `seconds`, carrying its arguments.
     void titleFlyAfter(float seconds, const char* text, float fontSize, float inSeconds, float outSeconds, float yFraction);
 

@@ -5,6 +5,7 @@
 
 #include "Classes/core/Texts.h"
 #include "Classes/level/LevelScene.h"
+#include "Classes/level/TimedSteps.h"
 #include "Classes/objects/MouseSprite.h"
 #include "Classes/rig/ClawNode.h"
 #include "Classes/rig/DynamitePoolNode.h"
@@ -65,12 +66,8 @@ void LSRunLevelIntroAction::update(float phase)
 
 void LSRunLevelIntroAction::runAfter(float seconds, void (LSRunLevelIntroAction::*step)())
 {
-    if (!opaqueCanvasSpr_) return;
     // The call-back holds this action, so it lives until its last timed step has run.
-    opaqueCanvasSpr_->runAction(engine::Sequence::create({
-        engine::DelayTime::create(seconds),
-        engine::CallFunc::create([this, step] { (this->*step)(); }, this),
-    }));
+    timedsteps::runAfter(opaqueCanvasSpr_, levelScene_, seconds, engine::CallFunc::create([this, step] { (this->*step)(); }, this));
 }
 
 void LSRunLevelIntroAction::levelLabelFly()
