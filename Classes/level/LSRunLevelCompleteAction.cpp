@@ -158,7 +158,9 @@ void LSRunLevelCompleteAction::moneyStatsFly()
 
 void LSRunLevelCompleteAction::gameOverLabelFly()
 {
-    const bool newHighScore = level_->getBitwise() & BIT_NEW_HIGH_SCORE;
+    // The flag is set from the start of a first game (no high score stored yet); a game that
+    // earned nothing has not set one.
+    const bool newHighScore = (level_->getBitwise() & BIT_NEW_HIGH_SCORE) && level_->getMoney() > 0;
     if (levelScene_) levelScene_->buildTitleFly(localizedText("game_over").c_str(), kTitleFontSize, 3, 1, newHighScore ? 0.65f : 0.6f);
     char line[160];
     std::snprintf(line, sizeof line, "%s $%.0f", localizedText("total_money_earned").c_str(), static_cast<double>(level_->getMoney()));

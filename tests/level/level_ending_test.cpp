@@ -174,6 +174,27 @@ TEST_F(LevelEndingTest, GameOverSavesTheHighScoreDropsTheSavedGameAndGoesToTheMe
     }
 }
 
+TEST_F(LevelEndingTest, AFirstGameLostWithNoMoneyShowsNoNewHighScoreAndTakesTheShortTimeline)
+{
+    for (const float money : {0.0f, 1.0f}) {
+        SCOPED_TRACE(money);
+        QVPersistence::sharedInstance()->setHighScore(0);
+        startPlaying("1a");
+        askedAt[SCENE_MENU] = -1;
+        ASSERT_TRUE(Level::sharedLevel()->getBitwise() & BIT_NEW_HIGH_SCORE) << "a first game starts with the flag";
+        Level::sharedLevel()->changeMoney(money);
+        clearLog();
+        const double end = endPlay(COMPLETION_GAME_OVER);
+        runFor(5);
+        const bool record = money > 0;
+        EXPECT_EQ(titled(localizedText("new_high_score")), record);
+        EXPECT_TRUE(logged("title \"" + localizedText("game_over") + (record ? "\" at 0.65" : "\" at 0.60")));
+        EXPECT_NEAR(untilAsked(SCENE_MENU, end), record ? 9.0 : 7.2, kFrameSlack);
+        engine::Director::getInstance().replaceScene(engine::Scene::create());
+        step(60);
+    }
+}
+
 TEST_F(LevelEndingTest, LeavingLevelOneGoesStraightBackAndLeavingALaterLevelSaysWhereItWasSaved)
 {
     startPlaying("1a");
