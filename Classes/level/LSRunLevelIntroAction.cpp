@@ -87,7 +87,8 @@ void LSRunLevelIntroAction::goalLabelFly()
 {
     if (!levelScene_) return;
     char line[128];
-    std::snprintf(line, sizeof line, "%s %.0f", localizedText("the_goal_is").c_str(), static_cast<double>(level_->getGoal()));
+    // Money, as every other money read-out shows it.
+    std::snprintf(line, sizeof line, "%s $%.0f", localizedText("the_goal_is").c_str(), static_cast<double>(level_->getGoal()));
 
     double symbolHalfWidth = 0;
     if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance().spriteFrameByName(kGoalSymbolFrame)) {
