@@ -6,7 +6,10 @@
 #include "Classes/rig/DynamitePoolNode.h"
 #include "Classes/state/Level.h"
 #include "Classes/state/PlayState.h"
+#include "engine/base/Value.h"
 #include "engine/core/Director.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/scene/Scene.h"
 #include "foundation/DialogDirector.h"
 #include "level_fixture.h"
 
@@ -158,6 +161,53 @@ TEST_F(LevelTouchTest, TheSticksFadeInWithThePoolAtTheEndOfTheIntro)
     EXPECT_LT(stick->getDisplayedOpacity(), 200) << "half way through the fade, the sticks show it";
     runFor(0.5);
     EXPECT_EQ(stick->getDisplayedOpacity(), 255);
+}
+
+TEST_F(LevelTouchTest, ALevelThatGoesWhileACatchIsReeledInLeavesNoPullBehindForTheNextLevel)
+{
+    // A big nugget straight below the pivot: reeling it in takes about 9 s.
+    const float middle = engine::Director::getInstance().getWinSize().width / 2;
+    writeLayout("1b", object("GoldSprite", middle, 30, R"("frame": "gold-0-0.png", "custom": {"size": 3})"));
+    // Left from the pause dialog, the ending drops the catch and reels the empty claw home before
+    // the menu; replaced by the host (or anything else) at once, the level gets no such chance.
+    for (const bool throughTheEnding : {true, false}) {
+        SCOPED_TRACE(throughTheEnding ? "through the ending" : "replaced at once");
+        clearPosted();
+        clearLog();
+        startPlaying("1b");
+        ClawNode* claw = aimDown();
+        tap({claw->getHome().x, 100});
+        while (!(bitwise__ & PLAY_PULLING_OBJECT) && now() < 600) step();
+        ASSERT_EQ(claw->getState(), ClawNode::PULL);
+        if (throughTheEnding) {
+            engine::NotificationCenter::getInstance().postNotification("run-player-playing-action-done-notification",
+                                                                       engine::Integer::create(COMPLETION_LEVEL_LEFT));
+            const double left = now();
+            while (level() && now() - left < 6) step();
+            ASSERT_EQ(level(), nullptr) << "the level has gone to the menu";
+        } else {
+            engine::Director::getInstance().replaceScene(engine::Scene::create());
+            step();
+            ASSERT_EQ(level(), nullptr);
+            ASSERT_EQ(countPosted("finish-pull"), 0u) << "gone before the nugget came up";
+        }
+        EXPECT_FALSE(bitwise__ & PLAY_PULLING_OBJECT) << "the catch went with its level";
+
+        // The next level: a tap on the dynamite while the claw swings throws nothing.
+        Level* state = Level::sharedLevel();
+        startLevel("1a");
+        state->setDynamiteCount(2);  // before the playing loop fills the pool
+        runFor(kIntroSeconds + 0.5);
+        ASSERT_EQ(pool()->getStickCount(), 2u);
+        ASSERT_EQ(level()->getClawNode()->getState(), ClawNode::SCAN);
+        tap(pool()->getPosition() + engine::Vec2(10, 5));
+        runFor(1);
+        EXPECT_EQ(state->getDynamiteCount(), 2);
+        EXPECT_FALSE(logged("Touch on dynamite pool"));
+        EXPECT_EQ(level()->getClawNode()->getState(), ClawNode::SCAN) << "still swinging";
+        engine::Director::getInstance().replaceScene(engine::Scene::create());
+        step();
+    }
 }
 
 } // namespace
