@@ -146,11 +146,12 @@ void LSRunLevelCompleteAction::moneyStatsFly()
         arguments->setObject(engine::Float::create(scales[static_cast<std::size_t>(kind)]), 1);
         arguments->setObject(engine::String::create(amount), 2);
         arguments->setObject(engine::Float::create(kLineFontSize), 3);
-        arguments->setObject(engine::Float::create(8), 4);
+        arguments->setObject(engine::Float::create(kStatisticsLeaveSeconds), 4);
         arguments->setObject(engine::Float::create(0.48f), 5);
         arguments->setObject(engine::Float::create(0.43f), 6);
         arguments->setObject(engine::Float::create(0.6f), 7);
-        runAfter(static_cast<float>(shown),
+        arguments->setObject(engine::Float::create(1), 8);  // sinking from the first moment: see kStatisticsLeaveSeconds
+        runAfter(kStatisticsLineSeconds * static_cast<float>(shown),
                  engine::CallFuncO::create([scene](engine::Ref* line) { scene->buildSymbolAndTextFly2(line); }, arguments, scene));
         ++shown;
     }

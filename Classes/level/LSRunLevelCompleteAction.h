@@ -25,6 +25,12 @@ public:
     static constexpr float kTitlesDelay = 2;
     static constexpr float kStatisticsDelay = 4;
     static constexpr float kBannerHiddenY = 360;
+    // The statistics lines come one per beat and sink by the window's height (320) over the leave
+    // time from their first moment, so each stands 320 / 8 = 40 below the next at every moment:
+    // more than a line of text, and more than the half heights of the tallest two pictures that
+    // can be neighbours (the barrel's 21 and the mouse's 16).
+    static constexpr float kStatisticsLineSeconds = 1;
+    static constexpr float kStatisticsLeaveSeconds = 8;
 
     static LSRunLevelCompleteAction* create();
 
