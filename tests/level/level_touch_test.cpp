@@ -113,6 +113,53 @@ TEST_F(LevelTouchTest, AfterACatchIsPaidTheClawSwingsAndShootsAgain)
     EXPECT_EQ(claw->getState(), ClawNode::DIG) << "a new shot";
 }
 
+TEST_F(LevelTouchTest, AfterACatchIsPaidADynamiteTapWhileTheEmptyClawSwingsThrowsNothing)
+{
+    Level* state = Level::sharedLevel();
+    startLevel("1a");
+    state->setDynamiteCount(2);  // before the playing loop fills the pool
+    runFor(kIntroSeconds + 0.5);
+    ClawNode* claw = aimDown();
+    tap({claw->getHome().x, 100});
+    ASSERT_GT(secondsUntilPosted("resume-after-pull-notification", 20), 0) << "the stone is brought up and paid";
+    ASSERT_EQ(countPosted("flying-money-notification"), 1u);
+    step();
+    ASSERT_EQ(claw->getState(), ClawNode::SCAN) << "the empty claw swings";
+    for (int press = 0; press < 3; ++press) {
+        tap(pool()->getPosition() + engine::Vec2(10, 5));
+        runFor(0.4);
+    }
+    EXPECT_EQ(state->getDynamiteCount(), 2) << "nothing is reeled in: no stick leaves the pool";
+    EXPECT_EQ(pool()->getStickCount(), 2u);
+    EXPECT_FALSE(logged("Touch on dynamite pool"));
+    EXPECT_EQ(claw->getState(), ClawNode::SCAN) << "and the swing goes on";
+}
+
+TEST_F(LevelTouchTest, AfterABlastTheEmptyClawComesHomeInFourFifthsOfItsWayOut)
+{
+    Level* state = Level::sharedLevel();
+    startLevel("1a");
+    state->setDynamiteCount(1);
+    runFor(kIntroSeconds + 0.5);
+    ClawNode* claw = aimDown();
+    tap({claw->getHome().x, 100});
+    while (!(bitwise__ & PLAY_PULLING_OBJECT) && now() < 60) step();
+    ASSERT_EQ(claw->getState(), ClawNode::PULL);
+    tap(pool()->getPosition() + engine::Vec2(10, 5));
+    // The stick flies for half a second; the blast takes the stone off the claw.
+    float wayOut = 0;
+    while (claw->getPulledLevelObjSpr() && now() < 60) {
+        wayOut = claw->getPosition().length() / ClawNode::kDigSpeed;
+        step();
+    }
+    ASSERT_EQ(claw->getPulledLevelObjSpr(), nullptr) << "blown up";
+    ASSERT_GT(wayOut, 0.5f) << "the claw was still well out";
+    const double home = secondsUntilPosted("finish-pull", 10);
+    // The blast comes inside a frame: the claw may move up to a frame before the new pull starts.
+    EXPECT_NEAR(home, 0.8 * wayOut, 2.0 / 60) << "0.8 of the " << wayOut << " s the claw takes out at its speed";
+    EXPECT_EQ(countPosted("flying-money-notification"), 0u) << "nothing is paid";
+}
+
 TEST_F(LevelTouchTest, ASteepMissAtTheSideComesBackThoughThePivotIsNotQuiteInTheMiddle)
 {
     startPlaying("1a");
