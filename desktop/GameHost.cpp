@@ -7,6 +7,7 @@
 #include "Classes/host/HostPlatform.h"
 #include "desktop/DeveloperLevel.h"
 #include "desktop/ResourceRoot.h"
+#include "desktop/RunChecks.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/audio/SdlMixerAudioPlayer.h"
 #include "engine/audio/SoundCheckingAudioPlayer.h"
@@ -49,6 +50,11 @@ int GameHost::run()
     if (options_.strict) {
         engine::setAssetProblemListener([this](const std::string& line) { strictProblems_.push_back(line); });
     }
+    if (const int refused = prepare()) {
+        shutdown();
+        if (options_.strict) engine::setAssetProblemListener({});
+        return refused;
+    }
     const bool started = start();
     if (started && strictProblems_.empty()) {
         if (options_.headless) {
@@ -68,6 +74,8 @@ int GameHost::run()
         reportStrictProblems();
         return kStrictFailureStatus;
     }
+    // The trace's last lines are written as it is detached.
+    if (outputFailed()) return kOutputFailureStatus;
     return started ? 0 : 1;
 }
 
@@ -80,7 +88,7 @@ void GameHost::reportStrictProblems() const
 
 // ---- set-up and take-down ----------------------------------------------------
 
-bool GameHost::start()
+int GameHost::prepare()
 {
     if (options_.headless) {
         if (options_.hour) manualClock_.setHourOverride(*options_.hour);
@@ -92,15 +100,40 @@ bool GameHost::start()
     }
     engine::Clock::setCurrent(clock_);
 
-    // The trace first, so that it sees everything from the first log line on.
-    if (!options_.tracePath.empty() && trace_.open(options_.tracePath)) {
+    // The trace first, so that it sees everything from the first log line on. A trace asked for
+    // and not written would be a failure reported as success.
+    if (!options_.tracePath.empty()) {
+        if (!trace_.open(options_.tracePath)) return kOutputFailureStatus;
         trace_.attach([this] { return gameTime(); });
     }
-    if (!options_.scriptPath.empty()) script_ = ScriptCursor(loadScript(options_.scriptPath));
+    std::vector<ScriptEvent> script;
+    if (!options_.scriptPath.empty()) {
+        bool refused = false;
+        script = loadScript(options_.scriptPath, &refused);
+        if (refused) return kBadRequestStatus;
+    }
+    const double longestFrame = options_.headless ? kHeadlessFrameSeconds : kLongestFrameSeconds;
+    if (const std::optional<std::string> problem = clockProblem(options_, script, clock_->nowMicroseconds(), longestFrame)) {
+        engine::log("host: %s", problem->c_str());
+        return kBadRequestStatus;
+    }
+    script_ = ScriptCursor(std::move(script));
+
+    engine::FileUtils::getInstance().setResourceRoot(findResourceRoot(executablePath_));
+    if (!options_.level.empty()) {
+        if (const std::optional<std::string> problem = levelProblem(options_.level)) {
+            engine::log("host: %s", problem->c_str());
+            return kBadRequestStatus;
+        }
+    }
+    return 0;
+}
+
+bool GameHost::start()
+{
     if (options_.autoplay) autoPlayer_ = std::make_unique<GamePilot>(options_.autoplayLevels);
 
     engine::FileUtils& files = engine::FileUtils::getInstance();
-    files.setResourceRoot(findResourceRoot(executablePath_));
     // A list asked for and not written would be taken for a run that used nothing.
     if (!options_.filesUsedPath.empty() && !filesUsed_.open(options_.filesUsedPath, [this] { return gameTime(); })) return false;
     if (!options_.dataDir.empty()) files.setWritablePath(options_.dataDir);
@@ -206,9 +239,10 @@ void GameHost::shutdown()
 
 // ---- shared by both loops ------------------------------------------------------
 
-bool GameHost::shouldStop() const
+bool GameHost::shouldStop()
 {
     if (!strictProblems_.empty()) return true;
+    if (outputFailed()) return true;
     if (engine::Director::getInstance().isEndRequested()) return true;
     if (options_.frames && hostFrames_ >= *options_.frames) return true;
     if (options_.seconds && gameTime() + kTimeSlack >= *options_.seconds) return true;
@@ -234,7 +268,12 @@ void GameHost::deliverScript()
                 manualClock_.advance(event->duration);
                 enterForeground();
             } else {
-                scriptedForegroundAt_ = clock_->nowMicroseconds() + static_cast<int64_t>(event->duration * 1e6);
+                // The stay was checked against the run's start; a stay that would now pass the
+                // clock's latest moment lasts until that moment.
+                const int64_t now = clock_->nowMicroseconds();
+                scriptedForegroundAt_ = engine::Clock::canAdvance(now, event->duration)
+                                            ? now + static_cast<int64_t>(event->duration * engine::Clock::kMicrosecondsPerSecond)
+                                            : engine::Clock::kLatestMicroseconds;
             }
             break;
         }
@@ -270,15 +309,29 @@ void GameHost::resize(int widthPixels, int heightPixels)
     if (frameSkipper_) frameSkipper_->invalidate();
 }
 
+bool GameHost::outputFailed()
+{
+    if (const std::optional<std::string> failure = trace_.failure(); failure && !traceFailureLogged_) {
+        traceFailureLogged_ = true;
+        engine::log("trace: cannot write '%s': %s; the run ends", options_.tracePath.c_str(), failure->c_str());
+    }
+    return screenshotFailed_ || traceFailureLogged_;
+}
+
 void GameHost::takeScreenshotsDue()
 {
     screenshots_.takeDue(gameTime(), [this](const ScreenshotRequest& request) {
+        // A screenshot asked for and not taken ends the run (the renderer's line says why).
+        if (screenshotFailed_) return;
         if (!renderer_) {
-            engine::log("screenshot '%s' not taken: there is no renderer", request.path.c_str());
+            engine::log("screenshot '%s' not taken: there is no renderer; the run ends", request.path.c_str());
+            screenshotFailed_ = true;
             return;
         }
         if (renderer_->saveScreenshot(request.path)) {
             engine::log("screenshot at %.3f s: %s", gameTime(), request.path.c_str());
+        } else {
+            screenshotFailed_ = true;
         }
     });
 }

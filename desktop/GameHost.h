@@ -33,13 +33,27 @@ public:
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
 
-    // Runs the game to its end; the process exit code (kStrictFailureStatus when --strict saw a problem).
+    // Runs the game to its end; the process exit code: 0, 1 when the game could not start, or one
+    // of the statuses below.
     int run();
 
+    // The command line asks what cannot be done: a script that cannot be read or is too large, a
+    // run the clock cannot hold, a --level without a layout file (one log line; as for a bad option).
+    static constexpr int kBadRequestStatus = 2;
     static constexpr int kStrictFailureStatus = 3;
+    // A screenshot or the trace could not be written (one log line; the run ends there).
+    static constexpr int kOutputFailureStatus = 4;
+
+    // A headless frame; the most a windowed frame moves the game after a long stall (a debugger, a
+    // dragged window).
+    static constexpr double kHeadlessFrameSeconds = 1.0 / 60;
+    static constexpr double kLongestFrameSeconds = 0.25;
 
 private:
     // ---- set-up and take-down (GameHost.cpp) --------------------------------
+    // The clock and the trace, then everything the command line names (the script, the resources,
+    // the level), refused before any of the game starts: 0, or the exit status.
+    int prepare();
     bool start();
     bool openWindow();
     // Headless --strict: the sounds the game asks for are loaded (never played) to check them.
@@ -49,7 +63,9 @@ private:
 
     // ---- what both loops share (GameHost.cpp) -------------------------------
     double gameTime() const { return gameSeconds_; }
-    bool shouldStop() const;
+    bool shouldStop();
+    // True once a screenshot or the trace could not be written (the trace's failure logged once).
+    bool outputFailed();
     void deliverScript();
     // The bot's taps for the coming frame (--autoplay).
     void deliverAutoPlay();
@@ -93,6 +109,8 @@ private:
     bool sdlAudioStarted_ = false;  // only for the headless sound check
     bool started_ = false;
     bool inBackground_ = false;
+    bool screenshotFailed_ = false;
+    bool traceFailureLogged_ = false;
     uint64_t hostFrames_ = 0;
     // Asset problems seen by a --strict run, in order.
     std::vector<std::string> strictProblems_;

@@ -17,9 +17,8 @@
 namespace desktop {
 
 namespace {
-constexpr double kHeadlessFrame = 1.0 / 60;
-// A frame after a long stall (a debugger, a dragged window) moves the game by this much at most.
-constexpr double kLongestFrame = 0.25;
+constexpr double kHeadlessFrame = GameHost::kHeadlessFrameSeconds;
+constexpr double kLongestFrame = GameHost::kLongestFrameSeconds;
 // How often a window in the background looks for events and scripted returns.
 constexpr int kBackgroundWaitMilliseconds = 50;
 

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "Classes/level/LevelFileName.h"
+#include "engine/platform/Clock.h"
 
 namespace desktop {
 
@@ -59,8 +60,9 @@ const std::map<std::string, ValueReader>& valueOptions()
          }},
         {"--epoch",
          [](const std::string& v, HostOptions& o) {
+             // The clock counts microseconds in an int64_t: a later start overflows it.
              int64_t e = 0;
-             if (!parseNumber(v, e) || e < 0) return false;
+             if (!parseNumber(v, e) || e < 0 || e > engine::Clock::kLatestWholeSecond) return false;
              o.epoch = e;
              return true;
          }},
@@ -182,10 +184,12 @@ std::string usageText(const std::string& program)
            "  --frames N             stop after N frames\n"
            "  --seconds S            stop after S seconds of game time\n"
            "  --epoch SECONDS        start of the manual clock (headless), in seconds since 1970\n"
+           "                         (0 to 9223372036854, less the time the run needs)\n"
            "  --seed N               seed the game's random numbers with N after start-up\n"
            "  --data-dir DIR         folder of the settings and the saved game\n"
            "  --hour H               the local hour the game sees (0-23)\n"
            "  --script FILE          timed input: 'T tap X Y', 'T back', 'T background S' per line\n"
+           "                         (at most 1 MiB)\n"
            "  --trace FILE           write what happens as JSON lines\n"
            "  --files-used FILE      list every file the run opens, once, with the game time of its first use\n"
            "  --level NAME           play the layout NAME (e.g. 5b: level 5, variant b) right after start-up\n"
@@ -200,7 +204,10 @@ std::string usageText(const std::string& program)
            "  --screenshot T:FILE    save the frame at game time T as a PNG (repeatable)\n"
            "  --strict               an asset that fails to load or a scene that cannot be made ends the run\n"
            "                         after its frame, with a summary on stderr and exit status 3\n"
-           "  --help                 this text\n";
+           "  --help                 this text\n"
+           "Exit status: 0 the run ended as asked; 1 it could not start; 2 a bad command line (an option,\n"
+           "a script that cannot be read, a run the clock cannot hold, a level without a layout file);\n"
+           "3 --strict saw an asset problem; 4 a screenshot or the trace could not be written.\n";
 }
 
 } // namespace desktop

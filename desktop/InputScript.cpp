@@ -1,7 +1,9 @@
 #include "desktop/InputScript.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -82,16 +84,25 @@ std::vector<ScriptEvent> parseScript(const std::string& text, const std::string&
     return events;
 }
 
-std::vector<ScriptEvent> loadScript(const std::string& path)
+std::vector<ScriptEvent> loadScript(const std::string& path, bool* refused)
 {
-    std::ifstream in(path);
-    if (!in) {
-        engine::log("script %s: cannot be read, running without it", path.c_str());
-        return {};
+    auto refuse = [&](const std::string& why) {
+        engine::log("script %s: %s", path.c_str(), why.c_str());
+        if (refused) *refused = true;
+        return std::vector<ScriptEvent>{};
+    };
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return refuse(std::string("cannot be read (") + (errno ? std::strerror(errno) : "no such file") + ")");
+    // Read through a bounded buffer: a device or a growing file still stops at the cap.
+    std::string text;
+    char buffer[16384];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > kMaxScriptBytes) return refuse("is larger than " + std::to_string(kMaxScriptBytes) + " bytes");
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseScript(text.str(), path);
+    if (in.bad()) return refuse("cannot be read to its end");
+    return parseScript(text, path);
 }
 
 const ScriptEvent* ScriptCursor::nextDue(double time)

@@ -25,8 +25,13 @@ struct ScriptEvent {
 // names the script in log lines.
 std::vector<ScriptEvent> parseScript(const std::string& text, const std::string& sourceName);
 
-// Reads and parses a script file; an unreadable file gets one log line and no events.
-std::vector<ScriptEvent> loadScript(const std::string& path);
+// A script is a few lines: a file larger than this is not one (and /dev/zero never ends).
+constexpr std::size_t kMaxScriptBytes = 1024 * 1024;
+
+// Reads and parses a script file. A file that cannot be read (a missing one too) or is larger than
+// kMaxScriptBytes gets one log line and no events, and sets *refused when given: the host then
+// refuses the run.
+std::vector<ScriptEvent> loadScript(const std::string& path, bool* refused = nullptr);
 
 // Hands out the events in time order.
 class ScriptCursor {

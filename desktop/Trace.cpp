@@ -25,11 +25,12 @@ bool Trace::open(const std::string& path)
 {
     std::FILE* file = std::fopen(path.c_str(), "w");
     if (!file) {
-        engine::log("trace: cannot write '%s': %s; running without a trace", path.c_str(), std::strerror(errno));
+        engine::log("trace: cannot write '%s': %s", path.c_str(), std::strerror(errno));
         return false;
     }
     if (file_) std::fclose(file_);
     file_ = file;
+    failure_.reset();
     lastFlush_ = std::chrono::steady_clock::now();
     return true;
 }
@@ -71,10 +72,14 @@ void Trace::host(std::string_view method, const nlohmann::ordered_json& args)
 
 void Trace::write(const std::string& line)
 {
-    if (!file_) return;
+    if (!file_ || failure_) return;
     std::fwrite(line.data(), 1, line.size(), file_);
     std::fputc('\n', file_);
+    // Not logged here: the log's own line would come back to this trace.
+    if (std::ferror(file_)) noteFailure(errno);
 }
+
+void Trace::noteFailure(int error) { failure_ = std::strerror(error ? error : EIO); }
 
 void Trace::flushIfDue()
 {
@@ -86,7 +91,7 @@ void Trace::flushIfDue()
 void Trace::flush()
 {
     lastFlush_ = std::chrono::steady_clock::now();
-    if (file_) std::fflush(file_);
+    if (file_ && !failure_ && std::fflush(file_) != 0) noteFailure(errno);
 }
 
 } // namespace desktop

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,8 @@ public:
     // Opens (truncates) the file; false, with a log line, when it cannot be written.
     bool open(const std::string& path);
     bool isOpen() const { return file_ != nullptr; }
+    // Why writing the file failed (a full disk, say), once it has; nothing more is written then.
+    const std::optional<std::string>& failure() const { return failure_; }
 
     // Starts recording. `gameTime` gives the "t" of each line: game seconds since start.
     void attach(std::function<double()> gameTime);
@@ -40,7 +43,10 @@ private:
     double now() const { return gameTime_ ? gameTime_() : 0.0; }
     static uint64_t frame();
 
+    void noteFailure(int error);
+
     std::FILE* file_ = nullptr;
+    std::optional<std::string> failure_;
     std::function<double()> gameTime_;
     std::chrono::steady_clock::time_point lastFlush_{};
     bool attached_ = false;

@@ -137,8 +137,16 @@ void setButtonTitle(engine::ControlButton* button, const char* title)
     if (!button || !title) return;
     button->setTitleForState(title, engine::kControlStateNormal);
     button->setTitleForState(title, engine::kControlStateHighlighted);
+    engine::Label* label = button->getTitleLabel();
+    if (!label) return;
     // Light titles on bright buttons stand on a dark outline, like all text over art.
-    if (engine::Label* label = button->getTitleLabel()) label->enableOutline(kTitleOutline, kTitleOutlineWidth);
+    label->enableOutline(kTitleOutline, kTitleOutlineWidth);
+    const engine::Size face = button->getContentSize();
+    if (face.width <= 2 * kButtonTitleInset || face.height <= 0) return;
+    label->setSingleLine(true);
+    label->setDimensions({face.width - 2 * kButtonTitleInset, face.height});
+    label->setHorizontalAlignment(engine::TextAlignment::Center);
+    label->setVerticalAlignment(engine::VerticalTextAlignment::Center);
 }
 
 } // namespace nembrisk

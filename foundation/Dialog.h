@@ -70,8 +70,12 @@ private:
 // again and nothing that is still running shares it.
 void runCallbackCopy(engine::ActionInstant* callFunc, engine::Node* target);
 
-// The same title for the button's normal and highlighted states, on a dark outline; a null
-// button or text is skipped.
+// A button's title stays this far from each end of the button (its picture's margin and rounded ends).
+inline constexpr float kButtonTitleInset = 12;
+
+// The same title for the button's normal and highlighted states, on a dark outline, on one line in
+// a frame the button's height and its width less the insets, so that a title too long for it
+// shrinks to fit rather than run over the ends; a null button or text is skipped.
 void setButtonTitle(engine::ControlButton* button, const char* title);
 
 } // namespace nembrisk

@@ -16,17 +16,23 @@ constexpr const char* kDefaultLanguage = "english";
 
 Persistence::Persistence() : store_(engine::SettingsStore::getInstance()) {}
 
-void Persistence::flushStore()
+void Persistence::flushStore() { reportSave(store_.flush()); }
+
+void Persistence::reportSave(bool saved)
 {
     // The store keeps the change in memory and stays dirty, so the next setter's flush saves it
     // too; the player hears of it once per run of failures, not once per setter.
-    if (store_.flush()) {
+    if (saved) {
         saveFailing_ = false;
         return;
     }
     if (!saveFailing_) engine::log("Persistence: the settings could not be saved; every change is kept and saved with the next one");
     saveFailing_ = true;
 }
+
+Persistence::Batch::Batch(Persistence& persistence) : persistence_(persistence) { persistence_.store_.beginBatch(); }
+
+Persistence::Batch::~Batch() { persistence_.reportSave(persistence_.store_.endBatch()); }
 
 bool Persistence::readBool(const char* key, bool defaultValue) { return store_.getBoolForKey(key, defaultValue); }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The maker's typed settings layer over the engine's settings store: language, sound, music,
 // high score and a first-run flag. Every getter reads the store with a fixed default; every
-// setter writes and flushes at once, so nothing is lost if the process dies right after.
+// setter writes and flushes at once, so nothing is lost if the process dies right after. Inside a
+// batch (a Persistence::Batch, or the frame's own, see Director::mainLoop) the setters' saves are
+// held back and made as one when the batch ends.
 #include <string>
 
 #include "engine/base/Ref.h"
@@ -25,6 +27,21 @@ public:
     virtual bool getFirstRunning();
     virtual void setFirstRunning(bool firstRunning);
 
+    // Holds back the saves of every setter called while it lives and saves once when it goes: keys
+    // that only make sense together (the saved-game flag and its checkpoint, the end of a game and
+    // the high score) reach the file in one atomic write, or not at all. Batches nest; a failed
+    // save is logged as a setter's is.
+    class Batch {
+    public:
+        explicit Batch(Persistence& persistence);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Persistence& persistence_;
+    };
+
 protected:
     Persistence();
 
@@ -35,6 +52,8 @@ protected:
     void writeInteger(const char* key, int value);
     // Flushes the store; a failure is logged once until a flush succeeds again.
     void flushStore();
+    // Logs a failed save once until one succeeds again.
+    void reportSave(bool saved);
 
     engine::SettingsStore& store_;
 

@@ -3,11 +3,14 @@
 #include "engine/assets/PropertyList.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
+#include "engine/text/TextModule.h"
 
 namespace nembrisk {
 
 namespace {
 StringResource* sharedStrings = nullptr;
+// Shown beside the texts in every language: amounts, levels, prices, the clock.
+constexpr const char* kFormattedCharacters = "0123456789$";
 } // namespace
 
 StringResource* StringResource::sharedInstance()
@@ -43,7 +46,28 @@ bool StringResource::init(const char** languageCodes, const char** files, const 
     }
     engine::log("Language count = %d", static_cast<int>(languageTables_->count()));
     engine::log("Initialized Successful");
+    showLanguageToTextModule();
     return true;
+}
+
+void StringResource::setDefaultLanguageCode(const std::string& code)
+{
+    defaultLanguageCode_ = code;
+    showLanguageToTextModule();
+}
+
+void StringResource::showLanguageToTextModule() const
+{
+    const engine::Dictionary* table = languageTables_ ? languageTables_->objectForKeyAs<engine::Dictionary>(defaultLanguageCode_) : nullptr;
+    if (!table) {
+        engine::text::setLanguageSample({});
+        return;
+    }
+    std::string sample = kFormattedCharacters;
+    for (const auto& [key, value] : table->stringEntries()) {
+        if (const auto* text = dynamic_cast<const engine::String*>(value.get())) sample += text->getString();
+    }
+    engine::text::setLanguageSample(sample);
 }
 
 const engine::String* StringResource::getString(const std::string& key, const std::string& languageCode) const

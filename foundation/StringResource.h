@@ -2,6 +2,9 @@
 // Localised texts by key: one dictionary per language, loaded once at start-up from property-list
 // files. A lookup in a language without a table uses the default language; a missing key gives
 // an empty text, never an error.
+//
+// The default language's texts also choose the labels' face: the text module is told what the
+// language writes (engine::text::setLanguageSample) whenever the tables or the language change.
 #include <string>
 
 #include "engine/base/Ref.h"
@@ -22,7 +25,7 @@ public:
 
     ~StringResource() override;
     virtual const std::string& getDefaultLanguageCode() const { return defaultLanguageCode_; }
-    virtual void setDefaultLanguageCode(const std::string& code) { defaultLanguageCode_ = code; }
+    virtual void setDefaultLanguageCode(const std::string& code);
 
     // `languageCodes` ends with a null entry; `files` has a file at each code's index. A file that
     // cannot be read adds nothing for its language.
@@ -35,6 +38,9 @@ public:
 
 private:
     StringResource() = default;
+    // Hands the text module every text of the default language, with what the game writes
+    // beside them (digits, "$").
+    void showLanguageToTextModule() const;
 
     std::string defaultLanguageCode_;
     engine::RefPtr<engine::Dictionary> languageTables_;

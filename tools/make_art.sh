@@ -8,8 +8,8 @@
 # The generator draws on cairo and lays out lettering with Pango in fonts from Debian packages
 # (only this script needs them; the PNGs are committed, never the fonts). Missing packages are
 # installed first; SDL_image writes the shop's back wall as JPEG. QZ_BUILD_DIR picks the build
-# folder (default build-art); QZ_ART_FRAMES names a folder that also receives every sheet frame as
-# its own PNG, to look at.
+# folder (default build-art) and QZ_JOBS how many compilers run at once (default: every core);
+# QZ_ART_FRAMES names a folder that also receives every sheet frame as its own PNG, to look at.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -27,7 +27,7 @@ build_dir="${QZ_BUILD_DIR:-$root/build-art}"
 out_dir="$root/resources/resources-ipadhd"
 
 cmake -S "$root" -B "$build_dir" -DQZ_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build_dir" --target art_generator particle_textures -j "$(nproc)" >/dev/null
+cmake --build "$build_dir" --target art_generator particle_textures -j "${QZ_JOBS:-$(nproc)}" >/dev/null
 "$build_dir/particle_textures" "$root/resources/particles"
 
 if [ -n "${QZ_ART_FRAMES:-}" ]; then

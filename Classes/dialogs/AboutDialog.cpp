@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Classes/core/GameConfig.h"
+#include "Classes/core/GameVersion.h"
 #include "Classes/dialogs/DialogSteps.h"
 #include "Classes/dialogs/OptionDialog.h"
 #include "engine/actions/CallbackActions.h"
@@ -35,6 +36,7 @@ AboutDialog* AboutDialog::dialog()
     if (!about->getDialogNode()) engine::log("AboutDialog: the scene file binds no dialogNode");
     const std::pair<const char*, engine::Node*> members[] = {
         {"gameNameLabel", about->gameNameLabel_.get()}, {"copyrightLabel", about->copyrightLabel_.get()},
+        {"versionLabel", about->versionLabel_.get()},
         {"emailBtn", about->emailBtn_.get()},           {"websiteBtn", about->websiteBtn_.get()},
         {"googleplusBtn", about->googleplusBtn_.get()}, {"youtubeBtn", about->youtubeBtn_.get()},
         {"twitterBtn", about->twitterBtn_.get()},       {"forumBtn", about->forumBtn_.get()},
@@ -50,6 +52,7 @@ bool AboutDialog::onAssignMember(engine::Ref* target, const char* memberName, en
     if (target == this && memberName) {
         if (std::strcmp(memberName, "gameNameLabel") == 0) return bindMember(gameNameLabel_, node, memberName);
         if (std::strcmp(memberName, "copyrightLabel") == 0) return bindMember(copyrightLabel_, node, memberName);
+        if (std::strcmp(memberName, "versionLabel") == 0) return bindMember(versionLabel_, node, memberName);
         if (std::strcmp(memberName, "emailBtn") == 0) return bindMember(emailBtn_, node, memberName);
         if (std::strcmp(memberName, "websiteBtn") == 0) return bindMember(websiteBtn_, node, memberName);
         if (std::strcmp(memberName, "googleplusBtn") == 0) return bindMember(googleplusBtn_, node, memberName);
@@ -89,6 +92,7 @@ void AboutDialog::onEnter()
     nembrisk::StringResource* strings = nembrisk::StringResource::sharedInstance();
     if (gameNameLabel_) gameNameLabel_->setString(strings->getString("game_name")->getString());
     if (copyrightLabel_) copyrightLabel_->setString(nembrisk::Utils::b64Decode(config::kRightsNoticeBase64)->getString());
+    if (versionLabel_) versionLabel_->setString(std::string("v") + config::kGameVersion);
     dialogsteps::placePanelOffLeft(this);
     setCloseCallFunc(engine::CallFuncO::create([this](engine::Ref* dialog) { closeDialog(dialog); }, this, this));
 }
@@ -118,8 +122,8 @@ void AboutDialog::onWebsiteButtonClickListener(engine::Ref*, unsigned)
 
 void AboutDialog::onGooglePlusButtonClickListener(engine::Ref*, unsigned)
 {
-    NEMBRISK_TRACE("Google+ page");
-    openMakerPage(config::kMakerGooglePlusPath);
+    NEMBRISK_TRACE("community page");
+    openMakerPage(config::kMakerCommunityPath);
 }
 
 void AboutDialog::onYoutubeButtonClickListener(engine::Ref*, unsigned)

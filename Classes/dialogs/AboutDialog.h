@@ -1,5 +1,6 @@
 #pragma once
-// The game's name, its rights notice and the maker's links, from the scene file "AboutDialog".
+// The game's name and version, its rights notice and the maker's links, from the scene file
+// "AboutDialog".
 // The link buttons hand their page to the host and leave the dialog open. The tenth touch on one
 // showing of the dialog turns on the developer entry of the options dialogs opened afterwards.
 // The scene behind keeps running.
@@ -21,14 +22,15 @@ public:
     bool onAssignMember(engine::Ref* target, const char* memberName, engine::Node* node) override;
     engine::ControlHandler onResolveControlSelector(engine::Ref* target, const char* selector) override;
 
-    // Takes every touch that reaches it (without keeping it from others), fills in the name and
-    // the rights notice, and waits off the left edge for the slide-in.
+    // Takes every touch that reaches it (without keeping it from others), fills in the name, the
+    // version ("v1.0.0") and the rights notice, and waits off the left edge for the slide-in.
     void onEnter() override;
     // Counts the touches of this showing.
     void touchesBegan(const engine::TouchSet& touches) override;
 
     virtual void onEmailButtonClickListener(engine::Ref* sender, unsigned controlEvent);
     virtual void onWebsiteButtonClickListener(engine::Ref* sender, unsigned controlEvent);
+    // The community button (where a Google+ button once was; it keeps that button's member and selector).
     virtual void onGooglePlusButtonClickListener(engine::Ref* sender, unsigned controlEvent);
     virtual void onYoutubeButtonClickListener(engine::Ref* sender, unsigned controlEvent);
     virtual void onTwitterButtonClickListener(engine::Ref* sender, unsigned controlEvent);
@@ -38,6 +40,7 @@ public:
 
     engine::Label* getGameNameLabel() const { return gameNameLabel_.get(); }
     engine::Label* getCopyrightLabel() const { return copyrightLabel_.get(); }
+    engine::Label* getVersionLabel() const { return versionLabel_.get(); }
     engine::ControlButton* getEmailBtn() const { return emailBtn_.get(); }
     engine::ControlButton* getWebsiteBtn() const { return websiteBtn_.get(); }
     engine::ControlButton* getGoogleplusBtn() const { return googleplusBtn_.get(); }
@@ -49,6 +52,7 @@ public:
 private:
     engine::RefPtr<engine::Label> gameNameLabel_;
     engine::RefPtr<engine::Label> copyrightLabel_;
+    engine::RefPtr<engine::Label> versionLabel_;
     engine::RefPtr<engine::ControlButton> emailBtn_;
     engine::RefPtr<engine::ControlButton> websiteBtn_;
     engine::RefPtr<engine::ControlButton> googleplusBtn_;

@@ -40,9 +40,9 @@ std::string requiredText(const char* key)
 }
 } // namespace
 
-bool openExitQuestion(engine::Ref* owner, std::function<void()> onYes, std::function<void()> onNo)
+bool openExitQuestion(const char* questionKey, engine::Ref* owner, std::function<void()> onYes, std::function<void()> onNo)
 {
-    const std::string question = requiredText("do_you_want_to_exit");
+    const std::string question = requiredText(questionKey);
     const std::string yes = requiredText("yes");
     const std::string no = requiredText("no");
     nembrisk::QuestionDialog* dialog = nembrisk::QuestionDialog::dialog();

@@ -22,10 +22,11 @@ void closeTopDialog();
 // Slides the top dialog out, then opens `next` and slides it in. A null `next` (its scene file
 // failed) is logged, the top dialog stays, and the answer is false.
 bool handOverTo(nembrisk::Dialog* next, const char* nextName);
-// The question "do_you_want_to_exit" with its "yes" and "no" buttons, built and slid in over the
-// dialog director's scene. A missing text is logged and the question opens anyway; false (logged)
-// when the question's scene file cannot be read. `owner` stays alive until a call-back has run.
-bool openExitQuestion(engine::Ref* owner, std::function<void()> onYes, std::function<void()> onNo);
+// The way-out question (the text of `questionKey`: the menu's "do_you_want_to_exit", the shop's
+// "back_to_menu_ques") with its "yes" and "no" buttons, built and slid in over the dialog
+// director's scene. A missing text is logged and the question opens anyway; false (logged) when
+// the question's scene file cannot be read. `owner` stays alive until a call-back has run.
+bool openExitQuestion(const char* questionKey, engine::Ref* owner, std::function<void()> onYes, std::function<void()> onNo);
 // The named frames as the button's background at rest and pressed. A frame missing from the
 // sprite-frame cache is logged and leaves that state's picture as it was.
 void setButtonPictures(engine::ControlButton* button, const std::string& normalFrame, const std::string& highlightedFrame);

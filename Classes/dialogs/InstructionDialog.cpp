@@ -116,7 +116,7 @@ void InstructionDialog::refreshStrings()
         auto* extra = page ? dynamic_cast<engine::Label*>(page->getChildByTag(kExtraLabelTag)) : nullptr;
         if (extra) extra->setString(strings->getString("dynamite_or_strength")->getString());
         else if (page) engine::log("InstructionDialog: the last page has no extra label (tag %d)", kExtraLabelTag);
-        nembrisk::setButtonTitle(nextBtn_.get(), kLastPageTitle);
+        nembrisk::setButtonTitle(nextBtn_.get(), strings->getString(kLastPageTitleKey)->getCString());
     } else {
         nembrisk::setButtonTitle(nextBtn_.get(), strings->getString("next")->getCString());
     }

@@ -5,9 +5,9 @@
 //
 // Inside the panel the current page is the node tagged 23, its text the label tagged 24; the third
 // page also has the label tagged 21. "next" fades the page's children out, puts the next page in
-// its place and fades that in; on the last page the button reads "Ok" and closes the guide.
+// its place and fades that in; on the last page the button reads "ok" and closes the guide.
 //
-// The done notification is posted exactly once per dialog, however it goes: by "Ok", by the close
+// The done notification is posted exactly once per dialog, however it goes: by "ok", by the close
 // button, or by anything else that takes it off the stage (the level's back key closes it through
 // the dialog director, which knows nothing of the waiting level).
 #include "engine/base/RefPtr.h"
@@ -36,8 +36,8 @@ public:
     // The automatic test steps through the pages without touches.
     static constexpr float kAutoTestStartDelay = 2.0f;
     static constexpr float kAutoTestPageSeconds = 1.2f;
-    // The last page's button title, the same in every language.
-    static constexpr const char* kLastPageTitle = "Ok";
+    // The string key of the last page's button title.
+    static constexpr const char* kLastPageTitleKey = "ok";
 
     static InstructionDialog* create() { return engine::createAutoreleased<InstructionDialog>(); }
     // Opens the scene file "InstructionDialog"; null (logged) when it fails or its root is another class.

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <utility>
 
-#include "Classes/core/GameConfig.h"
 #include "Classes/dialogs/DialogSteps.h"
 #include "Classes/host/ProjectUtils.h"
+#include "Classes/state/HighScore.h"
 #include "Classes/state/Level.h"
 #include "Classes/state/QVPersistence.h"
 #include "engine/actions/CallbackActions.h"
@@ -124,11 +124,8 @@ void ResumeSavedGameDialog::onNewGameButtonClickListener(engine::Ref*, unsigned)
 {
     NEMBRISK_TRACE("a new game");
     if (!beginChoice()) return;
-    QVPersistence* persistence = QVPersistence::sharedInstance();
     // The abandoned game counts for the high score like a finished one.
-    if (persistence->getSavedMoney() > persistence->getHighScore()) persistence->setHighScore(persistence->getSavedMoney());
-    ProjectUtils::submitHighScore(config::kLeaderboardId, persistence->getHighScore());
-    persistence->setSavedGame(false);
+    abandonSavedGame();
     // The new game's high-score flag must follow the high score just stored, not the one the menu
     // saw when it reset the game before asking.
     Level::sharedLevel()->resetGame();

@@ -3,16 +3,16 @@
 #include <cstdio>
 #include <string>
 
+#include "Classes/core/GameConfig.h"
 #include "Classes/core/Texts.h"
 #include "Classes/host/ProjectUtils.h"
-#include "Classes/level/LSPlayerPlayingAction.h"
 #include "Classes/level/LevelScene.h"
 #include "Classes/level/TimedSteps.h"
 #include "Classes/rig/DynamitePoolNode.h"
 #include "Classes/rig/MiningMachineNode.h"
+#include "Classes/state/HighScore.h"
 #include "Classes/state/Level.h"
 #include "Classes/state/PlayState.h"
-#include "Classes/state/QVPersistence.h"
 #include "Classes/state/QVSoundMusic.h"
 #include "Classes/state/Statistics.h"
 #include "engine/actions/Actions.h"
@@ -63,7 +63,7 @@ void LSRunLevelCompleteAction::runLevelCompleteAnimation(int kind)
 {
     engine::log("File = LSRunLevelCompleteAction Func = runLevelCompleteAnimation: kind %d", kind);
     engine::AudioPlayer::shared().stopAllEffects();
-    QVSoundMusic::sharedSoundMusic()->playEffect("cut-scene-2.mp3", false);
+    QVSoundMusic::sharedSoundMusic()->playEffect(config::kLevelCompleteJingle, false);
     minerDisappears();
     switch (kind) {
     case COMPLETION_GAME_OVER:
@@ -172,11 +172,8 @@ void LSRunLevelCompleteAction::gameOverLabelFly()
     } else {
         runAfter(5.2f, &LSRunLevelCompleteAction::nextScene);
     }
-    // A lost game leaves nothing to resume.
-    QVPersistence::sharedInstance()->setSavedGame(false);
-    if (engine::Scene* running = engine::Director::getInstance().getRunningScene()) {
-        running->runAction(engine::CallFunc::create([] { LSPlayerPlayingAction::saveHighScore(); }));
-    }
+    // A lost game leaves nothing to resume, and its money counts for the high score: one save.
+    saveLostGame();
 }
 
 void LSRunLevelCompleteAction::exitLevelLableFly()

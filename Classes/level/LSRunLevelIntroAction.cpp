@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Classes/core/GameConfig.h"
 #include "Classes/core/Texts.h"
 #include "Classes/level/LevelScene.h"
 #include "Classes/level/TimedSteps.h"
@@ -57,7 +58,7 @@ void LSRunLevelIntroAction::update(float phase)
         _done = true;
         return;
     }
-    QVSoundMusic::sharedSoundMusic()->playEffect("cut-scene.mp3", false);
+    QVSoundMusic::sharedSoundMusic()->playEffect(config::kIntroJingle, false);
     levelLabelFly();
     runAfter(kGoalFlyDelay, &LSRunLevelIntroAction::goalLabelFly);
     runAfter(kMinerAppearsDelay, &LSRunLevelIntroAction::minerAppears);

@@ -39,6 +39,8 @@ int parseDeveloperLevelName(const char* name)
     return level;
 }
 
+std::string developerLayoutFile(const std::string& name) { return "ccb/Level" + name; }
+
 std::string printable(const char* text)
 {
     std::string out;

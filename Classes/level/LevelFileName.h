@@ -18,6 +18,9 @@ std::string layoutFileName(int level, long draw);
 // The level number of a developer's layout name: one to three digits and a letter a-c, a level
 // of 1 or more whose goal the game can hold; 0 for anything else.
 int parseDeveloperLevelName(const char* name);
+// The scene file a developer's layout name plays ("5b" -> "ccb/Level5b"), unlike layoutFileName
+// taken as it is: "11a" names a file that does not exist.
+std::string developerLayoutFile(const std::string& name);
 // `text` for a log line: bytes that are not printable ASCII shown as \xNN, at most 64 of them.
 std::string printable(const char* text);
 

@@ -239,7 +239,7 @@ engine::Node* LevelScene::loadLevelNode()
     if (sLevel) {
         const std::string name(sLevel.get());
         sLevel.reset();
-        file = "ccb/Level" + name;
+        file = levelfile::developerLayoutFile(name);
         level_->setCurLevel(levelfile::parseDeveloperLevelName(name.c_str()));
         level_->calculateGoal();
     } else {

@@ -48,9 +48,6 @@ constexpr const char* kSceneFile = "MenuScene";
 // The frame animations: three frames each, 0.2 s per frame.
 constexpr int kAnimationFrames = 3;
 constexpr float kSecondsPerFrame = 0.2f;
-constexpr const char* kCaveFrames = "cave-%d.png";
-constexpr const char* kWhistleFrames = "miner-face-whistle-%d.png";
-constexpr const char* kLegFrames = "miner-leg-%d.png";
 // The miner's day: a pause, a long whistle, a smile, his normal face.
 constexpr float kBeforeWhistleSeconds = 1.5f;
 constexpr unsigned kWhistleRepeats = 64;
@@ -67,16 +64,32 @@ constexpr int kLevelBoxZOrder = 1;
 constexpr float kLevelBoxFontSize = 18;
 constexpr const char* kLevelBoxFont = "font/Marker Felt.ttf";
 
-// The day and night pictures of the background; the same layout in each.
+// The day and night pictures of the menu's world: the background, and the sprites that stand in it
+// (the miner, the start sign, the mine's entrance); the same layout in each.
 struct BackgroundPictures {
     const char* cloudFrame;
     const char* ground;
     const char* sky;
     const char* startGold;
+    const char* minerBody;
+    const char* faceNormal;
+    const char* faceSmile;
+    const char* whistleFrames;
+    const char* legFrames;
+    const char* caveFrames;
+    const char* startItem;
+    const char* startItemPressed;
 };
-constexpr BackgroundPictures kDayPictures = {"cloud.png", "menu-background.png", "menu-background-sky.jpg", "menu-start-gold.png"};
+constexpr BackgroundPictures kDayPictures = {"cloud.png", "menu-background.png", "menu-background-sky.jpg", "menu-start-gold.png",
+                                             "menu-miner.png", "miner-face-normal.png", "miner-face-smile.png",
+                                             "miner-face-whistle-%d.png", "miner-leg-%d.png", "cave-%d.png",
+                                             "start-item-0.png", "start-item-1.png"};
 constexpr BackgroundPictures kNightPictures = {"cloud-night.png", "menu-background-night.png", "menu-background-sky-night.png",
-                                               "menu-start-gold-night.png"};
+                                               "menu-start-gold-night.png", "menu-miner-night.png", "miner-face-normal-night.png",
+                                               "miner-face-smile-night.png", "miner-face-whistle-night-%d.png", "miner-leg-night-%d.png",
+                                               "cave-night-%d.png", "start-item-night-0.png", "start-item-night-1.png"};
+
+const BackgroundPictures& picturesFor(bool night) { return night ? kNightPictures : kDayPictures; }
 
 engine::Animation* frameAnimation(const char* format, bool reverse)
 {
@@ -93,16 +106,35 @@ void showTexture(engine::Sprite* sprite, const char* file)
     }
 }
 
+// A resting and a pressed picture from the sheets; a missing one is logged (and null).
+struct PicturePair {
+    engine::SpriteFrame* normal;
+    engine::SpriteFrame* pressed;
+};
+PicturePair picturePair(const char* normal, const char* pressed, const char* forWhat)
+{
+    engine::SpriteFrameCache& cache = engine::SpriteFrameCache::getInstance();
+    const PicturePair pair{cache.spriteFrameByName(normal), cache.spriteFrameByName(pressed)};
+    if (!pair.normal || !pair.pressed) engine::log("MenuScene: no sprite frame %s or %s for %s", normal, pressed, forWhat);
+    return pair;
+}
+
 // A button's resting and pressed pictures from the sheets.
 void setButtonPictures(engine::ControlButton* button, const char* normal, const char* pressed)
 {
     if (!button) return;
-    engine::SpriteFrameCache& cache = engine::SpriteFrameCache::getInstance();
-    engine::SpriteFrame* normalFrame = cache.spriteFrameByName(normal);
-    engine::SpriteFrame* pressedFrame = cache.spriteFrameByName(pressed);
-    if (!normalFrame || !pressedFrame) engine::log("MenuScene: no sprite frame %s or %s for a button", normal, pressed);
-    if (normalFrame) button->setBackgroundSpriteFrameForState(normalFrame, engine::kControlStateNormal);
-    if (pressedFrame) button->setBackgroundSpriteFrameForState(pressedFrame, engine::kControlStateHighlighted);
+    const PicturePair pictures = picturePair(normal, pressed, "a button");
+    if (pictures.normal) button->setBackgroundSpriteFrameForState(pictures.normal, engine::kControlStateNormal);
+    if (pictures.pressed) button->setBackgroundSpriteFrameForState(pictures.pressed, engine::kControlStateHighlighted);
+}
+
+// A menu item's resting and pressed pictures from the sheets; a missing frame keeps what it shows.
+void setItemPictures(engine::MenuItemSprite* item, const char* normal, const char* pressed)
+{
+    if (!item) return;
+    const PicturePair pictures = picturePair(normal, pressed, "an item");
+    if (pictures.normal) item->setNormalSpriteFrame(pictures.normal);
+    if (pictures.pressed) item->setSelectedSpriteFrame(pictures.pressed);
 }
 
 // Moves a fold-out button to `to` with the group's ease; a fold still under way is dropped. A
@@ -193,6 +225,7 @@ bool MenuScene::onAssignMember(engine::Ref* target, const char* memberName, engi
     if (std::strcmp(memberName, "moreGamesBtn") == 0) return bindMember(moreGamesBtn_, node, memberName);
     if (std::strcmp(memberName, "menu2Btn") == 0) return bindMember(menu2Btn_, node, memberName);
     if (std::strcmp(memberName, "exitMenuItem") == 0) return bindMember(exitMenuItem_, node, memberName);
+    if (std::strcmp(memberName, "startMenuItem") == 0) return bindMember(startMenuItem_, node, memberName);
     if (std::strcmp(memberName, "inputLevelBtn") == 0) return bindMember(inputLevelBtn_, node, memberName);
     return false;
 }
@@ -265,7 +298,7 @@ void MenuScene::onEnter()
     runMinerAnimations();
 
     if (persistence_->getMusicEnabled()) QVSoundMusic::sharedSoundMusic()->playBackgroundMusic(config::kMenuMusic, true);
-    engine::AudioPlayer::shared().setBackgroundMusicVolume(kMenuMusicVolume);
+    engine::AudioPlayer::shared().setBackgroundMusicVolume(config::kMusicVolume);
 
     if (exitMenuItem_) exitMenuItem_->setVisible(DebugOptionScene::doesShowExitBtn());
     setButtonPictures(leaderboardBtn_.get(), "leaderboard-btn-0.png", "leaderboard-btn-1.png");
@@ -302,17 +335,21 @@ void MenuScene::buildLevelInputBox()
 void MenuScene::runMinerAnimations()
 {
     if (minerFaceSpr_) {
+        engine::Animation* whistle = frameAnimation(picturesFor(showsNight_).whistleFrames, false);
         minerFaceSpr_->runAction(engine::RepeatForever::create(engine::Sequence::create({
             engine::DelayTime::create(kBeforeWhistleSeconds),
             engine::CallFunc::create([this] { startWhistleParticle(); }),
-            engine::Repeat::create(engine::Animate::create(frameAnimation(kWhistleFrames, false)), kWhistleRepeats),
+            engine::Repeat::create(engine::Animate::create(whistle), kWhistleRepeats),
             engine::CallFunc::create([this] { minerFaceRestoreSmile(); }),
             engine::DelayTime::create(kSmileSeconds),
             engine::CallFunc::create([this] { minerFaceRestoreNormal(); }),
             engine::DelayTime::create(kNormalFaceSeconds),
         })));
     }
-    if (minerLegSpr_) minerLegSpr_->runAction(engine::RepeatForever::create(engine::Animate::create(frameAnimation(kLegFrames, false))));
+    if (minerLegSpr_) {
+        engine::Animation* tapping = frameAnimation(picturesFor(showsNight_).legFrames, false);
+        minerLegSpr_->runAction(engine::RepeatForever::create(engine::Animate::create(tapping)));
+    }
 }
 
 void MenuScene::startWhistleParticle()
@@ -328,7 +365,7 @@ void MenuScene::startWhistleParticle()
 
 void MenuScene::minerFaceRestoreSmile()
 {
-    if (minerFaceSpr_) minerFaceSpr_->setDisplayFrameWithName("miner-face-smile.png");
+    if (minerFaceSpr_) minerFaceSpr_->setDisplayFrameWithName(picturesFor(showsNight_).faceSmile);
     if (whistleParticle_) {
         whistleParticle_->removeFromParentAndCleanup(true);
         whistleParticle_ = nullptr;
@@ -337,7 +374,7 @@ void MenuScene::minerFaceRestoreSmile()
 
 void MenuScene::minerFaceRestoreNormal()
 {
-    if (minerFaceSpr_) minerFaceSpr_->setDisplayFrameWithName("miner-face-normal.png");
+    if (minerFaceSpr_) minerFaceSpr_->setDisplayFrameWithName(picturesFor(showsNight_).faceNormal);
 }
 
 void MenuScene::moveTitleForBanner()
@@ -364,12 +401,16 @@ void MenuScene::setBackgroundMode()
 void MenuScene::initMenuBackground()
 {
     setBackgroundMode();
-    const int hour = engine::Clock::current().localHour();
+    showsNight_ = BackgroundChoice{autoBackground_, dayBackground_, nightBackground_}.showsNightAt(engine::Clock::current().localHour());
+    const BackgroundPictures& pictures = picturesFor(showsNight_);
 
     if (caveSpr_) {
+        engine::Animation* flicker = frameAnimation(pictures.caveFrames, false);
+        // In the new light at once, not only from the flicker's next frame.
+        if (!flicker->getFrames().empty()) caveSpr_->setDisplayFrame(flicker->getFrames().front().get());
         caveSpr_->runAction(engine::RepeatForever::create(engine::Sequence::create({
-            engine::Animate::create(frameAnimation(kCaveFrames, false)),
-            engine::Animate::create(frameAnimation(kCaveFrames, true)),
+            engine::Animate::create(flicker),
+            engine::Animate::create(frameAnimation(pictures.caveFrames, true)),
             engine::DelayTime::create(kCaveRestSeconds),
         })));
     }
@@ -382,12 +423,14 @@ void MenuScene::initMenuBackground()
         })));
     }
 
-    showsNight_ = BackgroundChoice{autoBackground_, dayBackground_, nightBackground_}.showsNightAt(hour);
-    const BackgroundPictures& pictures = showsNight_ ? kNightPictures : kDayPictures;
     if (cloudSpr_) cloudSpr_->setDisplayFrameWithName(pictures.cloudFrame);
     showTexture(backgroundSpr_.get(), pictures.ground);
     showTexture(backgroundSkySpr_.get(), pictures.sky);
     showTexture(startGoldSpr_.get(), pictures.startGold);
+    // The miner and the start sign stand in the same light (the miner's animations take theirs).
+    if (minerSpr_) minerSpr_->setDisplayFrameWithName(pictures.minerBody);
+    if (minerFaceSpr_) minerFaceSpr_->setDisplayFrameWithName(pictures.faceNormal);
+    setItemPictures(startMenuItem_.get(), pictures.startItem, pictures.startItemPressed);
 
     const float stretch = windowWidthStretch();
     if (backgroundSkySpr_) backgroundSkySpr_->setScaleX(stretch);
@@ -399,6 +442,12 @@ void MenuScene::receiveChangeBackgroundNotification(engine::Ref*)
     if (caveSpr_) caveSpr_->stopAllActions();
     if (cloudSpr_) cloudSpr_->stopAllActions();
     initMenuBackground();
+    // The miner starts his day again in the new light.
+    if (minerFaceSpr_) minerFaceSpr_->stopAllActions();
+    if (minerLegSpr_) minerLegSpr_->stopAllActions();
+    minerFaceRestoreSmile();  // takes the whistle's notes away
+    minerFaceRestoreNormal();
+    runMinerAnimations();
 }
 
 // ---- notifications ---------------------------------------------------------------
@@ -440,7 +489,7 @@ void MenuScene::onExitMenuClickListener(engine::Ref*)
         return;
     }
     closeAllMenu();
-    dialogsteps::openExitQuestion(this, [this] { onYesExitDialogListener(); }, [this] { onNoExitDialogListener(); });
+    dialogsteps::openExitQuestion("do_you_want_to_exit", this, [this] { onYesExitDialogListener(); }, [this] { onNoExitDialogListener(); });
 }
 
 void MenuScene::onYesExitDialogListener()

@@ -47,7 +47,6 @@ public:
     static constexpr float kWhistleY = 180;
     static constexpr float kWhistleScaleX = 0.2f;
     static constexpr float kWhistleScaleY = 0.15f;
-    static constexpr float kMenuMusicVolume = 0.1f;
     // The cloud crosses the sky in this long, from just off the left edge to just off the right.
     static constexpr float kCloudSeconds = 30;
     static constexpr float kCloudMargin = 100;
@@ -135,6 +134,7 @@ public:
     engine::ControlButton* getMenu2Btn() const { return menu2Btn_.get(); }
     engine::ControlButton* getInputLevelBtn() const { return inputLevelBtn_.get(); }
     engine::MenuItem* getExitMenuItem() const { return exitMenuItem_.get(); }
+    engine::MenuItemSprite* getStartMenuItem() const { return startMenuItem_.get(); }
 
 protected:
     ~MenuScene() override;
@@ -173,6 +173,7 @@ private:
     engine::RefPtr<engine::ControlButton> menu2Btn_;
     engine::RefPtr<engine::ControlButton> inputLevelBtn_;
     engine::RefPtr<engine::MenuItem> exitMenuItem_;
+    engine::RefPtr<engine::MenuItemSprite> startMenuItem_;
     engine::RefPtr<engine::EditBox> levelInputBox_;
     engine::RefPtr<engine::ParticleSystem> whistleParticle_;
 

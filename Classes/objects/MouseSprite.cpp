@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Classes/core/GameConfig.h"
+
 namespace {
 
 // Both types share the outline.
@@ -114,9 +116,9 @@ void MouseSprite::stickClaw(engine::Node* claw)
     hangFrom(claw, 4);
     if (type_ == kTypeWithDiamond) {
         runPulledSparklingAnimation();
-        playEffect("high-value.mp3");
+        playEffect(config::kHighValueSound);
     } else {
-        playEffect("low-value.mp3");
+        playEffect(config::kLowValueSound);
     }
 }
 

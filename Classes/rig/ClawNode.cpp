@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "Classes/core/GameConfig.h"
 #include "Classes/state/Level.h"
 #include "Classes/state/QVSoundMusic.h"
 #include "engine/actions/CallbackActions.h"
@@ -153,7 +154,7 @@ void ClawNode::dig()
     }
 
     shotSeconds_ = 0;
-    QVSoundMusic::sharedSoundMusic()->playEffect("dig.mp3", false);
+    QVSoundMusic::sharedSoundMusic()->playEffect(config::kShotSound, false);
 }
 
 void ClawNode::update(float dt)
@@ -182,7 +183,7 @@ void ClawNode::pullByWeight(engine::Float* weight)
     // Whatever the strength (or a bag's negative weight), nothing comes back faster than a miss.
     if (load < 1) load = 1;
     pullByTime(static_cast<float>(shotSeconds_) * load * kPullTimeFactor);
-    pullSound_ = QVSoundMusic::sharedSoundMusic()->playEffect("pull.mp3", true);
+    pullSound_ = QVSoundMusic::sharedSoundMusic()->playEffect(config::kPullSound, true);
 }
 
 void ClawNode::pullByTime(float seconds)

@@ -16,6 +16,9 @@ namespace {
 
 // The landscape's own width: its children move in these units, stretched with it.
 constexpr float kWidth = 480;
+// The winch and the miner stand in the window's middle, in front of these landscape units at every
+// aspect: the dolphin jumps beside them, never behind them.
+constexpr long kWinchBandLeft = 200, kWinchBandWidth = 100;
 constexpr const char* kDolphinTimer = "updateAnimations";
 
 float randomBelow(long bound) { return static_cast<float>(lrand48() % bound); }
@@ -182,11 +185,17 @@ void BackgroundSprite::runTownAnimations()
     }
 }
 
+float BackgroundSprite::dolphinJumpX(long draw)
+{
+    const long x = draw % (static_cast<long>(kWidth) - kWinchBandWidth);
+    return static_cast<float>(x < kWinchBandLeft ? x : x + kWinchBandWidth);
+}
+
 void BackgroundSprite::updateAnimations(float)
 {
     if (!dolphinSpr_ || !dolphinAnimation_) return;
     dolphinSpr_->setFlipX(lrand48() % 2 == 0);
-    dolphinSpr_->setPositionX(randomBelow(480));
+    dolphinSpr_->setPositionX(dolphinJumpX(lrand48()));
     dolphinSpr_->runAction(engine::Sequence::create({engine::FadeTo::create(0, 255), engine::Animate::create(dolphinAnimation_.get()),
                                                      engine::FadeTo::create(0, 0)}));
 }

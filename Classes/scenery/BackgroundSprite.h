@@ -7,7 +7,7 @@
 //   0 owl eyes blinking at night, swaying leaves, falling leaves;
 //   1 drifting clouds, stars at night;
 //   2 falling fruit and leaves;
-//   3 a dolphin jumping every 5 s;
+//   3 a dolphin jumping every 5 s, beside the winch in the middle;
 //   4 drifting clouds and a helicopter, stars at night.
 // Any other type animates nothing. The children are counter-scaled against the stretch, so round
 // things stay round from 4:3 to 21:9; their moves are in the landscape's 480 x 320 units and span
@@ -60,6 +60,9 @@ public:
     void initBackground();
     // The dolphin's jump, every 5 s.
     void updateAnimations(float dt);
+    // Where a jump goes for a draw of the game's generator: anywhere across the landscape but the
+    // 100 units in its middle, where the winch and the miner stand (x 200 to 299).
+    static float dolphinJumpX(long draw);
 
     bool onAssignMember(engine::Ref* target, const char* memberName, engine::Node* node) override;
     bool onAssignCustomProperty(engine::Ref* target, const char* name, int value) override;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "Classes/core/GameConfig.h"
 #include "Classes/core/GameTypes.h"
 #include "Classes/core/ScreenFit.h"
 #include "Classes/core/Texts.h"
@@ -44,7 +45,7 @@ namespace {
 
 constexpr const char* kSceneFile = "ShopScene";
 constexpr const char* kAutoTestTimer = "autoTestNextLevel";
-constexpr const char* kBuySound = "score2.mp3";
+constexpr const char* kBuySound = config::kTillSound;
 constexpr const char* kPriceFont = "font/Marker Felt.ttf";
 constexpr float kPriceFontSize = 16;
 // The price sits below the picture's foot, a little left of its centre; its tag behind it.
@@ -267,9 +268,7 @@ void ShopScene::onEnter()
 
     startSeller();
 
-    QVPersistence* settings = QVPersistence::sharedInstance();
-    settings->setSavedGame(true);
-    settings->saveCheckpoint();
+    QVPersistence::sharedInstance()->saveResumableGame();
 
     ProjectUtils::locateBannerAds(0, true);
     ProjectUtils::showInterstitial();
@@ -542,7 +541,8 @@ void ShopScene::onExitShopClickListener(engine::Ref*)
         dialogsteps::closeTopDialog();
         return;
     }
-    if (!dialogsteps::openExitQuestion(this, [this] { onYesExitDialogListener(); }, [this] { onNoExitDialogListener(); }))
+    // "Yes" goes back to the menu with the game saved, not out of the game: the shop asks so.
+    if (!dialogsteps::openExitQuestion("back_to_menu_ques", this, [this] { onYesExitDialogListener(); }, [this] { onNoExitDialogListener(); }))
         engine::log("ShopScene: the exit question could not be opened; the shop stays");
 }
 

@@ -18,15 +18,48 @@ int truncatedScore(float money)
     return static_cast<int>(money);
 }
 
+// Stores the level's money as the high score when it beats the stored one.
+void storeMoneyIfBest(QVPersistence& persistence)
+{
+    const float money = Level::sharedLevel()->getMoney();
+    if (money > static_cast<float>(persistence.getHighScore())) {
+        NEMBRISK_TRACE("new high score");
+        persistence.setHighScore(truncatedScore(money));
+    }
+}
+
+void submitStoredHighScore(QVPersistence& persistence)
+{
+    ProjectUtils::submitHighScore(config::kLeaderboardId, persistence.getHighScore());
+}
+
 } // namespace
 
 void saveHighScore()
 {
-    QVPersistence* persistence = QVPersistence::sharedInstance();
-    const float money = Level::sharedLevel()->getMoney();
-    if (money > static_cast<float>(persistence->getHighScore())) {
-        NEMBRISK_TRACE("new high score");
-        persistence->setHighScore(truncatedScore(money));
+    QVPersistence& persistence = *QVPersistence::sharedInstance();
+    storeMoneyIfBest(persistence);
+    submitStoredHighScore(persistence);
+}
+
+void saveLostGame()
+{
+    QVPersistence& persistence = *QVPersistence::sharedInstance();
+    {
+        QVPersistence::Batch together(persistence);
+        persistence.setSavedGame(false);
+        storeMoneyIfBest(persistence);
     }
-    ProjectUtils::submitHighScore(config::kLeaderboardId, persistence->getHighScore());
+    submitStoredHighScore(persistence);
+}
+
+void abandonSavedGame()
+{
+    QVPersistence& persistence = *QVPersistence::sharedInstance();
+    {
+        QVPersistence::Batch together(persistence);
+        if (persistence.getSavedMoney() > persistence.getHighScore()) persistence.setHighScore(persistence.getSavedMoney());
+        persistence.setSavedGame(false);
+    }
+    submitStoredHighScore(persistence);
 }

@@ -76,6 +76,13 @@ void QVPersistence::saveCheckpoint()
     flushStore();
 }
 
+void QVPersistence::saveResumableGame()
+{
+    Batch together(*this);
+    setSavedGame(true);
+    saveCheckpoint();
+}
+
 void QVPersistence::restoreCheckpoint()
 {
     Level* level = Level::sharedLevel();

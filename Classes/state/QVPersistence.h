@@ -54,6 +54,9 @@ public:
     // Writes the level state's level, money (truncated), dynamite and new-high-score bit, then
     // flushes once.
     void saveCheckpoint();
+    // The shop's save: the saved-game flag and the checkpoint, in one write (apart, a kill between
+    // them left the flag beside an older game's checkpoint, and a lost game came back).
+    void saveResumableGame();
     // Puts the checkpoint onto the level state (normally just reset); writes nothing.
     void restoreCheckpoint();
 

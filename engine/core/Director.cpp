@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transition.h"
+#include "engine/storage/SettingsStore.h"
 
 namespace engine {
 
@@ -170,12 +171,16 @@ void Director::mainLoop(float dt)
     if (!animating_) return;
     ++totalFrames_;
     inFrame_ = true;
-    touchDispatcher_->dispatchQueued();
-    keypadDispatcher_->dispatchQueued();
-    actionManager_->update(dt);
-    scheduler_->runUpdates(dt);
-    scheduler_->runTimers(dt);
-    applyPendingScene();
+    {
+        // Whatever the frame's work changes in the settings is saved once, before the frame is drawn.
+        SettingsStore::Batch frameSaves;
+        touchDispatcher_->dispatchQueued();
+        keypadDispatcher_->dispatchQueued();
+        actionManager_->update(dt);
+        scheduler_->runUpdates(dt);
+        scheduler_->runTimers(dt);
+        applyPendingScene();
+    }
     inFrame_ = false;
     if (renderer_ && renderer_->needsFrames()) drawScene();
     AutoreleasePool::current().drain();

@@ -1,12 +1,19 @@
 #include "engine/platform/Clock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <sys/time.h>
 
+#include "engine/base/Log.h"
+
 namespace engine {
 
 namespace {
+// A double near 2^63 µs is exact only to a few thousand µs: what a check lets pass must still fit
+// after the clock's own rounding.
+constexpr int64_t kRoundingRoomMicroseconds = 8192;
+
 RealClock& realClock()
 {
     static RealClock clock;
@@ -26,6 +33,15 @@ int64_t Clock::nowMilliseconds() const
     const int64_t us = nowMicroseconds();
     const int64_t seconds = nowSeconds();
     return seconds * 1000 + (us - seconds * 1000000) / 1000;
+}
+
+bool Clock::canAdvance(int64_t fromMicroseconds, double seconds)
+{
+    if (fromMicroseconds < 0 || !(seconds >= 0)) return false;
+    const int64_t room = kLatestMicroseconds - fromMicroseconds - kRoundingRoomMicroseconds;
+    const double span = std::ceil(seconds * static_cast<double>(kMicrosecondsPerSecond));
+    // Compared as doubles first: a span of 2^63 µs or more has no int64_t.
+    return room >= 0 && span <= static_cast<double>(room) && static_cast<int64_t>(span) <= room;
 }
 
 Clock& Clock::current()
@@ -51,7 +67,13 @@ int RealClock::localHour() const
     return local.tm_hour;
 }
 
-ManualClock::ManualClock(int64_t epochSeconds) : epochSeconds_(epochSeconds) {}
+ManualClock::ManualClock(int64_t epochSeconds) : epochSeconds_(std::clamp<int64_t>(epochSeconds, 0, kLatestWholeSecond))
+{
+    if (epochSeconds_ != epochSeconds) {
+        log("clock: an epoch of %lld s is beyond what the clock holds; it starts at %lld s", static_cast<long long>(epochSeconds),
+            static_cast<long long>(epochSeconds_));
+    }
+}
 
 int64_t ManualClock::nowMicroseconds() const
 {
@@ -68,7 +90,17 @@ int ManualClock::localHour() const
 
 void ManualClock::advance(double seconds)
 {
-    if (seconds > 0) offsetSeconds_ += seconds;
+    if (!(seconds > 0)) return;
+    const int64_t epochMicroseconds = epochSeconds_ * kMicrosecondsPerSecond;
+    if (canAdvance(epochMicroseconds, offsetSeconds_ + seconds)) {
+        offsetSeconds_ += seconds;
+        return;
+    }
+    // Whole seconds short of the end, so that the rounding in nowMicroseconds() stays inside it.
+    const int64_t roomSeconds = (kLatestMicroseconds - epochMicroseconds) / kMicrosecondsPerSecond - 1;
+    offsetSeconds_ = std::max(offsetSeconds_, static_cast<double>(std::max<int64_t>(roomSeconds, 0)));
+    if (!reachedItsEnd_) log("clock: the manual clock has reached the latest moment it can hold and stops there");
+    reachedItsEnd_ = true;
 }
 
 } // namespace engine

@@ -90,7 +90,11 @@ std::optional<std::string> FileUtils::readText(const std::string& name) const
     return std::string(bytes->begin(), bytes->end());
 }
 
-void FileUtils::setWritablePath(const std::string& folder) { writablePath_ = folder; }
+void FileUtils::setWritablePath(const std::string& folder)
+{
+    writablePath_ = folder;
+    dataFolderFailing_ = false;
+}
 
 std::string FileUtils::getWritablePath()
 {
@@ -102,9 +106,12 @@ std::string FileUtils::getWritablePath()
     }
     std::error_code error;
     fs::create_directories(writablePath_, error);
-    if (error) {
+    // Every settings access asks for the folder: a folder that cannot be made is one line until it
+    // can, as a failed save is.
+    if (error && !dataFolderFailing_) {
         log("engine: cannot create the data folder %s: %s", writablePath_.c_str(), error.message().c_str());
     }
+    dataFolderFailing_ = static_cast<bool>(error);
     return writablePath_;
 }
 

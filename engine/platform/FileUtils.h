@@ -31,7 +31,8 @@ public:
     std::optional<std::string> readText(const std::string& name) const;
 
     // The folder for settings and saved games, created on first use. Defaults to
-    // $XDG_DATA_HOME/quarvelin-zantor (or ~/.local/share/quarvelin-zantor).
+    // $XDG_DATA_HOME/quarvelin-zantor (or ~/.local/share/quarvelin-zantor). A folder that cannot be
+    // created is logged once, until it can be (or another folder is set).
     void setWritablePath(const std::string& folder);
     std::string getWritablePath();
 
@@ -50,6 +51,7 @@ private:
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
     FileUseListener fileUseListener_;
+    bool dataFolderFailing_ = false;
 };
 
 } // namespace engine

@@ -97,6 +97,13 @@ void Label::setVerticalAlignment(VerticalTextAlignment alignment)
     changed();
 }
 
+void Label::setSingleLine(bool singleLine)
+{
+    if (singleLine == singleLine_) return;
+    singleLine_ = singleLine;
+    changed();
+}
+
 void Label::enableOutline(const Color3B& color, float width)
 {
     if (color == outlineColor_ && width == outlineWidth_) return;

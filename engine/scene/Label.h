@@ -34,6 +34,10 @@ public:
     TextAlignment getHorizontalAlignment() const { return alignment_; }
     void setVerticalAlignment(VerticalTextAlignment alignment);
     VerticalTextAlignment getVerticalAlignment() const { return verticalAlignment_; }
+    // One line that never wraps (newlines aside): in a fixed frame (dimensions set) a text wider
+    // than the frame shrinks instead. Buttons' titles and signs.
+    void setSingleLine(bool singleLine);
+    bool isSingleLine() const { return singleLine_; }
     // A dark outline or shadow for text over busy art (0 width: none).
     void enableOutline(const Color3B& color, float width);
     const Color3B& getOutlineColor() const { return outlineColor_; }
@@ -70,6 +74,7 @@ private:
     Size dimensions_;
     TextAlignment alignment_ = TextAlignment::Center;
     VerticalTextAlignment verticalAlignment_ = VerticalTextAlignment::Top;
+    bool singleLine_ = false;
     Color3B outlineColor_ = Color3B::black();
     float outlineWidth_ = 0;
     unsigned revision_ = 0;

@@ -48,6 +48,7 @@ constexpr KeyType kPropertyTypes[] = {
     {"dimensions", PropertyType::Coordinates},
     {"alignment", PropertyType::Alignment},
     {"verticalAlignment", PropertyType::VerticalAlignment},
+    {"singleLine", PropertyType::Boolean},
     {"normal", PropertyType::FrameName},
     {"selected", PropertyType::FrameName},
     {"disabled", PropertyType::FrameName},

@@ -92,13 +92,14 @@ void LabelLoader::applyKindProperties(Node* node, const NodeProperties& properti
     if (properties.has("alignment")) label->setHorizontalAlignment(alignmentFrom(properties.getString("alignment")));
     if (properties.has("verticalAlignment"))
         label->setVerticalAlignment(verticalAlignmentFrom(properties.getString("verticalAlignment")));
+    if (properties.has("singleLine")) label->setSingleLine(properties.getBool("singleLine"));
     if (properties.has("text")) label->setString(properties.getString("text"));
 }
 
 void LabelLoader::appendPropertyKeys(std::vector<std::string>& keys) const
 {
     NodeLoader::appendPropertyKeys(keys);
-    for (const char* key : {"text", "font", "fontSize", "dimensions", "alignment", "verticalAlignment"}) keys.emplace_back(key);
+    for (const char* key : {"text", "font", "fontSize", "dimensions", "alignment", "verticalAlignment", "singleLine"}) keys.emplace_back(key);
 }
 
 } // namespace engine

@@ -381,6 +381,8 @@ void SettingsStore::reset()
     values_.clear();
     loaded_ = false;
     dirty_ = false;
+    // What was set is dropped, so a save held back by a batch has nothing left to write.
+    flushWanted_ = false;
     flushFault_ = FlushFault::None;
 }
 
@@ -487,8 +489,23 @@ std::string SettingsStore::serialize() const
     return text;
 }
 
+void SettingsStore::beginBatch() { ++batchDepth_; }
+
+bool SettingsStore::endBatch()
+{
+    if (batchDepth_ > 0) --batchDepth_;
+    // Without a save of its own, the answer is flush()'s inside a batch: are saves succeeding.
+    if (batchDepth_ > 0 || !flushWanted_) return !flushFailing_;
+    flushWanted_ = false;
+    return flush();
+}
+
 bool SettingsStore::flush()
 {
+    if (batchDepth_ > 0) {
+        flushWanted_ = true;
+        return !flushFailing_;
+    }
     ensureLoaded();
     if (!dirty_) return true;
 
@@ -518,6 +535,7 @@ bool SettingsStore::flush()
     if (flushFailing_) log("settings: saved %s again; nothing set meanwhile was lost", file.c_str());
     flushFailing_ = false;
     dirty_ = false;
+    ++savesWritten_;
     return true;
 }
 

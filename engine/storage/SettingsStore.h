@@ -13,6 +13,10 @@
 // folder, so a crash leaves the old or the new file whole. A failed flush is logged once, keeps
 // every value in memory, and the next flush tries again.
 //
+// A batch holds saves back: flush() inside one only notes that a save is wanted, and the outermost
+// batch's end saves once. Keys that only make sense together reach the file in one atomic write or
+// not at all, and the director's batch around each frame's work means a frame saves at most once.
+//
 // A damaged file loses only what is damaged: every entry that decodes is kept, each bad one is
 // dropped with a log line, a copy of the file goes to "settings.json.corrupt-<unix-seconds>", and
 // a clean file is saved at once. A file with nothing to keep, one that cannot be read, or one over
@@ -47,8 +51,32 @@ public:
     void setStringForKey(const std::string& key, const std::string& value);
 
     // Persists the values if anything changed since the last load or flush. False when the file
-    // could not be written (logged; memory keeps the values, so a later flush can retry).
+    // could not be written (logged; memory keeps the values, so a later flush can retry). Inside a
+    // batch it writes nothing: the save is made when the outermost batch ends, and the result is
+    // whether saves are succeeding so far (false while the last one failed).
     bool flush();
+
+    // Opens a batch (they nest). endBatch() closes one; closing the outermost saves once if a flush
+    // was asked for meanwhile, and returns that save's result; a close that saves nothing answers
+    // as flush() inside a batch does.
+    void beginBatch();
+    bool endBatch();
+    bool inBatch() const { return batchDepth_ > 0; }
+
+    // A batch for one scope.
+    class Batch {
+    public:
+        explicit Batch(SettingsStore& store = getInstance()) : store_(store) { store_.beginBatch(); }
+        ~Batch() { store_.endBatch(); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        SettingsStore& store_;
+    };
+
+    // How many times the file has been written since the process started (tests, benchmarks).
+    uint64_t savesWritten() const { return savesWritten_; }
 
     // Forgets unflushed changes and reads the file again (tests, a change of data folder).
     void reload();
@@ -80,6 +108,9 @@ private:
     bool loaded_ = false;
     bool dirty_ = false;
     bool flushFailing_ = false;  // the last flush failed (logged once until one succeeds)
+    int batchDepth_ = 0;
+    bool flushWanted_ = false;   // a flush was asked for inside the open batch
+    uint64_t savesWritten_ = 0;
     FlushFault flushFault_ = FlushFault::None;
 };
 

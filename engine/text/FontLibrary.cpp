@@ -10,6 +10,7 @@
 #include "engine/base/AssetProblems.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/text/CodePoints.h"
 #include "engine/text/UnicodeInfo.h"
 
 namespace engine::text {
@@ -117,9 +118,8 @@ const FontChain& FontLibrary::chainFor(const std::string& fontName)
     if (auto found = chains_.find(fontName); found != chains_.end()) return found->second;
 
     std::vector<FontFile*> files;
-    if (!fontName.empty()) {
-        if (FontFile* own = fileFor(fontName)) files.push_back(own);
-    }
+    FontFile* own = fontName.empty() ? nullptr : fileFor(fontName);
+    if (own) files.push_back(own);
     for (const std::string& name : namesLightFace(fontName) ? setup_.lightFallbacks : setup_.fallbacks) {
         FontFile* file = fileFor(name);
         if (file && std::find(files.begin(), files.end(), file) == files.end()) files.push_back(file);
@@ -127,9 +127,34 @@ const FontChain& FontLibrary::chainFor(const std::string& fontName)
     if (files.empty()) logAssetProblem("text: no font can draw labels in \"%s\"; they show nothing", fontName.c_str());
 
     FontChain chain;
-    const LetterHeights first = files.empty() ? LetterHeights{} : letterHeights(*files.front());
-    for (FontFile* file : files) chain.push_back({file, matchingScale(first, letterHeights(*file))});
+    // Every font is sized to sit level with the label's own face (or its first font), whichever
+    // font heads the chain for the language.
+    const LetterHeights ownHeights = files.empty() ? LetterHeights{} : letterHeights(*files.front());
+    if (!languageLetters_.empty()) {
+        const auto languageFace = std::find_if(files.begin(), files.end(), [this](FontFile* file) { return coversLanguage(*file); });
+        if (languageFace != files.end()) std::rotate(files.begin(), languageFace, languageFace + 1);
+    }
+    for (FontFile* file : files) chain.push_back({file, matchingScale(ownHeights, letterHeights(*file)), file == own});
     return chains_.emplace(fontName, std::move(chain)).first->second;
+}
+
+void FontLibrary::setLanguageSample(std::string_view text)
+{
+    std::vector<char32_t> letters;
+    for (const CodePoint& point : decodeUtf8(text)) {
+        if (!needsNoGlyph(point.value)) letters.push_back(point.value);
+    }
+    std::sort(letters.begin(), letters.end());
+    letters.erase(std::unique(letters.begin(), letters.end()), letters.end());
+    if (letters == languageLetters_) return;
+    languageLetters_ = std::move(letters);
+    chains_.clear();
+    ++generation_;
+}
+
+bool FontLibrary::coversLanguage(FontFile& file)
+{
+    return std::all_of(languageLetters_.begin(), languageLetters_.end(), [&](char32_t c) { return provides(file, c); });
 }
 
 bool FontLibrary::provides(FontFile& file, char32_t c)

@@ -3,11 +3,16 @@
 // lacks. Font files are read once (through FileUtils, so search paths apply) and opened by SDL2_ttf
 // at each pixel size and outline width asked for.
 //
+// One face per language: given the letters the current language writes (setLanguageSample), every
+// chain starts with the first of its fonts that has all of them, so that every label of a screen
+// shows in that one face, and the label's own face wherever it covers the language.
+//
 // A missing or unreadable font gets ONE log line, then the chain goes on with the next font.
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -25,10 +30,11 @@ struct FontSetup {
 
 class FontFile;
 
-// One font of a chain, with the scale that matches its letters' height to the chain's first font.
+// One font of a chain, with the scale that matches its letters' height to the label's own face.
 struct ChainFont {
     FontFile* file;
     float sizeScale;
+    bool labelsOwn = false;   // the label's own face (its lines keep that face's spacing)
 };
 
 using FontChain = std::vector<ChainFont>;
@@ -40,8 +46,15 @@ public:
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
-    // The fonts that exist for a label face, its own first; empty when none can be read.
+    // The fonts that exist for a label face: the language's face first (see above), then the
+    // label's own and its fallbacks; empty when none can be read. Sizes match the label's own face.
     const FontChain& chainFor(const std::string& fontName);
+
+    // The text the current language writes (all of its texts, with the digits and signs shown
+    // beside them); empty: no language, each chain starts with its own face. Chains made before are
+    // made again, and generation() moves on so that laid-out labels are laid out again.
+    void setLanguageSample(std::string_view text);
+    unsigned generation() const { return generation_; }
 
     // True when `file` draws `c`, directly or as its canonical parts (ğ as g and a breve).
     bool provides(FontFile& file, char32_t c);
@@ -58,6 +71,7 @@ private:
         float capital = 0;     // of "H"
     };
     FontFile* fileFor(const std::string& name);
+    bool coversLanguage(FontFile& file);
     static LetterHeights letterHeights(FontFile& file);
     static float matchingScale(const LetterHeights& first, const LetterHeights& other);
 
@@ -65,6 +79,8 @@ private:
     std::map<std::string, std::unique_ptr<FontFile>> files_;   // by name as asked for
     std::map<std::string, FontChain> chains_;                  // by label face name
     std::map<std::tuple<FontFile*, int, int>, TTF_Font*> faces_;
+    std::vector<char32_t> languageLetters_;   // sorted, each once; only those that need a glyph
+    unsigned generation_ = 0;
 };
 
 } // namespace engine::text

@@ -13,6 +13,16 @@ namespace {
 // Entries are swept once there are this many, dropping those unused for this many frames.
 constexpr std::size_t kSweepAtEntries = 64;
 constexpr uint64_t kIdleFrames = 600;
+// A text too long for its fixed frame is laid out again this much smaller each time, down to the
+// smallest share of its size (smaller is no longer the label the designer chose: the text is cut).
+constexpr float kShrinkStep = 0.95f;
+constexpr float kSmallestShrink = 0.7f;
+
+// The laid-out text fits a frame of this many pixels: every line whole and within the frame.
+bool fitsFrame(const TextLayout& layout, int frameWidth, int frameHeight)
+{
+    return layout.wholeWords && layout.height <= frameHeight && layout.width <= frameWidth;
+}
 
 float contentScale()
 {
@@ -48,21 +58,24 @@ void drawImage(Renderer& renderer, const Texture2D* image, const Rect& quad, con
 }
 } // namespace
 
-bool LabelTextCache::Look::matches(const Label& label, float contentScale) const
+bool LabelTextCache::Look::matches(const Label& label, float contentScale, unsigned generation) const
 {
-    return scale == contentScale && fontSize == label.getFontSize() && dimensions == label.getDimensions() &&
+    return scale == contentScale && fontGeneration == generation && fontSize == label.getFontSize() && dimensions == label.getDimensions() &&
            alignment == label.getHorizontalAlignment() && verticalAlignment == label.getVerticalAlignment() &&
+           singleLine == label.isSingleLine() &&
            outlineWidth == label.getOutlineWidth() && text == label.getString() && fontName == label.getFontName();
 }
 
-void LabelTextCache::Look::take(const Label& label, float contentScale)
+void LabelTextCache::Look::take(const Label& label, float contentScale, unsigned generation)
 {
+    fontGeneration = generation;
     fontName = label.getFontName();
     fontSize = label.getFontSize();
     text = label.getString();
     dimensions = label.getDimensions();
     alignment = label.getHorizontalAlignment();
     verticalAlignment = label.getVerticalAlignment();
+    singleLine = label.isSingleLine();
     outlineWidth = label.getOutlineWidth();
     scale = contentScale;
 }
@@ -73,7 +86,7 @@ LabelTextCache::Entry& LabelTextCache::current(const Label& label)
     // The same label at the same revision: nothing changed. A new label at a gone one's address
     // may carry the same revision number, so the identity is checked as well.
     if (found != entries_.end() && found->second.identity == label.getIdentity() &&
-        found->second.revision == label.getRevision()) {
+        found->second.revision == label.getRevision() && found->second.look.fontGeneration == fonts_.generation()) {
         return found->second;
     }
 
@@ -86,7 +99,7 @@ LabelTextCache::Entry& LabelTextCache::current(const Label& label)
     const float scale = contentScale();
     // A new revision with the same look (a colour of the outline, a text set and set back) keeps
     // the images; so does a new label that happens to live where an old one did and shows the same.
-    if (entry.revision == 0 || !entry.look.matches(label, scale)) layOut(entry, label, scale);
+    if (entry.revision == 0 || !entry.look.matches(label, scale, fonts_.generation())) layOut(entry, label, scale);
     entry.identity = label.getIdentity();
     entry.revision = label.getRevision();
     entry.lastUsedFrame = now;
@@ -95,7 +108,7 @@ LabelTextCache::Entry& LabelTextCache::current(const Label& label)
 
 void LabelTextCache::layOut(Entry& entry, const Label& label, float scale)
 {
-    entry.look.take(label, scale);
+    entry.look.take(label, scale, fonts_.generation());
     entry.rasterised = false;
     entry.images = {};
 
@@ -105,9 +118,21 @@ void LabelTextCache::layOut(Entry& entry, const Label& label, float scale)
     request.chain = &fonts_.chainFor(entry.look.fontName);
     request.pixelSize = std::max(1, toPixels(entry.look.fontSize, scale));
     request.outline = entry.look.outlineWidth > 0 ? std::max(1, toPixels(entry.look.outlineWidth, scale)) : 0;
-    request.maxWidth = dimensions.width > 0 ? std::max(1, toPixels(dimensions.width, scale)) : 0;
+    request.maxWidth = dimensions.width > 0 && !entry.look.singleLine ? std::max(1, toPixels(dimensions.width, scale)) : 0;
     request.alignment = entry.look.alignment;
     layOutText(fonts_, request, scratch_, entry.layout);
+    // A label in a fixed frame (both dimensions set) shrinks a text that does not fit it.
+    if (dimensions.width > 0 && dimensions.height > 0) {
+        const int frameWidth = toPixels(dimensions.width, scale);
+        const int frameHeight = toPixels(dimensions.height, scale);
+        const int smallest = std::max(1, static_cast<int>(std::ceil(static_cast<float>(request.pixelSize) * kSmallestShrink)));
+        while (!fitsFrame(entry.layout, frameWidth, frameHeight) && request.pixelSize > smallest) {
+            const int next = static_cast<int>(static_cast<float>(request.pixelSize) * kShrinkStep);
+            request.pixelSize = std::max(smallest, std::min(request.pixelSize - 1, next));
+            layOutText(fonts_, request, scratch_, entry.layout);
+        }
+    }
+    entry.drawnFontSize = static_cast<float>(request.pixelSize) / scale;
     const TextLayout& layout = entry.layout;
 
     // Content: the dimensions where given, else the text block. Pixels / scale = design units.
@@ -155,6 +180,8 @@ const TextImages& LabelTextCache::images(const Label& label)
 }
 
 Size LabelTextCache::measure(const Label& label) { return current(label).contentSize; }
+
+float LabelTextCache::drawnFontSize(const Label& label) { return current(label).drawnFontSize; }
 
 void LabelTextCache::draw(const Label& label, Renderer& renderer, const AffineTransform& world, uint8_t displayedOpacity)
 {

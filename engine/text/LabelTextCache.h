@@ -1,7 +1,10 @@
 #pragma once
 // What each label shows, laid out and rasterised: one entry per label, redone only when the label's
 // revision moves and what decides its pixels (font, size, text, dimensions, alignment, outline
-// width) differs. Entries of labels not drawn for a while are dropped, which also clears entries of
+// width, the fonts' choice for the language) differs. A label in a fixed frame (width and height
+// both set) shrinks a text that does not fit it: more lines than the height holds, a word wider
+// than the width, or (a single-line label) a line wider than the width; down to 0.7 of its size,
+// then the text is cut as its vertical alignment says. Entries of labels not drawn for a while are dropped, which also clears entries of
 // labels that are gone.
 #include <cstdint>
 #include <string>
@@ -28,6 +31,8 @@ public:
     void draw(const Label& label, Renderer& renderer, const AffineTransform& world, uint8_t displayedOpacity);
     // The images the label draws now (rasterised if needed).
     const TextImages& images(const Label& label);
+    // The size its text is laid out at: its font size, or less where its fixed frame made it shrink.
+    float drawnFontSize(const Label& label);
 
     std::size_t rasterisations() const { return rasterisations_; }
 
@@ -40,11 +45,13 @@ private:
         Size dimensions;
         TextAlignment alignment = TextAlignment::Center;
         VerticalTextAlignment verticalAlignment = VerticalTextAlignment::Top;
+        bool singleLine = false;
         float outlineWidth = 0;
         float scale = 0;
-        bool matches(const Label& label, float contentScale) const;
+        unsigned fontGeneration = 0;   // the fonts' choice for the language it was laid out with
+        bool matches(const Label& label, float contentScale, unsigned generation) const;
         // Copies the label's look in place, so the strings keep their capacity.
-        void take(const Label& label, float contentScale);
+        void take(const Label& label, float contentScale, unsigned generation);
     };
 
     struct Entry {
@@ -52,6 +59,7 @@ private:
         uint64_t identity = 0;   // of the label the entry was made for
         unsigned revision = 0;
         Size contentSize;
+        float drawnFontSize = 0;   // design units
         TextLayout layout;
         int cropTop = 0;
         int cropHeight = 0;

@@ -14,7 +14,10 @@ namespace {
 struct RunMetrics {
     int width = 0;
     int height = 0;
-    int ascent = 0;   // baseline, from the top of the run's image
+    int ascent = 0;     // baseline, from the top of the run's image
+    int inkAbove = 0;   // how far its glyphs reach above the baseline, each on its own
+    int inkBelow = 0;   // and below it
+    bool stacksMarks = false;   // it has marks, which the shaper may stack higher than any glyph
 };
 
 // Characters with no script of their own (digits, punctuation, spaces) take the script of the
@@ -50,6 +53,7 @@ public:
         layout.height = 0;
         layout.lineCount = 0;
         layout.outline = request_.outline;
+        layout.wholeWords = true;
         faces_.clear();
         points_.clear();
         if (openFaces()) decodeUtf8(request_.text, points_);
@@ -66,7 +70,7 @@ public:
         resolveScripts(points_, scripts_);
 
         const WidthOf width = [this](std::size_t begin, std::size_t end) { return static_cast<float>(widthOf(begin, end)); };
-        breakLines(points_, static_cast<float>(request_.maxWidth), width, scratch_.spans);
+        layout.wholeWords = breakLines(points_, static_cast<float>(request_.maxWidth), width, scratch_.spans, scratch_.breaking);
 
         std::vector<LayoutScratch::Line>& lines = scratch_.lines;
         std::vector<int>& runAscents = scratch_.runAscents;
@@ -75,16 +79,25 @@ public:
         int top = 0;
         for (const LineSpan& span : scratch_.spans) {
             LayoutScratch::Line line{runCount_, 0};
-            const LayoutScratch::Face& firstFace = faces_[span.begin < span.end ? faceOf_[span.begin] : firstUsable_];
-            int ascent = TTF_FontAscent(firstFace.fill);
-            int descent = -TTF_FontDescent(firstFace.fill);
-            int lineSkip = TTF_FontLineSkip(firstFace.fill);
+            // An empty line is as tall as the first font's; others as their runs need.
+            const bool empty = span.begin >= span.end;
+            const LayoutScratch::Face& firstFace = faces_[empty ? firstUsable_ : faceOf_[span.begin]];
+            int ascent = empty ? TTF_FontAscent(firstFace.fill) : 0;
+            int descent = empty ? -TTF_FontDescent(firstFace.fill) : 0;
+            int lineSkip = empty ? TTF_FontLineSkip(firstFace.fill) : 0;
             forEachRun(span.begin, span.end, [&](int face, std::size_t begin, std::size_t end) {
                 const RunMetrics metrics = measure(face, begin, end);
                 TTF_Font* font = faces_[face].fill;
-                ascent = std::max({ascent, metrics.ascent, TTF_FontAscent(font)});
-                descent = std::max({descent, metrics.height - metrics.ascent, -TTF_FontDescent(font)});
-                lineSkip = std::max(lineSkip, TTF_FontLineSkip(font));
+                // A face with more room above or below than the label's own (Thai faces keep room
+                // for marks stacked over vowels and for vowels under tall consonants, which few
+                // texts have) counts only what its glyphs take, and no less than the own face:
+                // a line of digits in the Thai face is as tall as in the label's own.
+                const bool deep = -TTF_FontDescent(font) > ownDescent();
+                const bool tall = TTF_FontAscent(font) > ownAscent() && !metrics.stacksMarks;
+                const bool fitted = ownFace_ >= 0 && face != ownFace_ && (deep || tall);
+                ascent = std::max(ascent, fitted && tall ? std::max(ownAscent(), metrics.inkAbove) : std::max(metrics.ascent, TTF_FontAscent(font)));
+                descent = std::max(descent, fitted && deep ? std::max(ownDescent(), metrics.inkBelow) : metrics.height - metrics.ascent);
+                lineSkip = std::max(lineSkip, fitted ? 0 : TTF_FontLineSkip(font));
                 LaidRun& run = nextRun();
                 run.fill = font;
                 run.outline = faces_[face].outline;
@@ -129,6 +142,7 @@ private:
     {
         const FontChain& chain = *request_.chain;
         for (const ChainFont& font : chain) {
+            if (font.labelsOwn) ownFace_ = static_cast<int>(faces_.size());
             const int size = std::max(1, static_cast<int>(std::lround(static_cast<float>(request_.pixelSize) * font.sizeScale)));
             LayoutScratch::Face face;
             face.fill = fonts_.face(*font.file, size, 0);
@@ -150,6 +164,10 @@ private:
             runBegin = i;
         }
     }
+
+    // The label's own face's room above and below the baseline (0 when it has none).
+    int ownAscent() const { return ownFace_ >= 0 && faces_[ownFace_].fill ? TTF_FontAscent(faces_[ownFace_].fill) : 0; }
+    int ownDescent() const { return ownFace_ >= 0 && faces_[ownFace_].fill ? -TTF_FontDescent(faces_[ownFace_].fill) : 0; }
 
     int widthOf(std::size_t begin, std::size_t end) const
     {
@@ -177,7 +195,10 @@ private:
             if (TTF_GlyphIsProvided32(font, points_[i].value) &&
                 TTF_GlyphMetrics32(font, points_[i].value, &minX, &maxX, &minY, &maxY, &advance) == 0) {
                 below = std::max(below, -minY);
+                metrics.inkBelow = std::max(metrics.inkBelow, -minY);
+                metrics.inkAbove = std::max(metrics.inkAbove, maxY);
             }
+            metrics.stacksMarks = metrics.stacksMarks || isExtendingMark(points_[i].value);
         }
         const int growth = std::max(0, metrics.height - TTF_FontHeight(font));
         const int growthBelow = std::clamp(below - descent, 0, growth);
@@ -191,6 +212,7 @@ private:
     TextLayout& layout_;
     std::vector<LayoutScratch::Face>& faces_;
     int firstUsable_ = -1;
+    int ownFace_ = -1;   // the label's own face in faces_, -1 when it has none
     std::size_t runCount_ = 0;
     std::vector<CodePoint>& points_;
     std::vector<int>& faceOf_;

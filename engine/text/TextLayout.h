@@ -29,6 +29,7 @@ struct TextLayout {
     int height = 0;
     int lineCount = 0;
     int outline = 0;     // outline width, pixels; the images extend this far around the block
+    bool wholeWords = true;   // false: a word wider than the wrap width was cut inside
 };
 
 struct LayoutRequest {
@@ -57,6 +58,7 @@ struct LayoutScratch {
     std::vector<int> faceOf;          // per code point
     std::vector<ScriptTag> scripts;   // per code point
     std::vector<LineSpan> spans;
+    LineBreakScratch breaking;
     std::vector<Line> lines;
     std::vector<int> runAscents;      // per run
     std::string utf8;                 // one run's text, for measuring

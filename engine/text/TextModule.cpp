@@ -22,16 +22,32 @@ std::unique_ptr<Module>& installed()
     static std::unique_ptr<Module> module;
     return module;
 }
+
+std::string& languageSample()
+{
+    static std::string sample;
+    return sample;
+}
+
+void close()
+{
+    if (!installed()) return;
+    Label::setMeasurer({});
+    Label::setDrawer({});
+    installed().reset();
+    TTF_Quit();
+}
 } // namespace
 
 void install(FontSetup setup)
 {
-    uninstall();
+    close();
     if (TTF_Init() != 0) {
         log("text: cannot start SDL2_ttf (%s); labels keep their estimated size and draw nothing", TTF_GetError());
         return;
     }
     installed() = std::make_unique<Module>(std::move(setup));
+    installed()->fonts.setLanguageSample(languageSample());
     Label::setMeasurer([](const Label& label) { return installed()->cache.measure(label); });
     Label::setDrawer([](Label& label, Renderer& renderer, const AffineTransform& world, uint8_t opacity) {
         installed()->cache.draw(label, renderer, world, opacity);
@@ -40,16 +56,21 @@ void install(FontSetup setup)
 
 void uninstall()
 {
-    if (!installed()) return;
-    Label::setMeasurer({});
-    Label::setDrawer({});
-    installed().reset();
-    TTF_Quit();
+    languageSample().clear();
+    close();
 }
 
 bool isInstalled() { return installed() != nullptr; }
 
 FontLibrary* fonts() { return installed() ? &installed()->fonts : nullptr; }
+
+void setLanguageSample(std::string_view text)
+{
+    languageSample().assign(text);
+    if (installed()) installed()->fonts.setLanguageSample(text);
+}
+
+float drawnFontSize(const Label& label) { return installed() ? installed()->cache.drawnFontSize(label) : 0; }
 
 std::size_t rasterisationCount() { return installed() ? installed()->cache.rasterisations() : 0; }
 

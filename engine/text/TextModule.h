@@ -8,6 +8,7 @@
 // outline colour tint the cached images when drawn.
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "engine/text/FontLibrary.h"
 
@@ -20,12 +21,21 @@ namespace engine::text {
 
 // Starts SDL2_ttf and takes over Label measuring and drawing (again: starts afresh with `setup`).
 void install(FontSetup setup = {});
-// Gives Label back its estimate, drops every cached image and closes the fonts.
+// Gives Label back its estimate, drops every cached image and closes the fonts; forgets the
+// language sample.
 void uninstall();
 bool isInstalled();
 
 // The installed fonts (null before install).
 FontLibrary* fonts();
+
+// The text the current language writes, for FontLibrary::setLanguageSample: kept until
+// uninstall(), so a string table loaded before install() still chooses the faces.
+void setLanguageSample(std::string_view text);
+
+// The size (design units) `label`'s text is laid out at: its font size, or less where its fixed
+// frame made a text too long for it shrink. 0 when the module is not installed.
+float drawnFontSize(const Label& label);
 
 // Texts rasterised since install: each is one image (two with an outline).
 std::size_t rasterisationCount();

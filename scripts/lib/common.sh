@@ -10,7 +10,7 @@ QZ_PACKAGES=(
   libpugixml-dev nlohmann-json3-dev libb64-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless
-  libharfbuzz-dev fonts-comic-neue fonts-comfortaa fonts-tlwg-loma-ttf fonts-dejavu-core
+  libharfbuzz-dev libicu-dev icu-devtools fonts-comic-neue fonts-comfortaa fonts-tlwg-loma-ttf fonts-dejavu-core
 )
 
 qz_as_root() {

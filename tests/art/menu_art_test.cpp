@@ -7,6 +7,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/Texture2D.h"
@@ -69,7 +71,11 @@ protected:
 
 const char* const kMinerParts[] = {"menu-miner.png",           "miner-face-normal.png",    "miner-face-smile.png",
                                    "miner-face-whistle-0.png", "miner-face-whistle-1.png", "miner-face-whistle-2.png",
-                                   "miner-leg-0.png",          "miner-leg-1.png",          "miner-leg-2.png"};
+                                   "miner-leg-0.png",          "miner-leg-1.png",          "miner-leg-2.png",
+                                   // by night
+                                   "menu-miner-night.png",           "miner-face-normal-night.png",    "miner-face-smile-night.png",
+                                   "miner-face-whistle-night-0.png", "miner-face-whistle-night-1.png", "miner-face-whistle-night-2.png",
+                                   "miner-leg-night-0.png",          "miner-leg-night-1.png",          "miner-leg-night-2.png"};
 
 TEST_F(MenuArtTest, MinersPartsShareOneCanvasSoTheyLineUpAtTheBodysCentre)
 {
@@ -149,6 +155,77 @@ TEST_F(MenuArtTest, PlainTexturesHaveTheSizeTheScenesPlaceThemAt)
         ASSERT_NE(loaded, nullptr);
         EXPECT_EQ(loaded->getPixelsWide(), texture.width);
         EXPECT_EQ(loaded->getPixelsHigh(), texture.height);
+    }
+}
+
+// A frame's pixel at a point of its untrimmed canvas (pixels, y down), read from its sheet's page;
+// transparent outside the trimmed drawing.
+struct Rgba {
+    int r = 0, g = 0, b = 0, a = 0;
+};
+
+Rgba canvasPixel(const engine::SpriteFrame& frame, const Surface& page, int x, int y)
+{
+    const engine::Size original = frame.getOriginalSizeInPixels();
+    const engine::Rect rect = frame.getRectInPixels();
+    const int left = static_cast<int>((original.width - rect.size.width) / 2 + frame.getOffsetInPixels().x);
+    const int top = static_cast<int>((original.height - rect.size.height) / 2 - frame.getOffsetInPixels().y);
+    const int u = x - left, v = y - top;
+    if (u < 0 || v < 0 || u >= static_cast<int>(rect.size.width) || v >= static_cast<int>(rect.size.height)) return {};
+    const auto* p = static_cast<const uint8_t*>(page->pixels) + static_cast<std::ptrdiff_t>(rect.origin.y + v) * page->pitch +
+                    static_cast<std::ptrdiff_t>(rect.origin.x + u) * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+TEST_F(MenuArtTest, TheMinerTheStartSignAndTheEntranceByNightAreTheDaysInCoolLight)
+{
+    const Surface page = load("menu-sheet.png");
+    ASSERT_NE(page, nullptr);
+    std::vector<std::pair<std::string, std::string>> pairs = {{"menu-miner.png", "menu-miner-night.png"},
+                                                              {"miner-face-normal.png", "miner-face-normal-night.png"},
+                                                              {"miner-face-smile.png", "miner-face-smile-night.png"},
+                                                              {"start-item-0.png", "start-item-night-0.png"},
+                                                              {"start-item-1.png", "start-item-night-1.png"}};
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i);
+        pairs.push_back({"miner-face-whistle-" + n + ".png", "miner-face-whistle-night-" + n + ".png"});
+        pairs.push_back({"miner-leg-" + n + ".png", "miner-leg-night-" + n + ".png"});
+        pairs.push_back({"cave-" + n + ".png", "cave-night-" + n + ".png"});
+    }
+    for (const auto& [dayName, nightName] : pairs) {
+        SCOPED_TRACE(nightName);
+        const engine::SpriteFrame* day = frame(dayName);
+        const engine::SpriteFrame* night = frame(nightName);
+        ASSERT_NE(day, nullptr);
+        ASSERT_NE(night, nullptr) << "no night picture";
+        ASSERT_EQ(night->getOriginalSizeInPixels(), day->getOriginalSizeInPixels()) << "one canvas: the sprite stands where it stood by day";
+        // Over the pixels both draw: the same shapes, bluer, and every tone but the darkest outlines
+        // darker (all but what the lamps light).
+        double dayBlue = 0, nightBlue = 0;
+        long both = 0, shapes = 0, sameShape = 0, toned = 0, darkened = 0;
+        const engine::Size size = day->getOriginalSizeInPixels();
+        for (int y = 0; y < static_cast<int>(size.height); y += 2) {
+            for (int x = 0; x < static_cast<int>(size.width); x += 2) {
+                const Rgba d = canvasPixel(*day, page, x, y), n = canvasPixel(*night, page, x, y);
+                if (d.a > 200) {
+                    ++shapes;
+                    if (n.a > 200) ++sameShape;
+                }
+                if (d.a < 200 || n.a < 200) continue;
+                ++both;
+                if (d.r + d.g + d.b > 300) {
+                    ++toned;
+                    if (n.r + n.g + n.b < 0.8 * (d.r + d.g + d.b)) ++darkened;
+                }
+                dayBlue += d.b / (d.r + d.g + d.b + 1.0);
+                nightBlue += n.b / (n.r + n.g + n.b + 1.0);
+            }
+        }
+        ASSERT_GT(both, 0);
+        EXPECT_GT(static_cast<double>(sameShape) / static_cast<double>(shapes), 0.99) << "the night picture has the day's shapes";
+        ASSERT_GT(toned, 0);
+        EXPECT_GT(static_cast<double>(darkened) / static_cast<double>(toned), 0.75) << "darker by night";
+        EXPECT_GT(nightBlue / static_cast<double>(both), dayBlue / static_cast<double>(both) + 0.02) << "tinted towards the night sky";
     }
 }
 

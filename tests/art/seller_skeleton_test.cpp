@@ -5,10 +5,12 @@
 // QZ_SELLER_CONTACT_SHEET=path.png also saves the drawn animations as one picture to look at.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Director.h"
@@ -17,6 +19,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "support/DrawnPixels.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -130,6 +133,70 @@ TEST_F(SellerSkeletonTest, TheGreetingLastsTheThreeSecondsTheShopGivesIt)
     // "talk" plays 4 s before "wait": whole loops, so he is at rest when it takes over.
     const float talk = seller->getSkeletonData().findAnimation("talk")->duration;
     EXPECT_NEAR(std::fmod(4.0f, talk), 0, 0.001f) << talk;
+}
+
+// His shirt's picture where the setup pose hangs it, in design units from between his feet.
+enginetest::DrawnQuad shirtQuad(SkeletonAnimation* seller)
+{
+    enginetest::DrawnQuad quad;
+    const engine::SkeletonData& data = seller->getSkeletonData();
+    for (std::size_t i = 0; i < data.slots.size(); ++i) {
+        const engine::SlotData& slot = data.slots[i];
+        const int shown = seller->slotPose(static_cast<int>(i)).attachment;
+        if (slot.name != "body" || shown < 0) continue;
+        const engine::RegionAttachmentData& picture = slot.attachments[static_cast<std::size_t>(shown)];
+        const engine::AffineTransform toNode = seller->boneToNodeTransform(slot.bone);
+        quad.texture = picture.texture;
+        for (int c = 0; c < 4; ++c) quad.corners[c] = {toNode.apply(picture.corners[c]), picture.texCoords[c], {}};
+    }
+    return quad;
+}
+
+// The shirt's drawn span along a row: its leftmost and rightmost opaque points.
+std::pair<float, float> shirtSpan(const enginetest::DrawnQuad& shirt, float y)
+{
+    float left = 1000, right = -1000;
+    for (float x = -45; x <= 45; x += 0.25f) {
+        if (enginetest::alphaAt(shirt, {x, y}) < 0.5f) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+    }
+    return {left, right};
+}
+
+// When he raises an arm ("hi", "talk", "happy") the side of his shirt under it shows: it must be
+// his striped shirt up to the shoulder, not the pale round edge of a ball behind him.
+TEST_F(SellerSkeletonTest, HisShirtIsAsBroadAsHisShouldersAndStripedOutToItsEdges)
+{
+    SkeletonAnimation* seller = load();
+    ASSERT_NE(seller, nullptr);
+    seller->update(0);
+    const enginetest::DrawnQuad shirt = shirtQuad(seller);
+    ASSERT_NE(shirt.texture, nullptr) << "the body slot shows a picture";
+    // The arms hang from 28 either side of the middle, 85 up.
+    for (const float y : {80.0f, 83.0f, 86.0f}) {
+        const auto [left, right] = shirtSpan(shirt, y);
+        EXPECT_LE(left, -26) << "at " << y << " up the shirt stops short of the left shoulder";
+        EXPECT_GE(right, 26) << "at " << y << " up the shirt stops short of the right shoulder";
+    }
+    // Along the belly, the outer six units of either side still show the red stripes.
+    int outer[2] = {0, 0}, striped[2] = {0, 0};
+    for (float y = 50; y <= 80; y += 1) {
+        const auto [left, right] = shirtSpan(shirt, y);
+        for (float x = left; x <= right; x += 0.25f) {
+            const int side = x < left + 6 ? 0 : (x > right - 6 ? 1 : -1);
+            if (side < 0) continue;
+            const engine::Color4B pixel = enginetest::pixelAt(shirt, {x, y});
+            if (pixel.a < 128) continue;
+            ++outer[side];
+            if (pixel.r > pixel.g + 60) ++striped[side];
+        }
+    }
+    for (const int side : {0, 1}) {
+        SCOPED_TRACE(side == 0 ? "the left side" : "the right side");
+        ASSERT_GT(outer[side], 0);
+        EXPECT_GT(static_cast<double>(striped[side]) / outer[side], 0.12) << "a pale band without stripes";
+    }
 }
 
 // Every animation drawn at four moments, one column each: each moment shows the seller, and each

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -23,7 +24,7 @@ constexpr float kPixelsPerUnit = 4;
 
 const char* const kSwitchStems[] = {"sound-on-btn", "sound-off-btn", "music-on-btn", "music-off-btn"};
 const char* const kLinkButtonStems[] = {"about-email-btn", "about-website-btn", "about-video-btn", "about-forum-btn", "about-twitter-btn",
-                                        "about-googleplus-btn"};
+                                        "about-community-btn"};
 const char* const kWideButtonStems[] = {"dialog-button-wide-gold", "dialog-button-wide-green", "dialog-button-wide-red"};
 const char* const kMenuButtonStems[] = {"start-item",      "menu1-close-btn",         "menu1-open-btn",  "menu2-close-btn", "menu2-open-btn",
                                         "option-btn",      "achievement-android-btn", "leaderboard-btn", "facebook-btn",    "rate-btn",
@@ -117,6 +118,9 @@ std::vector<ExpectedSheet> shippedSheets()
                        {{"cave-0.png", 102, 86},
                         {"cave-1.png", 102, 86},
                         {"cave-2.png", 102, 86},
+                        {"cave-night-0.png", 102, 86},
+                        {"cave-night-1.png", 102, 86},
+                        {"cave-night-2.png", 102, 86},
                         {"cloud.png", 80, 37},
                         {"cloud-night.png", 80, 37},
                         {"quarvelin-title.png", 300, 57}}};
@@ -131,6 +135,8 @@ std::vector<ExpectedSheet> shippedSheets()
         const auto [width, height] = menuButtonSize(stem);
         for (const char* state : {"0", "1"}) menu.frames.push_back({std::string(stem) + "-" + state + ".png", width, height});
     }
+    // The start sign stands in the world: by night in cool light too.
+    for (const char* state : {"0", "1"}) menu.frames.push_back({std::string("start-item-night-") + state + ".png", 113, 96});
     // The shop's: the next-level signboard and the seller's speech bubble (its tail reaches out
     // of the lower left corner). The price tag's frame is held apart below: its card hangs in the
     // middle of a taller frame.
@@ -245,6 +251,49 @@ TEST_F(ShippedArtTest, PressedButtonSitsOneUnitLowerThanItsRestingFrame)
         EXPECT_FLOAT_EQ(pressed->getOriginalSizeInPixels().width, resting->getOriginalSizeInPixels().width);
         EXPECT_FLOAT_EQ(pressed->getOriginalSizeInPixels().height, resting->getOriginalSizeInPixels().height);
         EXPECT_FLOAT_EQ(topEdge(pressed) - topEdge(resting), kPixelsPerUnit);
+    }
+}
+
+// Each language button letters its name as tall as the others: a long name with stacked accents
+// ("Tiếng Việt") is narrowed, not drawn smaller.
+TEST_F(ShippedArtTest, LanguageButtonsLetterTheirNamesAtOneHeight)
+{
+    ASSERT_TRUE(cache().addSpriteFramesWithFile("general-sheet.plist"));
+    const engine::FileUtils& files = engine::FileUtils::getInstance();
+    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    Surface decoded(IMG_Load(files.fullPathForFilename("general-sheet.png").c_str()), SDL_FreeSurface);
+    ASSERT_NE(decoded, nullptr);
+    const Surface page(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    // The rows in which the cream lettering is dense (the letters' bodies, not the thin accents or
+    // descenders): from the capitals' tops to the baseline.
+    const auto letterHeight = [&](const char* frameName) {
+        const engine::SpriteFrame* frame = cache().spriteFrameByName(frameName);
+        EXPECT_NE(frame, nullptr) << frameName;
+        if (!frame || frame->isRotated()) return 0;
+        const engine::Rect rect = frame->getRectInPixels();
+        std::vector<int> cream;
+        for (int y = static_cast<int>(rect.getMinY()); y < static_cast<int>(rect.getMaxY()); ++y) {
+            int count = 0;
+            // Right of the shine on the upper left.
+            for (int x = static_cast<int>(rect.getMinX() + rect.size.width * 0.3f); x < static_cast<int>(rect.getMaxX()); ++x) {
+                const auto* p = static_cast<const uint8_t*>(page->pixels) + static_cast<std::ptrdiff_t>(y) * page->pitch + x * 4;
+                count += p[0] > 235 && p[1] > 220 && p[2] > 180 && p[3] > 200;
+            }
+            cream.push_back(count);
+        }
+        const int densest = *std::max_element(cream.begin(), cream.end());
+        int first = -1, last = -1;
+        for (int row = 0; row < static_cast<int>(cream.size()); ++row) {
+            if (cream[static_cast<std::size_t>(row)] * 4 < densest) continue;
+            if (first < 0) first = row;
+            last = row;
+        }
+        return last - first + 1;
+    };
+    const int english = letterHeight("english-btn-0.png");
+    ASSERT_GT(english, 8 * kPixelsPerUnit) << "the lettering is found";
+    for (const char* language : {"vietnamese", "turkish", "russian"}) {
+        EXPECT_NEAR(letterHeight((std::string(language) + "-btn-0.png").c_str()), english, english * 0.12) << language;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -177,6 +178,48 @@ TEST_F(HeadlessRun, YesToTheMenusExitQuestionEndsTheProgramWithStatusZero)
     }
     EXPECT_NEAR(finished, 11.5, 0.1) << "the host is told to leave";
     EXPECT_LT(lastTime, 12.0) << "the program ends right after, long before --seconds 30";
+}
+
+TEST_F(HeadlessRun, WhatTheCommandLineAsksAndCannotBeDoneEndsTheRunWithItsStatusAndOneLine)
+{
+    std::ofstream(dir / "far-away.txt") << "1 background 9.3e12\n";
+    std::ofstream(dir / "away.txt") << "1 background 9.2e12\n";
+    const std::string missingFolder = (dir / "no-such-folder").string();
+    struct Case {
+        std::string args;
+        int status;
+        std::string says;  // in the one line it writes
+    };
+    const Case cases[] = {
+        {"--epoch 9223372036854 --seconds 1", 2, "the clock cannot hold this run"},
+        {"--script '" + (dir / "far-away.txt").string() + "' --seconds 2", 2, "far-away.txt:1: a stay of 9.3e+12 s"},
+        {"--script /dev/zero --seconds 1", 2, "larger than 1048576 bytes"},
+        {"--script '" + (dir / "missing.txt").string() + "' --seconds 1", 2, "missing.txt: cannot be read"},
+        {"--level 11a --seconds 1", 2, "no layout file ccb/Level11a.scene"},
+        {"--trace '" + missingFolder + "/trace.jsonl' --seconds 1", 4, "trace: cannot write"},
+        {"--screenshot '0.5:" + missingFolder + "/shot.png' --seconds 2", 4, "cannot write screenshot"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(run("--headless --data-dir '" + (dir / "data").string() + "' " + c.args), c.status) << c.args << "\n" << output();
+        std::vector<std::string> lines;
+        std::istringstream in(output());
+        for (std::string line; std::getline(in, line);) {
+            if (line.find(c.says) != std::string::npos) lines.push_back(line);
+        }
+        EXPECT_EQ(lines.size(), 1u) << c.args << ": one line says why\n" << output();
+        if (c.status == 2) {
+            EXPECT_EQ(output(), lines.empty() ? std::string() : lines[0] + "\n") << c.args << ": nothing else ran";
+        }
+    }
+    // The trace that fills the disk ends the run at once, not after its 600 s.
+    EXPECT_EQ(run("--headless --data-dir '" + (dir / "data").string() + "' --trace /dev/full --seconds 600 --autoplay"), 4) << output();
+    EXPECT_NE(output().find("trace: cannot write '/dev/full': No space left on device; the run ends"), std::string::npos) << output();
+    const std::string log = output();
+    EXPECT_LT(std::count(log.begin(), log.end(), '\n'), 100) << "it ended before the game got far (600 s of play log thousands of lines)";
+    // What the clock can hold still runs.
+    EXPECT_EQ(run("--headless --data-dir '" + (dir / "data").string() + "' --epoch 9223372036854 --frames 30"), 0) << output();
+    EXPECT_EQ(run("--headless --data-dir '" + (dir / "data").string() + "' --script '" + (dir / "away.txt").string() + "' --seconds 2"), 0)
+        << output();
 }
 
 TEST_F(HeadlessRun, BadOptionsExitWithTwoAndHelpPrintsTheUsage)

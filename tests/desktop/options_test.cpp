@@ -55,6 +55,13 @@ TEST(HostOptions, EveryOptionIsRead)
     EXPECT_EQ(o.screenshots[1].path, "b:c.png") << "only the first colon separates the time";
 }
 
+TEST(HostOptions, TheLatestEpochTheClockHoldsIsAccepted)
+{
+    const ParsedOptions parsed = parse({"--headless", "--epoch", "9223372036854"});
+    ASSERT_EQ(parsed.outcome, ParsedOptions::Outcome::Run) << parsed.error;
+    EXPECT_EQ(parsed.options.epoch, 9223372036854LL);
+}
+
 TEST(HostOptions, ALevelLimitForTheBotAlsoAsksForTheBot)
 {
     const ParsedOptions parsed = parse({"--autoplay-levels", "3"});
@@ -93,6 +100,8 @@ TEST(HostOptions, BadOptionsAndValuesAreRefusedWithTheReason)
         {{"--seconds", "soon"}, "soon"},
         {{"--seconds", "inf"}, "inf"},
         {{"--epoch", "-1"}, "--epoch"},
+        {{"--epoch", "9223372036855"}, "9223372036855"},  // its microseconds overflow an int64_t
+        {{"--epoch", "99999999999999999999"}, "--epoch"},
         {{"--seed", "x"}, "--seed"},
         {{"--hour", "24"}, "24"},
         {{"--hour", "-1"}, "--hour"},

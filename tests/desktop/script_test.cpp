@@ -1,5 +1,9 @@
 // Scripted input: the lines a script may hold, and what happens to the ones it may not.
 #include "desktop/InputScript.h"
+
+#include <fstream>
+#include <string>
+
 #include "support/EngineFixture.h"
 
 namespace {
@@ -70,6 +74,34 @@ TEST_F(InputScriptTest, AnUnreadableFileIsOneLogLineAndNoEvents)
 {
     EXPECT_TRUE(desktop::loadScript(dataDir() + "/missing.txt").empty());
     EXPECT_EQ(countLogged("missing.txt"), 1u);
+}
+
+TEST_F(InputScriptTest, AFileThatCannotBeReadOrIsOverOneMebibyteIsRefusedWithOneLine)
+{
+    const std::string large = dataDir() + "/large.txt";
+    {
+        std::ofstream out(large, std::ios::binary);
+        const std::string line = "1 back\n";
+        for (std::size_t written = 0; written <= desktop::kMaxScriptBytes; written += line.size()) out << line;
+    }
+    const std::string fits = dataDir() + "/fits.txt";
+    std::ofstream(fits, std::ios::binary) << "1 back\n";
+    struct Case {
+        std::string path;
+        const char* says;
+    };
+    for (const Case& c : {Case{dataDir() + "/missing.txt", "cannot be read"}, Case{"/dev/zero", "larger than 1048576 bytes"},
+                          Case{large, "larger than 1048576 bytes"}, Case{dataDir(), "cannot be read"}}) {
+        clearLog();
+        bool refused = false;
+        EXPECT_TRUE(desktop::loadScript(c.path, &refused).empty()) << c.path;
+        EXPECT_TRUE(refused) << c.path << ": the run is refused, not run without its input";
+        ASSERT_EQ(logLines().size(), 1u) << c.path;
+        EXPECT_NE(logLines()[0].find(c.says), std::string::npos) << logLines()[0];
+    }
+    bool refused = false;
+    EXPECT_EQ(desktop::loadScript(fits, &refused).size(), 1u);
+    EXPECT_FALSE(refused);
 }
 
 TEST_F(InputScriptTest, TheCursorHandsOutEachEventOnceWhenItIsDue)

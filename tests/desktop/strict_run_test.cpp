@@ -388,6 +388,16 @@ double childProcessorSeconds()
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+// Whether the run's own command line names `file` as the layout it plays (--level NAME).
+bool namesLayoutOnCommandLine(const RunSetup& setup, const std::string& file)
+{
+    const std::size_t at = setup.args.find("--level ");
+    if (at == std::string::npos) return false;
+    const std::size_t start = at + std::string("--level ").size();
+    const std::string name = setup.args.substr(start, setup.args.find(' ', start) - start);
+    return file == "ccb/Level" + name + ".scene";
+}
+
 TEST_F(StrictRun, EveryFileAWholeGameUsesIsNeededAStrictRunWithoutItEndsWithStatusThreeNamingIt)
 {
     // Each tour once on the real resources: the files it opens, and when.
@@ -425,6 +435,7 @@ TEST_F(StrictRun, EveryFileAWholeGameUsesIsNeededAStrictRunWithoutItEndsWithStat
     struct Outcome {
         int status = 0;
         std::string summary;
+        std::string refusal;  // the run's whole output when it was refused before it started
     };
     const std::vector<std::pair<std::string, FirstUse>> files(used.begin(), used.end());
     std::vector<Outcome> outcomes(files.size());
@@ -435,6 +446,7 @@ TEST_F(StrictRun, EveryFileAWholeGameUsesIsNeededAStrictRunWithoutItEndsWithStat
         leaveOut(root, files[i].first);
         outcomes[i].status = runProgram(root, folder, tours[files[i].second.tour].setup);
         outcomes[i].summary = strictSummary(folder);
+        if (outcomes[i].status == 2) outcomes[i].refusal = readFile(folder / "output.txt");
         putBack(root, files[i].first);
     });
     const double deleted = childProcessorSeconds();
@@ -442,6 +454,12 @@ TEST_F(StrictRun, EveryFileAWholeGameUsesIsNeededAStrictRunWithoutItEndsWithStat
     for (std::size_t i = 0; i < files.size(); ++i) {
         const auto& [file, first] = files[i];
         SCOPED_TRACE(file + ", first opened at " + std::to_string(first.time) + " s by " + tours[first.tour].name);
+        if (namesLayoutOnCommandLine(tours[first.tour].setup, file)) {
+            // The layout a --level run asks for is checked before the run starts: refused as a request.
+            EXPECT_EQ(outcomes[i].status, 2) << outcomes[i].summary;
+            EXPECT_NE(outcomes[i].refusal.find(file), std::string::npos) << "the refusal names the file left out: " << outcomes[i].refusal;
+            continue;
+        }
         EXPECT_EQ(outcomes[i].status, 3) << outcomes[i].summary;
         EXPECT_NE(outcomes[i].summary.find(fs::path(file).filename().string()), std::string::npos)
             << "the summary names the file left out: " << outcomes[i].summary;

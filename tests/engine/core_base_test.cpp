@@ -10,8 +10,10 @@
 #include "engine/scene/Scene.h"
 #include "support/EngineFixture.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 using namespace engine;
 
@@ -92,6 +94,32 @@ TEST(ManualClockTest, SixtyFramesMakeExactlyOneSecond)
     EXPECT_EQ(clock.nowMilliseconds(), 1001001);
     clock.setHourOverride(21);
     EXPECT_EQ(clock.localHour(), 21);
+}
+
+TEST(ManualClockTest, TheClockHoldsInt64MicrosecondsAndStopsAtItsLatestMomentInsteadOfOverflowing)
+{
+    // The bound is the int64_t the clock counts in, whatever time_t and long are on the target.
+    static_assert(Clock::kLatestWholeSecond == 9223372036854LL);
+    EXPECT_TRUE(Clock::canAdvance(Clock::kLatestWholeSecond * 1000000, 0.7));
+    EXPECT_FALSE(Clock::canAdvance(Clock::kLatestWholeSecond * 1000000, 1.0)) << "a second on overflows";
+    EXPECT_TRUE(Clock::canAdvance(ManualClock::kDefaultEpoch * 1000000LL, 9.2e12));
+    EXPECT_FALSE(Clock::canAdvance(ManualClock::kDefaultEpoch * 1000000LL, 9.3e12)) << "a script's background 9.3e12";
+    EXPECT_FALSE(Clock::canAdvance(0, 1e300));
+    EXPECT_FALSE(Clock::canAdvance(0, std::numeric_limits<double>::infinity()));
+    EXPECT_FALSE(Clock::canAdvance(0, std::nan("")));
+    EXPECT_FALSE(Clock::canAdvance(-1, 0));
+
+    ManualClock late(Clock::kLatestWholeSecond - 2);
+    late.advance(1.5);
+    EXPECT_EQ(late.nowSeconds(), Clock::kLatestWholeSecond - 1);
+    for (int i = 0; i < 3; ++i) late.advance(9.3e12);
+    EXPECT_GT(late.nowMicroseconds(), (Clock::kLatestWholeSecond - 2) * 1000000) << "it does not wrap around";
+    EXPECT_LE(late.nowSeconds(), Clock::kLatestWholeSecond);
+    late.advance(1.0 / 60);
+    EXPECT_LE(late.nowSeconds(), Clock::kLatestWholeSecond);
+
+    ManualClock beyond(Clock::kLatestWholeSecond + 1);
+    EXPECT_EQ(beyond.nowSeconds(), Clock::kLatestWholeSecond) << "an epoch it cannot hold starts at the latest one";
 }
 
 TEST_F(BaseTest, SearchPathsAreTriedInOrderThenTheRoot)

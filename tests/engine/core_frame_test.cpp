@@ -8,7 +8,9 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/scene/Node.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/SettingsStore.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -266,6 +268,51 @@ TEST_F(FrameTest, UpdateCallbacksRunByPriorityThenSchedulingOrder)
     make("b2", 0);
     step();
     EXPECT_EQ(journal, (std::vector<std::string>{"a", "b", "b2", "c"}));
+}
+
+// Notes how many settings saves had been written when each frame began to be drawn.
+class SaveWatchingRenderer final : public Renderer {
+public:
+    bool needsFrames() const override { return true; }
+    void beginFrame() override { savesAtDraw.push_back(SettingsStore::getInstance().savesWritten()); }
+    void drawQuad(const Texture2D*, const TexturedVertex[4], BlendFunc) override {}
+    void drawTriangles(const ColoredVertex*, std::size_t, BlendFunc) override {}
+    void endFrame() override {}
+    std::vector<uint64_t> savesAtDraw;
+};
+
+TEST_F(FrameTest, EverySaveAFrameAsksForIsOneSaveMadeBeforeTheFrameIsDrawn)
+{
+    SettingsStore& settings = SettingsStore::getInstance();
+    auto save = [&settings](const char* key, int value) {
+        settings.setIntegerForKey(key, value);
+        settings.flush();
+    };
+    Scene* scene = runScene(Scene::create());
+    SaveWatchingRenderer watcher;
+    Director::getInstance().setRenderer(&watcher);
+    auto* node = JournalNode::create(&journal);
+    scene->addChild(node);
+    node->schedule("counters", [&](float) {
+        // A catch that counts twice, and a checkpoint with its flag, all in one frame.
+        save("goldCounter", 1);
+        save("fiveValuableThingsCounter", 1);
+        save("level", 2);
+        save("savedGame", 1);
+        node->unschedule("counters");
+    });
+    const uint64_t before = settings.savesWritten();
+    step();
+    EXPECT_EQ(settings.savesWritten(), before + 1) << "four flushes in one frame are one save";
+    EXPECT_EQ(watcher.savesAtDraw, std::vector<uint64_t>{before + 1}) << "the save is made before the frame is drawn";
+    settings.reload();
+    EXPECT_EQ(settings.getIntegerForKey("fiveValuableThingsCounter"), 1);
+    EXPECT_EQ(settings.getIntegerForKey("savedGame"), 1);
+    step();
+    EXPECT_EQ(settings.savesWritten(), before + 1) << "a frame that asks for nothing saves nothing";
+    save("goldCounter", 2);
+    EXPECT_EQ(settings.savesWritten(), before + 2) << "outside a frame a flush saves at once";
+    Director::getInstance().setRenderer(&renderer);
 }
 
 } // namespace

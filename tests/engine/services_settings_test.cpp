@@ -1,5 +1,6 @@
 // The settings store: typed values, atomic saves, and recovery from a damaged file.
 #include "engine/platform/Clock.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/storage/SettingsStore.h"
 #include "support/EngineFixture.h"
 
@@ -384,6 +385,94 @@ TEST_F(SettingsStoreTest, AFailedSaveIsLoggedOnceKeepsEveryChangeAndTheNextFlush
     store.reset();
     EXPECT_EQ(store.getIntegerForKey("gold"), 2) << "nothing was silently lost";
     EXPECT_EQ(store.getStringForKey("language"), "turkish");
+}
+
+TEST_F(SettingsStoreTest, ABatchHoldsItsFlushesBackAndSavesEverythingOnceWhenTheOutermostEnds)
+{
+    store.setIntegerForKey("level", 3);
+    ASSERT_TRUE(store.flush());
+    const std::optional<std::string> before = read(file());
+    const uint64_t saves = store.savesWritten();
+
+    store.beginBatch();
+    store.setBoolForKey("savedGame", true);
+    EXPECT_TRUE(store.flush()) << "held back, and no save has failed";
+    {
+        SettingsStore::Batch inner(store);
+        store.setIntegerForKey("level", 4);
+        store.flush();
+    }
+    EXPECT_EQ(store.savesWritten(), saves) << "an inner batch's end saves nothing";
+    EXPECT_EQ(read(file()), before) << "the file still holds the state before the batch";
+    store.setIntegerForKey("money", 1303);
+    store.flush();
+    EXPECT_TRUE(store.endBatch());
+    EXPECT_EQ(store.savesWritten(), saves + 1) << "one save for the whole batch";
+    store.reload();
+    EXPECT_TRUE(store.getBoolForKey("savedGame"));
+    EXPECT_EQ(store.getIntegerForKey("level"), 4);
+    EXPECT_EQ(store.getIntegerForKey("money"), 1303);
+
+    // A batch in which nobody asked for a save writes nothing; one whose changes were dropped neither.
+    store.beginBatch();
+    store.setIntegerForKey("money", 5);
+    EXPECT_TRUE(store.endBatch());
+    store.beginBatch();
+    store.setIntegerForKey("money", 6);
+    store.flush();
+    store.reset();
+    EXPECT_TRUE(store.endBatch());
+    EXPECT_EQ(store.savesWritten(), saves + 1);
+    EXPECT_EQ(store.getIntegerForKey("money"), 1303);
+}
+
+TEST_F(SettingsStoreTest, ABatchWhoseSaveFailsSaysSoAndTheFlushesInsideTheNextOneToo)
+{
+    store.setIntegerForKey("gold", 1);
+    ASSERT_TRUE(store.flush());
+    fs::remove(file());
+    fs::create_directories(file() / "in-the-way");
+    clearLog();
+    store.beginBatch();
+    store.setIntegerForKey("gold", 2);
+    EXPECT_TRUE(store.flush()) << "nothing has failed yet";
+    EXPECT_FALSE(store.endBatch()) << "the batch's one save failed";
+    store.beginBatch();
+    store.setIntegerForKey("gold", 3);
+    EXPECT_FALSE(store.flush()) << "the last save failed";
+    fs::remove_all(file());
+    EXPECT_TRUE(store.endBatch()) << "the folder is gone: this save goes through";
+    EXPECT_EQ(countLogged("cannot replace"), 1u);
+    store.reset();
+    EXPECT_EQ(store.getIntegerForKey("gold"), 3);
+}
+
+TEST_F(SettingsStoreTest, ADataFolderThatIsAFileIsLoggedOnceNotOnEveryUseUntilItCanBeMade)
+{
+    // A file where the data folder goes: nothing can be saved there, and every use asks for it.
+    const fs::path folder = fs::path(dataDir()) / "data";
+    write(folder, "not a folder");
+    FileUtils::getInstance().setWritablePath(folder.string());
+    store.reset();
+    clearLog();
+    for (int save = 0; save < 30; ++save) {
+        store.setIntegerForKey("goldCounter", save);
+        EXPECT_FALSE(store.flush());
+        store.getIntegerForKey("goldCounter");
+    }
+    EXPECT_EQ(countLogged("cannot create the data folder"), 1u) << "once, as the failed save";
+    EXPECT_EQ(countLogged("settings: cannot save"), 1u);
+
+    fs::remove(folder);
+    EXPECT_TRUE(store.flush()) << "the folder can be made now";
+    EXPECT_EQ(store.getIntegerForKey("goldCounter"), 29);
+    // Broken again later: a new run of failures, a new line.
+    fs::remove_all(folder);
+    write(folder, "again");
+    store.setIntegerForKey("goldCounter", 30);
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(countLogged("cannot create the data folder"), 2u);
+    fs::remove(folder);
 }
 
 } // namespace

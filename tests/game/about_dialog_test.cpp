@@ -1,9 +1,11 @@
 // The about dialog: its texts, the maker's links through the host, and the ten touches that turn
 // on the developer entry of later options dialogs.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "Classes/core/GameConfig.h"
+#include "Classes/core/GameVersion.h"
 #include "Classes/dialogs/AboutDialog.h"
 #include "Classes/dialogs/OptionDialog.h"
 #include "engine/core/Director.h"
@@ -47,6 +49,19 @@ TEST_F(AboutDialogTest, ItShowsTheGameNameAndTheDecodedRightsNoticeAndLeavesTheS
     EXPECT_FALSE(text("game_name").empty());
     EXPECT_EQ(dialog->getCopyrightLabel()->getString(), "\u00a9 2026 Nembrisk Games. All rights reserved.");
     EXPECT_FALSE(parentSceneFrozen());
+}
+
+TEST_F(AboutDialogTest, ItShowsTheGamesVersionAsTheBuildGivesIt)
+{
+    AboutDialog* dialog = openAbout();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->getVersionLabel(), nullptr);
+    // The one home of the number is the project's version in CMakeLists.txt.
+    EXPECT_STREQ(config::kGameVersion, QZ_PROJECT_VERSION);
+    EXPECT_EQ(dialog->getVersionLabel()->getString(), std::string("v") + QZ_PROJECT_VERSION);
+    const std::string version = config::kGameVersion;
+    EXPECT_EQ(std::count(version.begin(), version.end(), '.'), 2) << version << ": major, minor and patch";
+    EXPECT_EQ(version.find_first_not_of("0123456789."), std::string::npos) << version;
 }
 
 struct LinkCase {

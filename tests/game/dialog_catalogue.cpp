@@ -1,13 +1,16 @@
 #include "dialog_catalogue.h"
 
 #include <cstdio>
+#include <string>
 
 #include "Classes/core/GameConfig.h"
+#include "Classes/core/GameVersion.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/base/Value.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scenefile/BaseNodeLoaders.h"
 #include "engine/scenefile/NodeLoaderLibrary.h"
+#include "foundation/Dialog.h"
 #include "foundation/SceneFileUtils.h"
 #include "foundation/StringResource.h"
 
@@ -64,13 +67,8 @@ void setLabel(CatalogueBindings& bindings, const char* member, const std::string
     if (engine::Label* label = bindings.label(member)) label->setString(text);
 }
 
-// As the code sets a title: for the normal and the highlighted state.
-void setTitle(engine::ControlButton* button, const std::string& title)
-{
-    if (!button) return;
-    button->setTitleForState(title, engine::kControlStateNormal);
-    button->setTitleForState(title, engine::kControlStateHighlighted);
-}
+// As the code sets a title: for the normal and the highlighted state, in its frame.
+void setTitle(engine::ControlButton* button, const std::string& title) { nembrisk::setButtonTitle(button, title.c_str()); }
 
 void setTitle(CatalogueBindings& bindings, const char* member, const std::string& title) { setTitle(bindings.button(member), title); }
 
@@ -92,7 +90,7 @@ void fillInstructionPage(int index, CatalogueBindings& bindings, ShownDialog& sh
     if (auto* text = dynamic_cast<engine::Label*>(page->getChildByTag(24))) text->setString(textOf(textKeys[index], language));
     if (index == 2) {
         if (auto* extra = dynamic_cast<engine::Label*>(page->getChildByTag(21))) extra->setString(textOf("dynamite_or_strength", language));
-        setTitle(bindings, "nextBtn", "Ok");
+        setTitle(bindings, "nextBtn", textOf("ok", language));
     } else {
         setTitle(bindings, "nextBtn", textOf("next", language));
     }
@@ -103,14 +101,18 @@ std::vector<CatalogueEntry> buildCatalogue()
     std::vector<CatalogueEntry> entries;
     // The maker's popup: the game shows none yet; the longest question stands in for its message.
     entries.push_back({"PopupDialog", "PopupDialog", [](CatalogueBindings& b, ShownDialog&, const std::string& language) {
-                           setLabel(b, "popupLabel", textOf("do_you_want_to_exit", language));
-                           setTitle(b, "okButton", "Ok");
+                           setLabel(b, "popupLabel", textOf("back_to_menu_ques", language));
+                           setTitle(b, "okButton", textOf("ok", language));
                        }});
-    entries.push_back({"QuestionDialog", "QuestionDialog", [](CatalogueBindings& b, ShownDialog&, const std::string& language) {
-                           setLabel(b, "questionLabel", textOf("do_you_want_to_exit", language));
-                           setTitle(b, "positiveButton", textOf("yes", language));
-                           setTitle(b, "negativeButton", textOf("no", language));
-                       }});
+    // The way-out question as the menu and as the shop ask it.
+    for (const char* question : {"do_you_want_to_exit", "back_to_menu_ques"}) {
+        entries.push_back({std::string("QuestionDialog, ") + question, "QuestionDialog",
+                           [question](CatalogueBindings& b, ShownDialog&, const std::string& language) {
+                               setLabel(b, "questionLabel", textOf(question, language));
+                               setTitle(b, "positiveButton", textOf("yes", language));
+                               setTitle(b, "negativeButton", textOf("no", language));
+                           }});
+    }
     entries.push_back({"PauseDialog", "PauseDialog", [](CatalogueBindings& b, ShownDialog&, const std::string& language) {
                            setTitle(b, "nextLevelBtn", textOf("next_level", language));
                            setTitle(b, "instructionBtn", textOf("instruction", language));
@@ -133,6 +135,7 @@ std::vector<CatalogueEntry> buildCatalogue()
     entries.push_back({"AboutDialog", "AboutDialog", [](CatalogueBindings& b, ShownDialog&, const std::string& language) {
                            setLabel(b, "gameNameLabel", textOf("game_name", language));
                            setLabel(b, "copyrightLabel", kShownRightsNotice);
+                           setLabel(b, "versionLabel", std::string("v") + config::kGameVersion);
                        }});
     entries.push_back({"ResumeSavedGameDialog", "ResumeSavedGameDialog", [](CatalogueBindings& b, ShownDialog&, const std::string& language) {
                            char line[64];
@@ -170,6 +173,8 @@ void prepareCatalogue()
 ShownDialog showDialog(const CatalogueEntry& entry, CatalogueBindings& bindings, const std::string& language)
 {
     ShownDialog shown;
+    // The language the game would be in: its labels take the language's face.
+    nembrisk::StringResource::sharedInstance()->setDefaultLanguageCode(language);
     shown.root = nembrisk::SceneFileUtils::sharedUtils()->openNode(entry.file.c_str(), &bindings, &bindings, nullptr);
     if (!shown.root) return shown;
     shown.board = bindings.member("dialogNode");

@@ -1,4 +1,4 @@
-// A contact sheet of every dialog of the game, in English, Thai and Russian side by side, each over
+// A contact sheet of every dialog of the game, in all five languages side by side, each over
 // the game splash at the narrowest window (4:3) with the texts its code sets: one picture to look
 // the whole interface over in. Kept under the build folder's screenshots, with each cell on its own.
 #include <SDL.h>
@@ -25,7 +25,7 @@
 namespace {
 
 constexpr int kCellWidth = 640, kCellHeight = 480;
-const char* const kSheetLanguages[] = {"english", "thai", "russian"};
+const char* const kSheetLanguages[] = {"english", "vietnamese", "russian", "thai", "turkish"};
 
 class DialogContactSheetTest : public gametest::GameTest {
 protected:
@@ -84,7 +84,7 @@ engine::Node* debugScreen()
     return screen;
 }
 
-TEST_F(DialogContactSheetTest, EveryDialogInEnglishThaiAndRussianOnOneSheet)
+TEST_F(DialogContactSheetTest, EveryDialogInEveryLanguageOnOneSheet)
 {
     const auto& catalogue = dialogtest::dialogCatalogue();
     const int columns = static_cast<int>(std::size(kSheetLanguages)), rows = static_cast<int>(catalogue.size()) + 1;

@@ -19,6 +19,7 @@
 #include "engine/scenefile/NodeLoaderLibrary.h"
 #include "engine/scenefile/SceneBinding.h"
 #include "engine/text/TextModule.h"
+#include "foundation/Dialog.h"
 #include "foundation/SceneFileUtils.h"
 #include "foundation/StringResource.h"
 
@@ -259,11 +260,13 @@ TEST_F(DialogLayoutTest, EveryLanguagesTextsFitWhereTheFilesLayThemOut)
         {pauseBindings.button("nextLevelBtn"), "next_level"},
         {pauseBindings.button("exitLevelBtn"), "exit_level"},
         {instructionBindings.button("nextBtn"), "next"},
+        {instructionBindings.button("nextBtn"), "ok"},
     };
 
     for (int i = 0; LANGUAGE_CODES[i]; ++i) {
         const char* language = LANGUAGE_CODES[i];
         SCOPED_TRACE(language);
+        nembrisk::StringResource::sharedInstance()->setDefaultLanguageCode(language);
         for (const auto& [button, key] : titles) {
             ASSERT_NE(button, nullptr) << key;
             const std::string title = text(key, language);
@@ -278,8 +281,6 @@ TEST_F(DialogLayoutTest, EveryLanguagesTextsFitWhereTheFilesLayThemOut)
             EXPECT_LE(wrappedHeight(label, words), label->getDimensions().height) << entry.key << " needs more lines than it has: " << words;
         }
     }
-    // The last page's button says "Ok" in every language.
-    EXPECT_LE(titleWidth(instructionBindings.button("nextBtn"), "Ok"), instructionBindings.button("nextBtn")->getContentSize().width);
 }
 
 // ---- every dialog of the game, in every language -------------------------------------------
@@ -315,6 +316,15 @@ public:
         EXPECT_LE(line->getContentSize().height, face.height - kTitleRoomAboveAndBelow)
             << where_ << ": the title \"" << title << "\" is taller than its button's face";
         EXPECT_GE(font->getFontSize(), kLegibleTitleSize) << where_ << ": \"" << title << "\" too small to read";
+        // As the game sets it: in its frame clear of the button's ends, shrunk if it must be, and
+        // still legible.
+        nembrisk::setButtonTitle(button, title.c_str());
+        const float drawn = engine::text::drawnFontSize(*button->getTitleLabel());
+        EXPECT_GE(drawn, kLegibleTitleSize) << where_ << ": \"" << title << "\" shrinks too small to read";
+        engine::Label* drawnLine = engine::Label::create(title, font->getFontName(), drawn);
+        EXPECT_LE(drawnLine->getContentSize().width, face.width - 2 * nembrisk::kButtonTitleInset)
+            << where_ << ": the title \"" << title << "\" comes nearer the ends of its button than " << nembrisk::kButtonTitleInset
+            << " (drawn at " << drawn << ", " << drawnLine->getContentSize().width << " of " << face.width << ")";
         if (button->getParent() == board_ && !isCloseButton(button)) {
             EXPECT_TRUE(onParchment(button->boundingBox())) << where_ << ": the button \"" << title << "\" off the parchment";
         }
@@ -337,6 +347,17 @@ private:
             engine::Label* block = engine::Label::create(words, label->getFontName(), label->getFontSize(), {box.width, 0},
                                                          label->getHorizontalAlignment());
             EXPECT_LE(block->getContentSize().height, box.height) << what << " needs more lines than its box holds";
+            // A text written in lines keeps them: none of its lines wraps in the box.
+            if (words.find('\n') != std::string::npos) {
+                std::size_t begin = 0;
+                while (begin <= words.size()) {
+                    const std::size_t end = std::min(words.find('\n', begin), words.size());
+                    const std::string line = words.substr(begin, end - begin);
+                    engine::Label* one = engine::Label::create(line, label->getFontName(), label->getFontSize());
+                    EXPECT_LE(one->getContentSize().width, box.width) << what << ": the line \"" << line << "\" wraps in its box";
+                    begin = end + 1;
+                }
+            }
         }
         const engine::Rect area = inBoard(label);
         EXPECT_TRUE(onParchment(area)) << what << " off the parchment";
@@ -412,6 +433,110 @@ TEST_F(DialogLayoutTest, EveryDialogOfTheGameHoldsEveryLanguagesTextsInsideItsBo
                     fit.checkButton(button, text(key, language.c_str()));
                 }
             }
+        }
+    }
+}
+
+// ---- the shop's sign and bubble and the level's titles, in every language --------------------
+
+// The texts laid out as the game lays them out in `language`: its face, its line breaks.
+class LanguageTextFit {
+public:
+    explicit LanguageTextFit(const char* language) { nembrisk::StringResource::sharedInstance()->setDefaultLanguageCode(language); }
+    // The size `label` draws `text` at (its own, or less where its frame made it shrink).
+    static float drawnSize(engine::Label* label, const std::string& text)
+    {
+        label->setString(text);
+        return engine::text::drawnFontSize(*label);
+    }
+    static float lineWidth(const std::string& text, const std::string& font, float size)
+    {
+        return engine::Label::create(text, font, size)->getContentSize().width;
+    }
+};
+
+// The sign's picture ("next-level-btn-0.png", 124 units wide): a nail near each end, their outer
+// edges 10.4 units in from the left and 18.9 from the right (where the board comes to its point).
+constexpr float kSignWidth = 124, kSignNailsLeft = 10.4f, kSignNailsRight = 18.9f;
+// The bubble's body ("speech-bubble.png", 226 units wide): 206 x 92 about the picture's centre,
+// its inner border 4 units in, its corners rounded 14.
+constexpr float kBubbleBodyWidth = 206, kBubbleBodyHeight = 92;
+// Texts keep this clear of the nails, of the bubble's border and of the screen's sides.
+constexpr float kSignMargin = 2, kBubbleMargin = 8, kTitleScreenMargin = 24;
+
+TEST_F(DialogLayoutTest, TheShopsSignAndBubbleHoldEveryLanguagesTextsWithAMargin)
+{
+    ASSERT_TRUE(engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("shop-sheet.plist"));
+    engine::NodeLoaderLibrary::sharedLibrary()->registerNodeLoader("ShopScene", engine::LayerLoader::create());
+    Bindings bindings;
+    ASSERT_NE(open("ShopScene", bindings), nullptr);
+    engine::ControlButton* sign = bindings.button("nextLevelBtn");
+    auto* caption = dynamic_cast<engine::Label*>(bindings.members["nextLevelLabel"]);
+    auto* speech = dynamic_cast<engine::Label*>(bindings.members["descriptionLabel"]);
+    ASSERT_NE(sign, nullptr);
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(speech, nullptr);
+    const engine::Sprite* bubble = nullptr;
+    for (engine::Node* child : speech->getParent()->getChildren()) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(child);
+        if (sprite && sprite->isFrameDisplayed(engine::SpriteFrameCache::getInstance().spriteFrameByName("speech-bubble.png"))) bubble = sprite;
+    }
+    ASSERT_NE(bubble, nullptr) << "the speech bubble";
+
+    // The frames themselves: the caption's between the nails, the words' inside the bubble's border.
+    ASSERT_TRUE(caption->isSingleLine()) << "the caption shrinks rather than wraps";
+    ASSERT_GT(caption->getDimensions().width, 0);
+    ASSERT_FLOAT_EQ(sign->getContentSize().width, kSignWidth);
+    const engine::Rect captionBox = caption->boundingBox(), signBox = sign->boundingBox();
+    EXPECT_GE(captionBox.getMinX(), signBox.getMinX() + kSignNailsLeft + kSignMargin) << "clear of the left nails";
+    EXPECT_LE(captionBox.getMaxX(), signBox.getMaxX() - kSignNailsRight - kSignMargin) << "clear of the right nails";
+    const engine::Rect speechBox = speech->boundingBox();
+    const engine::Vec2 middle = bubble->getPosition();
+    EXPECT_LE(speechBox.size.width, kBubbleBodyWidth - 2 * kBubbleMargin);
+    EXPECT_LE(speechBox.size.height, kBubbleBodyHeight - 2 * kBubbleMargin);
+    EXPECT_NEAR(speechBox.getMidX(), middle.x, 0.01f);
+    EXPECT_NEAR(speechBox.getMidY(), middle.y, 0.01f);
+
+    const char* const speechKeys[] = {"seller_talk", "dynamite_desc", "strength_desc", "lucky_clover_desc", "rock_desc", "diamond_polish_desc"};
+    for (int i = 0; LANGUAGE_CODES[i]; ++i) {
+        const char* language = LANGUAGE_CODES[i];
+        SCOPED_TRACE(language);
+        const LanguageTextFit fit(language);
+        const std::string next = text("next_level", language);
+        const float size = LanguageTextFit::drawnSize(caption, next);
+        EXPECT_GE(size, 14) << "the sign's \"" << next << "\" legible";
+        EXPECT_LE(LanguageTextFit::lineWidth(next, caption->getFontName(), size), caption->getDimensions().width)
+            << "the sign's \"" << next << "\" between its nails";
+        for (const char* key : speechKeys) {
+            const std::string words = text(key, language);
+            EXPECT_FLOAT_EQ(LanguageTextFit::drawnSize(speech, words), speech->getFontSize())
+                << key << ": \"" << words << "\" fits the bubble at its size";
+        }
+    }
+}
+
+TEST_F(DialogLayoutTest, TheLevelsTitlesFitTheNarrowestScreenWithAMarginInEveryLanguage)
+{
+    // 4:3, the narrowest window: 320 units high, so 426.7 wide.
+    constexpr float kNarrowestWidth = 320.0f * 4 / 3;
+    constexpr float kTitleSize = 30, kLineSize = 24;
+    const struct {
+        const char* key;
+        const char* after;   // what the game writes after the text
+        float size;
+    } titles[] = {
+        {"level", " 999", kTitleSize},           {"the_goal_is", " $99999", kTitleSize}, {"level_completed", "", kTitleSize},
+        {"money_earned", " $99999", kLineSize},  {"game_over", "", kTitleSize},          {"total_money_earned", " $999999", kLineSize},
+        {"new_high_score", "", kLineSize},       {"game_saved_at", "", kLineSize},       {"this_level_beginning_moment", "", kLineSize},
+    };
+    for (int i = 0; LANGUAGE_CODES[i]; ++i) {
+        const char* language = LANGUAGE_CODES[i];
+        SCOPED_TRACE(language);
+        const LanguageTextFit fit(language);
+        for (const auto& title : titles) {
+            const std::string shown = text(title.key, language) + title.after;
+            EXPECT_LE(LanguageTextFit::lineWidth(shown, "font/Marker Felt.ttf", title.size), kNarrowestWidth - 2 * kTitleScreenMargin)
+                << title.key << ": \"" << shown << "\"";
         }
     }
 }

@@ -135,6 +135,8 @@ constexpr const char* kAboutDialogScene = R"({"version": 1, "root": {"class": "A
      "member": {"name": "gameNameLabel", "target": "root"}},
     {"class": "Label", "text": "", "font": "font/Marker Felt.ttf", "fontSize": 11, "anchor": [0.5, 0.5], "position": [152, 140],
      "member": {"name": "copyrightLabel", "target": "root"}},
+    {"class": "Label", "text": "", "font": "font/Marker Felt.ttf", "fontSize": 11, "anchor": [0.5, 0.5], "position": [152, 126],
+     "member": {"name": "versionLabel", "target": "root"}},
     {"class": "ControlButton", "anchor": [0.5, 0.5], "position": [70, 90], "zoomOnTouchDown": false,
      "backgrounds": {"normal": "sound-on-btn-0.png", "highlighted": "sound-on-btn-1.png"}, "titles": {"normal": ""},
      "member": {"name": "emailBtn", "target": "root"}, "selector": {"name": "onEmailButtonClickListener:", "target": "root"}},

@@ -102,8 +102,8 @@ TEST_F(InstructionDialogTest, NextStepsThroughTheThreePagesThenClosesAndASecondP
     EXPECT_EQ(dialog->getInstructionLabel()->getString(), text("value_of_objects"));
     ASSERT_NE(pageLabel(dialog.get(), InstructionDialog::kExtraLabelTag), nullptr);
     EXPECT_EQ(pageLabel(dialog.get(), InstructionDialog::kExtraLabelTag)->getString(), text("dynamite_or_strength"));
-    EXPECT_EQ(title(dialog.get()), "Ok");
-    EXPECT_EQ(title(dialog.get(), engine::kControlStateHighlighted), "Ok");
+    EXPECT_EQ(title(dialog.get()), text("ok"));
+    EXPECT_EQ(title(dialog.get(), engine::kControlStateHighlighted), text("ok"));
     EXPECT_EQ(countPosted(kDone), 0u);
 
     press(dialog->getNextBtn());
@@ -118,7 +118,7 @@ TEST_F(InstructionDialogTest, NextStepsThroughTheThreePagesThenClosesAndASecondP
 
 class InstructionLanguageTest : public InstructionDialogTest, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(InstructionLanguageTest, TheLastPageSaysOkInEveryLanguageAndItsTextsInTheLanguage)
+TEST_P(InstructionLanguageTest, TheLastPageSaysOkAndItsTextsInTheLanguage)
 {
     const std::string code = GetParam();
     nembrisk::StringResource* strings = nembrisk::StringResource::sharedInstance();
@@ -129,8 +129,10 @@ TEST_P(InstructionLanguageTest, TheLastPageSaysOkInEveryLanguageAndItsTextsInThe
     nextPage(dialog);
     nextPage(dialog);
     ASSERT_EQ(dialog->getPageIndex(), 2);
-    EXPECT_EQ(title(dialog), "Ok");
-    EXPECT_EQ(title(dialog, engine::kControlStateHighlighted), "Ok");
+    const std::string ok = strings->getString("ok", code)->getString();
+    EXPECT_FALSE(ok.empty());
+    EXPECT_EQ(title(dialog), ok);
+    EXPECT_EQ(title(dialog, engine::kControlStateHighlighted), ok);
     const std::string pageText = strings->getString("value_of_objects", code)->getString();
     EXPECT_FALSE(pageText.empty());
     EXPECT_EQ(dialog->getInstructionLabel()->getString(), pageText);

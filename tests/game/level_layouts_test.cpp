@@ -271,6 +271,26 @@ TEST_P(ShippedLevelLayoutTest, ItsRootHoldsTheDayAndNightBackgroundSlots)
     EXPECT_EQ(types.size(), 1u) << "the day and the night landscape are the same place";
 }
 
+TEST_P(ShippedLevelLayoutTest, ItsLandscapesAreThoseLaidOutInTheSceneryFileOfItsType)
+{
+    // Scenery<type>.scene is where a landscape pair is laid out; tools/copy_scenery.sh copies it here.
+    auto read = [](const std::filesystem::path& path) {
+        std::ifstream file(path);
+        return nlohmann::json::parse(file, nullptr, false);
+    };
+    const nlohmann::json layout = read(layoutFolder() / (GetParam() + ".scene"));
+    ASSERT_FALSE(layout.is_discarded());
+    const nlohmann::json& children = layout["root"]["children"];
+    ASSERT_GE(children.size(), 2u);
+    const int type = children[0]["children"][0]["custom"].value("type", -1);
+    const nlohmann::json scenery = read(layoutFolder() / ("Scenery" + std::to_string(type) + ".scene"));
+    ASSERT_FALSE(scenery.is_discarded()) << "no Scenery file for type " << type;
+    const nlohmann::json& holders = scenery["root"]["children"];
+    ASSERT_EQ(holders.size(), 2u);
+    EXPECT_EQ(children[0], holders[0]) << "the day landscape differs from Scenery" << type << " (run tools/copy_scenery.sh)";
+    EXPECT_EQ(children[1], holders[1]) << "the night landscape differs from Scenery" << type << " (run tools/copy_scenery.sh)";
+}
+
 TEST_P(ShippedLevelLayoutTest, ItsLandscapesHoldTheChildrenTheirTypeAnimates)
 {
     engine::RefPtr<engine::Node> root = open(kScreens[0].pixels);

@@ -9,6 +9,7 @@
 #include "Classes/state/Level.h"
 #include "Classes/state/QVPersistence.h"
 #include "GameFixture.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/SettingsStore.h"
 
 namespace {
@@ -127,6 +128,70 @@ TEST_F(PersistenceTest, AFailedSaveIsLoggedOnceAndTheNextSetterSavesEveryChangeS
     settings()->setMusicEnabled(false);
     EXPECT_EQ(countLogged("Persistence: the settings could not be saved"), 2u);
     std::filesystem::remove_all(file);
+}
+
+TEST_F(PersistenceTest, ABatchOfSettersIsOneSaveAndAFailedOneIsLoggedOnceAsASettersIs)
+{
+    const uint64_t saves = store().savesWritten();
+    {
+        QVPersistence::Batch together(*settings());
+        settings()->setHighScore(2132);
+        settings()->setSavedGame(false);
+        {
+            QVPersistence::Batch inner(*settings());
+            settings()->saveCheckpoint();
+        }
+        EXPECT_EQ(store().savesWritten(), saves) << "held back until the outermost batch ends";
+    }
+    EXPECT_EQ(store().savesWritten(), saves + 1);
+    store().reload();
+    EXPECT_EQ(settings()->getHighScore(), 2132);
+    EXPECT_EQ(store().getIntegerForKey("level", -1), 1);
+
+    const std::filesystem::path file = store().filePath();
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "in-the-way");
+    clearLog();
+    {
+        QVPersistence::Batch together(*settings());
+        settings()->setHighScore(3000);
+        settings()->setSavedGame(true);
+    }
+    settings()->setMusicEnabled(false);
+    EXPECT_EQ(countLogged("Persistence: the settings could not be saved"), 1u) << "once for the whole run of failures";
+    std::filesystem::remove_all(file);
+    settings()->setSoundEnabled(false);
+    store().reload();
+    EXPECT_EQ(settings()->getHighScore(), 3000) << "the failed batch's changes were saved with the next setter";
+    EXPECT_TRUE(settings()->getSavedGame());
+}
+
+TEST_F(PersistenceTest, SavesThatFailFrameAfterFrameAreLoggedOnceThoughEachFramesSaveIsHeldBack)
+{
+    engine::Scene* scene = runScene(engine::Scene::create());
+    settings()->setHighScore(100);
+    // A folder where the settings file goes: every save fails until it is gone.
+    const std::filesystem::path file = store().filePath();
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "in-the-way");
+    clearLog();
+    int count = 0;
+    scene->schedule("counters", [&](float) {
+        // As a catch does: a counter, and a batch of two inside the frame's own.
+        settings()->setGoldCounter(++count);
+        QVPersistence::Batch together(*settings());
+        settings()->setDiamondCounter(count);
+        settings()->setFiveValuableThingsCounter(count);
+    });
+    step(10);
+    scene->unschedule("counters");
+    EXPECT_EQ(countLogged("Persistence: the settings could not be saved"), 1u) << "once for the whole run of failures";
+    EXPECT_EQ(countLogged("settings: cannot"), 1u);
+    std::filesystem::remove_all(file);
+    step();
+    settings()->setSoundEnabled(false);
+    store().reload();
+    EXPECT_EQ(settings()->getGoldCounter(), 10) << "nothing set while saving failed was lost";
 }
 
 TEST_F(PersistenceTest, TheCheckpointHoldsLevelTruncatedMoneyDynamiteAndTheHighScoreBit)

@@ -12,6 +12,7 @@
 #include "engine/core/Director.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/SettingsStore.h"
 #include "game_dialog_fixture.h"
 
 namespace dialogtest {
@@ -129,7 +130,10 @@ TEST_P(ResumeNewGameTest, NewGameCountsTheSavedMoneyForTheHighScoreSubmitsItAndS
     settings()->setHighScore(c.highScore);
     ResumeSavedGameDialog* dialog = openWithCheckpoint(4, c.savedMoney);
     ASSERT_NE(dialog, nullptr);
+    const uint64_t saves = engine::SettingsStore::getInstance().savesWritten();
     press(dialog->getNewGameBtn());
+    EXPECT_EQ(engine::SettingsStore::getInstance().savesWritten(), saves + 1)
+        << "the high score and the dropped saved game in one save: a kill cannot keep one without the other";
     EXPECT_EQ(settings()->getHighScore(), c.expectedHighScore);
     EXPECT_EQ(submitted, (std::vector<std::pair<std::string, int>>{{config::kLeaderboardId, c.expectedHighScore}}));
     EXPECT_FALSE(settings()->getSavedGame()) << "the saved game is dropped";

@@ -208,6 +208,23 @@ TEST_F(SceneryTest, TheDolphinJumpsEveryFiveSecondsSometimesMirrored)
     EXPECT_GT(places.size(), 1u) << "it jumps at different places";
 }
 
+TEST(DolphinJump, GoesAnywhereAcrossTheLandscapeButBehindTheWinchInItsMiddle)
+{
+    // The winch and the miner stand in front of landscape units 200 to 299 at every aspect.
+    std::set<int> places;
+    for (long draw = 0; draw < 2000; ++draw) {
+        const float x = BackgroundSprite::dolphinJumpX(draw);
+        ASSERT_GE(x, 0) << "draw " << draw;
+        ASSERT_LT(x, 480) << "draw " << draw;
+        ASSERT_TRUE(x < 200 || x >= 300) << "draw " << draw << " jumps behind the winch at " << x;
+        places.insert(static_cast<int>(x));
+    }
+    EXPECT_EQ(places.size(), 380u) << "every place beside the winch is drawn";
+    EXPECT_EQ(*places.begin(), 0);
+    EXPECT_EQ(*places.rbegin(), 479);
+    EXPECT_FLOAT_EQ(BackgroundSprite::dolphinJumpX(2147483647L), 387) << "the largest draw of lrand48";
+}
+
 TEST_F(SceneryTest, TheShownLandscapeAndTheCoverStretchOnceToTheWindowAndTheChildrenKeepTheirShape)
 {
     ASSERT_NE(showLandscapes("Scenery1", kDay, 12, 0, 2560, 1080), nullptr);

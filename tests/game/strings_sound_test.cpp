@@ -9,6 +9,7 @@
 #include "GameFixture.h"
 #include "engine/audio/NullAudioPlayer.h"
 #include "engine/base/Value.h"
+#include "engine/text/TextModule.h"
 #include "foundation/StringResource.h"
 
 namespace {
@@ -35,6 +36,34 @@ TEST_F(StringResourceTest, LoadsEveryLanguageAndLooksUpInTheDefaultOne)
     table->setDefaultLanguageCode("russian");
     EXPECT_EQ(table->getString("about")->getString(), "Об игре");
     EXPECT_EQ(QVPersistence::sharedInstance()->getLanguageCode(), "english") << "the stored language is the dialog's business";
+}
+
+// The table tells the text module what its language writes, loaded before or after the module
+// starts, and again at each change of language: the labels' face follows.
+TEST_F(StringResourceTest, TheLanguageChoosesTheLabelsFace)
+{
+    const auto head = [] { return engine::text::fonts()->chainFor("font/Marker Felt.ttf").front().file; };
+    engine::text::install();
+    const engine::text::FontFile* own = head();
+    const engine::text::FontFile* cyrillic = engine::text::fonts()->chainFor("font/Marker Felt.ttf")[1].file;
+    const engine::text::FontFile* thai = engine::text::fonts()->chainFor("font/Marker Felt.ttf")[2].file;
+
+    StringResource* table = strings("thai");
+    EXPECT_EQ(head(), thai);
+    table->setDefaultLanguageCode("russian");
+    EXPECT_EQ(head(), cyrillic);
+    table->setDefaultLanguageCode("english");
+    EXPECT_EQ(head(), own);
+    table->setDefaultLanguageCode("klingon");
+    EXPECT_EQ(head(), own) << "no table: each label's own face";
+
+    engine::text::uninstall();
+    strings("vietnamese");
+    engine::text::install();
+    const engine::text::FontChain& chain = engine::text::fonts()->chainFor("font/Marker Felt.ttf");
+    EXPECT_TRUE(engine::text::fonts()->provides(*chain[0].file, U'ơ')) << "a table loaded before the text module";
+    EXPECT_FALSE(engine::text::fonts()->provides(*chain[1].file, U'ơ')) << "the label's own face comes second";
+    engine::text::uninstall();
 }
 
 TEST_F(StringResourceTest, ALanguageWithoutATableFallsBackToTheDefaultLanguage)
@@ -107,7 +136,7 @@ TEST_F(SoundTest, InitPreloadsTheListAndDestructionUnloadsIt)
         if (call.name == "unloadEffect") unloaded.push_back(call.file);
     }
     const std::vector<std::string> expected = {
-        "cut-scene.mp3", "dig.mp3", "pull.mp3", "high-value.mp3", "normal-value.mp3", "low-value.mp3",
+        "cut-scene.mp3", "dig.mp3", "pull.wav", "high-value.mp3", "normal-value.mp3", "low-value.mp3",
         "score1.mp3", "score2.mp3", "explosive.mp3", "cut-scene-2.mp3",
     };
     EXPECT_EQ(preloaded, expected);
@@ -151,7 +180,7 @@ TEST_F(SoundTest, EffectsPlayOnlyWithTheSoundSwitchOn)
     EXPECT_EQ(audio->getEffectFile(id), "dig.mp3");
 
     QVPersistence::sharedInstance()->setSoundEnabled(false);
-    EXPECT_EQ(sound()->playEffect("pull.mp3", true), QVSoundMusic::kNoEffect);
+    EXPECT_EQ(sound()->playEffect("pull.wav", true), QVSoundMusic::kNoEffect);
     EXPECT_EQ(sound()->playEffectNotLoop(engine::String::create("score1.mp3")), QVSoundMusic::kNoEffect);
     EXPECT_EQ(audio->countCalls("playEffect"), 1u);
 

@@ -11,6 +11,7 @@
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/SettingsStore.h"
 #include "level_fixture.h"
 
 #include <algorithm>
@@ -160,6 +161,7 @@ TEST_F(LevelEndingTest, GameOverSavesTheHighScoreDropsTheSavedGameAndGoesToTheMe
         Level* state = Level::sharedLevel();
         state->changeMoney(320);
         if (c.newHighScore) state->setBitwise(state->getBitwise() | BIT_NEW_HIGH_SCORE);
+        const uint64_t saves = engine::SettingsStore::getInstance().savesWritten();
         const double end = endPlay(COMPLETION_GAME_OVER);
         runFor(1.9);
         EXPECT_TRUE(persistence->getSavedGame());
@@ -169,6 +171,8 @@ TEST_F(LevelEndingTest, GameOverSavesTheHighScoreDropsTheSavedGameAndGoesToTheMe
         runFor(1.95);
         EXPECT_TRUE(titled("$320")) << "the total at 3 s";
         EXPECT_NEAR(untilAsked(SCENE_MENU, end), c.menuAfter, kFrameSlack) << "new high score " << c.newHighScore;
+        EXPECT_EQ(engine::SettingsStore::getInstance().savesWritten(), saves + 1)
+            << "the dropped saved game and the high score in one save: a kill between two lost the score";
         engine::Director::getInstance().replaceScene(engine::Scene::create());
         step(60);
     }

@@ -27,6 +27,22 @@ void expectPictures(MenuScene* menu, bool night, const std::string& when)
         << "gold " << when;
     EXPECT_TRUE(menu->getCloudSprite()->isFrameDisplayed(frames.spriteFrameByName(night ? "cloud-night.png" : "cloud.png")))
         << "cloud " << when;
+    // The miner, the start sign and the mine's entrance stand in the same light.
+    EXPECT_TRUE(menu->getMinerSprite()->isFrameDisplayed(frames.spriteFrameByName(night ? "menu-miner-night.png" : "menu-miner.png")))
+        << "miner " << when;
+    auto* sign = dynamic_cast<engine::Sprite*>(menu->getStartMenuItem()->getNormalImage());
+    ASSERT_NE(sign, nullptr);
+    EXPECT_TRUE(sign->isFrameDisplayed(frames.spriteFrameByName(night ? "start-item-night-0.png" : "start-item-0.png"))) << "start sign " << when;
+    auto* pressed = dynamic_cast<engine::Sprite*>(menu->getStartMenuItem()->getSelectedImage());
+    ASSERT_NE(pressed, nullptr);
+    EXPECT_TRUE(pressed->isFrameDisplayed(frames.spriteFrameByName(night ? "start-item-night-1.png" : "start-item-1.png")))
+        << "pressed start sign " << when;
+    bool caveInItsLight = false;
+    for (int frame = 0; frame < 3; ++frame) {
+        const std::string name = std::string(night ? "cave-night-" : "cave-") + std::to_string(frame) + ".png";
+        caveInItsLight = caveInItsLight || menu->getCaveSprite()->isFrameDisplayed(frames.spriteFrameByName(name));
+    }
+    EXPECT_TRUE(caveInItsLight) << "mine entrance " << when;
 }
 
 struct TimeCase {

@@ -38,6 +38,10 @@ constexpr const char* kMenuFrames[] = {
     "achievement-android-btn-0.png", "achievement-android-btn-1.png", "leaderboard-btn-0.png", "leaderboard-btn-1.png",
     "facebook-btn-0.png", "facebook-btn-1.png", "rate-btn-0.png", "rate-btn-1.png", "more-games-btn-0.png", "more-games-btn-1.png",
     "exit-item-0.png", "exit-item-1.png", "input-level-btn-0.png", "input-level-btn-1.png",
+    // The same world by night.
+    "cave-night-0.png", "cave-night-1.png", "cave-night-2.png", "menu-miner-night.png", "miner-face-normal-night.png",
+    "miner-face-smile-night.png", "miner-face-whistle-night-0.png", "miner-face-whistle-night-1.png", "miner-face-whistle-night-2.png",
+    "miner-leg-night-0.png", "miner-leg-night-1.png", "miner-leg-night-2.png", "start-item-night-0.png", "start-item-night-1.png",
 };
 // The whole pictures the menu shows as textures.
 constexpr const char* kMenuPictures[] = {

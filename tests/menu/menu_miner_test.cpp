@@ -2,7 +2,9 @@
 // normal face; his foot taps all the while.
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/base/RefPtr.h"
+#include "engine/events/NotificationCenter.h"
 #include "engine/particles/ParticleSystem.h"
+#include "Classes/state/QVPersistence.h"
 #include "menu_fixture.h"
 
 namespace menutest {
@@ -60,6 +62,47 @@ TEST_F(MenuTest, TheMinersFootTapsThroughItsThreeFrames)
         EXPECT_TRUE(shows(leg, frame)) << "slot " << slot << " shows " << frame;
         runFor(0.2);
     }
+}
+
+TEST_F(MenuTest, ByNightTheMinerWhistlesSmilesAndTapsInNightLight)
+{
+    ASSERT_NE(showMenu(12, 0, kNight), nullptr);
+    engine::Sprite* face = menu->getMinerFaceSprite();
+    EXPECT_TRUE(shows(menu->getMinerSprite(), "menu-miner-night.png"));
+    EXPECT_TRUE(shows(face, "miner-face-normal-night.png"));
+    runFor(1.6);
+    EXPECT_TRUE(shows(face, "miner-face-whistle-night-0.png"));
+    runFor(0.2);
+    EXPECT_TRUE(shows(face, "miner-face-whistle-night-1.png"));
+    runFor(40.0 - 1.8);  // the smile comes at 39.9 s
+    EXPECT_TRUE(shows(face, "miner-face-smile-night.png"));
+    runFor(6.0);
+    EXPECT_TRUE(shows(face, "miner-face-normal-night.png"));
+    engine::Sprite* leg = menu->getMinerLegSprite();
+    for (int slot = 0; slot < 3; ++slot) {
+        runFor(0.2);
+        bool tapping = false;
+        for (int frame = 0; frame < 3; ++frame) tapping = tapping || shows(leg, "miner-leg-night-" + std::to_string(frame) + ".png");
+        EXPECT_TRUE(tapping) << "slot " << slot << ": the foot taps in night light";
+    }
+}
+
+TEST_F(MenuTest, AChangeToNightMidWhistleStartsTheMinersDayAgainInNightLight)
+{
+    ASSERT_NE(showMenu(12, 0, kDay), nullptr);
+    runFor(3.0);
+    engine::RefPtr<engine::ParticleSystem> notes = menu->getWhistleParticle();
+    ASSERT_NE(notes.get(), nullptr) << "whistling by day";
+    QVPersistence::sharedInstance()->setBackgroundMode(kNight);
+    engine::NotificationCenter::getInstance().postNotification("change-background-notification");
+    EXPECT_EQ(menu->getWhistleParticle(), nullptr) << "the day's notes are gone";
+    EXPECT_EQ(notes->getParent(), nullptr);
+    EXPECT_TRUE(shows(menu->getMinerFaceSprite(), "miner-face-normal-night.png"));
+    EXPECT_EQ(menu->getMinerFaceSprite()->numberOfRunningActions(), 1u) << "one day of the face, not two";
+    EXPECT_EQ(menu->getMinerLegSprite()->numberOfRunningActions(), 1u) << "one tapping foot";
+    runFor(1.6);
+    EXPECT_NE(menu->getWhistleParticle(), nullptr) << "he whistles again after his pause";
+    EXPECT_TRUE(shows(menu->getMinerFaceSprite(), "miner-face-whistle-night-0.png"));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/storage/SettingsStore.h"
 #include "shop_fixture.h"
 
 namespace shoptest {
@@ -136,6 +137,24 @@ TEST_F(ShopEntryTest, EnteringSavesTheGameAndAsksForTheBannerThenTheFullScreenAd
     advanceClock(100);
     ASSERT_NE(openShop(7, 9000), nullptr);
     EXPECT_EQ(host->calls, (std::vector<std::string>{"locateBannerAds 0 1"})) << "no second ad within five minutes";
+}
+
+TEST_F(ShopEntryTest, EnteringWritesTheSavedGameFlagAndItsCheckpointInOneSave)
+{
+    // What a game lost at level 3 with $2132 left behind.
+    QVPersistence* settings = QVPersistence::sharedInstance();
+    Level::sharedLevel()->setCurLevel(3);
+    Level::sharedLevel()->changeMoney(2132);
+    settings->saveCheckpoint();
+    settings->setSavedGame(false);
+    engine::SettingsStore& store = engine::SettingsStore::getInstance();
+    const uint64_t saves = store.savesWritten();
+    ASSERT_NE(openShop(2, 1303), nullptr);
+    EXPECT_EQ(store.savesWritten(), saves + 1) << "apart, a kill between the two saves made the lost game resumable";
+    store.reload();
+    EXPECT_TRUE(settings->getSavedGame());
+    EXPECT_EQ(settings->getSavedLevel(), 2);
+    EXPECT_EQ(settings->getSavedMoney(), 1303);
 }
 
 TEST_F(ShopEntryTest, TheAutomaticTestPressesNextLevelAfterFiveSeconds)

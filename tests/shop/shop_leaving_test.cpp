@@ -90,7 +90,7 @@ TEST_F(ShopLeavingTest, TheBackKeyAsksWhetherToLeaveAndYesGoesToTheMenuAfterAMom
     nembrisk::QuestionDialog* dialog = question();
     ASSERT_NE(dialog, nullptr) << "the exit question is open";
     ASSERT_NE(dialog->getQuestionLabel(), nullptr);
-    EXPECT_EQ(dialog->getQuestionLabel()->getString(), text("do_you_want_to_exit"));
+    EXPECT_EQ(dialog->getQuestionLabel()->getString(), text("back_to_menu_ques")) << "the shop's own question: yes leads to the menu";
     EXPECT_EQ(dialog->getPositiveButton()->getTitleForState(engine::kControlStateNormal), text("yes"));
     EXPECT_EQ(dialog->getNegativeButton()->getTitleForState(engine::kControlStateNormal), text("no"));
     EXPECT_TRUE(dialogVisibility__);

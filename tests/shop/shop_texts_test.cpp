@@ -86,13 +86,15 @@ TEST_F(ShopTextsTest, TheGreetingTellsToTapOnceToSeeAndAgainToBuyInEveryLanguage
 {
     const Greeting greetings[] = {
         {"english", {"once", "again", "buy"}},
-        {"russian", {"Тронь", "Ещё раз", "твой"}},
+        {"russian", {"Нажми", "ещё раз", "твой"}},
         {"turkish", {"bir kez", "bir kez daha", "senin olsun"}},
         {"vietnamese", {"một lần", "lần nữa", "mua"}},
         {"thai", {"หนึ่งครั้ง", "อีกครั้ง", "ซื้อ"}},
     };
     for (const Greeting& greeting : greetings) {
-        const std::string text = textIn("seller_talk", greeting.code);
+        // A no-break space (which holds a Vietnamese word's syllables on one line) reads as a space.
+        std::string text = textIn("seller_talk", greeting.code);
+        for (std::size_t at = text.find("\u00A0"); at != std::string::npos; at = text.find("\u00A0", at)) text.replace(at, 2, " ");
         for (const char* word : greeting.words) {
             EXPECT_NE(text.find(word), std::string::npos) << greeting.code << ": \"" << text << "\" lacks \"" << word << "\"";
         }

@@ -9,24 +9,13 @@
 #include "engine/text/FaceChoice.h"
 #include "engine/text/LineBreaker.h"
 #include "engine/text/UnicodeInfo.h"
+#include "text/BreakingSupport.h"
 
 using namespace engine::text;
 
 namespace {
 
-// Every character one unit wide, marks none.
-std::vector<std::string> broken(const std::string& text, float width)
-{
-    const std::vector<CodePoint> points = decodeUtf8(text);
-    const WidthOf measure = [&](std::size_t begin, std::size_t end) {
-        float total = 0;
-        for (std::size_t i = begin; i < end; ++i) total += isExtendingMark(points[i].value) ? 0 : 1;
-        return total;
-    };
-    std::vector<std::string> lines;
-    for (const LineSpan& span : breakLines(points, width, measure)) lines.emplace_back(bytesOf(text, points, span.begin, span.end));
-    return lines;
-}
+using texttest::broken;
 
 struct BreakCase {
     const char* name;
@@ -49,8 +38,42 @@ TEST(LineBreaking, BreaksWhereAReaderExpects)
         {"thai breaks between characters", "ที่นี่น้ำ", 2, {"ที่นี่", "น้ำ"}},
         {"thai leading vowel stays with its consonant", "เกเกเ", 3, {"เก", "เกเ"}},
         {"thai leading vowel never ends a line", "เกเก", 1, {"เก", "เก"}},
+        // Thai words by dictionary: "what" is one word, never "ทำอะ|ไร" (do + half of "what").
+        {"thai between words", "ทำอะไร", 4, {"ทำ", "อะไร"}},
+        {"thai greeting by words", "แตะหนึ่งครั้งเพื่อดูสินค้า", 8, {"แตะหนึ่ง", "ครั้งเพื่อดู", "สินค้า"}},
+        // A dash stays at the end of its line; UAX #14 alone would start the next line with it.
+        {"spaced dash", "aa bb — cc", 6, {"aa", "bb —", "cc"}},
+        {"closing marks never start a line", "aa (bb) cc!", 8, {"aa (bb)", "cc!"}},
+        {"a hyphen breaks after itself", "aa well-known", 8, {"aa well-", "known"}},
+        {"a range of numbers stays whole", "Level 50-500", 9, {"Level", "50-500"}},
+        // Vietnamese writes a word's syllables apart: a no-break space keeps "kim cương" whole.
+        {"no-break space", "Giá kim\u00A0cương", 9, {"Giá", "kim\u00A0cương"}},
     };
     for (const BreakCase& c : cases) EXPECT_EQ(broken(c.text, c.width), c.lines) << c.name;
+}
+
+TEST(LineBreaking, SaysWhenAWordHadToBeCut)
+{
+    const auto wholeWords = [](const std::string& text, float width) {
+        const std::vector<CodePoint> points = decodeUtf8(text);
+        std::vector<LineSpan> lines;
+        LineBreakScratch scratch;
+        return breakLines(points, width, [](std::size_t begin, std::size_t end) { return static_cast<float>(end - begin); }, lines, scratch);
+    };
+    EXPECT_TRUE(wholeWords("aa bb cc", 5));
+    EXPECT_TRUE(wholeWords("aa bb cc", 0)) << "no width, no wrap";
+    EXPECT_FALSE(wholeWords("abcdefg hi", 3));
+    EXPECT_FALSE(wholeWords("ok\nabcdefg", 4)) << "in any paragraph";
+}
+
+TEST(LineBreaking, NoLineStartsWithADashOrAClosingMark)
+{
+    for (char32_t c : {U'-', U'\u2013', U'\u2014', U')', U']', U'\u00BB', U'\u201D', U'!', U'?', U',', U'.', U':', U';'}) {
+        EXPECT_TRUE(neverStartsLine(c)) << static_cast<unsigned>(c);
+    }
+    for (char32_t c : {U'a', U'(', U'$', U'5', U'\u0E01', U'\u0416'}) EXPECT_FALSE(neverStartsLine(c)) << static_cast<unsigned>(c);
+    BreakOpportunities opportunities;
+    EXPECT_TRUE(opportunities.usesIcu()) << "ICU's data is there";
 }
 
 TEST(LineBreaking, NoLineStartsWithAMark)

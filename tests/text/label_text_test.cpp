@@ -1,5 +1,6 @@
 // Labels drawn with real fonts: images of plausible size for every script, drawn through the
 // label's transform with its colour, re-rendered only when what they show changes.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -182,6 +183,70 @@ TEST_F(LabelTextTest, TextTallerThanItsDimensionsIsCut)
     const Texture2D* image = text::labelTexture(*label);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->getPixelsHigh(), std::lround(30 * kScale));
+}
+
+// Width of the ink in a label image, in pixels.
+int inkWidth(const Texture2D* texture)
+{
+    SDL_Surface* surface = texture ? texture->getSurface() : nullptr;
+    if (!surface) return 0;
+    int first = surface->w, last = -1;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        for (int x = 0; x < surface->w; ++x) {
+            if (row[x * 4 + 3] == 0) continue;
+            first = std::min(first, x);
+            last = std::max(last, x);
+        }
+    }
+    return last < first ? 0 : last - first + 1;
+}
+
+TEST_F(LabelTextTest, AFixedFrameShrinksATextTooLongForItAndNoOther)
+{
+    const float natural = Label::create("Продолжить", kTitleFont, 16)->getContentSize().width;
+    struct Case {
+        const char* what;
+        std::string text;
+        Size frame;
+        bool singleLine;
+        bool shrinks;
+    };
+    const Case cases[] = {
+        {"a word wider than its frame", "Продолжить", Size(natural * 0.85f, 22), false, true},
+        {"two words on one line's height", "Sonraki Bölüm", Size(natural * 0.9f, 22), false, true},
+        {"a single line wider than its frame, which two lines would fit", "Sonraki Bölüm", Size(natural * 0.9f, 60), true, true},
+        {"more lines than the frame holds", "Привет, шахтёр! Нажми на товар, расскажу о нём.", Size(120, 40), false, true},
+        {"a text that fits", "Продолжить", Size(natural + 10, 22), false, false},
+        {"two lines that fit", "Sonraki Bölüm", Size(natural * 0.9f, 60), false, false},
+        {"wrapping with no height: grows instead", "Привет, шахтёр! Нажми на товар, расскажу о нём.", Size(120, 0), false, false},
+        {"one line, no frame", "Продолжить", Size(), true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RefPtr<Label> label = Label::create(c.text, kTitleFont, 16, c.frame, TextAlignment::Center, VerticalTextAlignment::Center);
+        label->setSingleLine(c.singleLine);
+        const Texture2D* image = text::labelTexture(*label);
+        ASSERT_NE(image, nullptr);
+        const float drawn = text::drawnFontSize(*label);
+        if (!c.shrinks) {
+            EXPECT_FLOAT_EQ(drawn, 16);
+            continue;
+        }
+        EXPECT_LT(drawn, 16);
+        EXPECT_GE(drawn, 16 * 0.7f);
+        EXPECT_EQ(label->getContentSize(), c.frame) << "the frame stays as it was set";
+        EXPECT_LE(inkWidth(image), std::lround(c.frame.width * kScale)) << "within the frame's width";
+        EXPECT_LE(inkOf(image).lastRow - inkOf(image).firstRow, std::lround(c.frame.height * kScale)) << "and its height";
+        EXPECT_GT(inkOf(image).firstRow, 0) << "nothing cut at the top";
+        if (c.singleLine) {
+            EXPECT_LT(inkOf(image).lastRow - inkOf(image).firstRow, std::lround(drawn * kScale * 1.3f)) << "on one line";
+        }
+    }
+    // Shrinking stops at 0.7 of the size: beyond that the text is cut.
+    RefPtr<Label> tooLong = Label::create("one\ntwo\nthree\nfour\nfive\nsix", kTitleFont, 16, Size(100, 30));
+    text::labelTexture(*tooLong);
+    EXPECT_FLOAT_EQ(text::drawnFontSize(*tooLong), std::ceil(16 * kScale * 0.7f) / kScale);
 }
 
 TEST_F(LabelTextTest, DrawsThroughItsTransformWithItsColourAndOpacity)

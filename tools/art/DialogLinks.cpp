@@ -1,8 +1,8 @@
 // The options and about dialogs' own pieces: the about board's round link buttons (an envelope, a
-// globe, a play triangle, speech bubbles, a little bird and a "g+" mark, all bold cream ink of our
-// own), the badge beside the background-mode button (the sun by day, the moon by night), and the
-// small grey developer's button with a cog. "-0" at rest, "-1" pressed: darker, the face one unit
-// lower and the bottom edge one unit thinner, on the same canvas.
+// globe, a play triangle, speech bubbles, a little bird and three friends for the players'
+// community, all bold cream ink of our own), the badge beside the background-mode button (the sun
+// by day, the moon by night), and the small grey developer's button with a cog. "-0" at rest, "-1"
+// pressed: darker, the face one unit lower and the bottom edge one unit thinner, on the same canvas.
 #include <cmath>
 #include <string>
 
@@ -110,25 +110,21 @@ void drawBird(cairo_t* cr, double cx, double cy, const Swatch& colours, double d
     cairo_restore(cr);
 }
 
-// A bold "g" with a "+" beside it.
-void drawGPlus(cairo_t* cr, double cx, double cy, const Swatch& colours, double darken)
+// Three friends side by side, the one in front a little larger: the players' community.
+void drawCommunity(cairo_t* cr, double cx, double cy, const Swatch& colours, double darken)
 {
-    const double gx = cx - 4.5, gy = cy - 2;
-    inkStroke(cr, colours, darken, 3.4, [&] {
-        cairo_new_path(cr);
-        cairo_arc(cr, gx, gy, 5, 0, 2 * kPi);
-        cairo_new_sub_path(cr);
-        cairo_move_to(cr, gx + 5, gy - 5.5);
-        cairo_line_to(cr, gx + 5, gy + 6);
-        cairo_curve_to(cr, gx + 5, gy + 11, gx - 4, gy + 12, gx - 5.5, gy + 8);
-    });
-    inkStroke(cr, colours, darken, 3.2, [&] {
-        cairo_new_path(cr);
-        cairo_move_to(cr, cx + 8, cy - 6);
-        cairo_line_to(cr, cx + 8, cy + 2);
-        cairo_move_to(cr, cx + 4, cy - 2);
-        cairo_line_to(cr, cx + 12, cy - 2);
-    });
+    const auto figure = [&](double x, double y, double size) {
+        Outline shoulders;
+        for (int i = 0; i <= 16; ++i) {
+            const double a = kPi * (1 + i / 16.0);
+            shoulders.push_back({x + 7 * size * std::cos(a), y + 9.5 * size + 8.5 * size * std::sin(a)});
+        }
+        inkShape(cr, Shape{ellipse(x, y - 5 * size, 4.3 * size, 4.3 * size), shoulders}, colours, darken);
+    };
+    // The two behind first, so that the one in front keeps its outline over them.
+    figure(cx - 8.5, cy - 1, 0.82);
+    figure(cx + 8.5, cy - 1, 0.82);
+    figure(cx, cy + 1, 1);
 }
 
 // A cog: the developer's switches.
@@ -191,7 +187,7 @@ std::vector<sheetpack::NamedImage> dialogLinkFrames()
         {"about-video-btn", &palette::buttonRed, drawPlay},
         {"about-forum-btn", &palette::buttonGold, drawBubbles},
         {"about-twitter-btn", &palette::buttonGreen, drawBird},
-        {"about-googleplus-btn", &palette::buttonRed, drawGPlus},
+        {"about-community-btn", &palette::buttonRed, drawCommunity},
     };
     for (const auto& link : links) {
         for (const bool pressed : {false, true}) {

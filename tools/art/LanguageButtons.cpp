@@ -16,28 +16,39 @@ namespace {
 constexpr int kFrameWidth = 68;   // design units; the button itself is 64 x 28
 constexpr int kFrameHeight = 32;
 constexpr double kButtonWidth = 64, kButtonHeight = 28, kLip = 3, kRadius = 9;
+// A name longer than the others is narrowed to this much of the face, not made smaller.
+constexpr double kLongNameWidth = 54;
 
 struct Language {
     const char* frame;  // frame name stem
     const char* name;   // the language's name for itself
     const Typeface* face;
+    // For a name with stacked accents: its letters alone, which size it like the other names
+    // (the accents above and the dot below would otherwise shrink it).
+    const char* bareLetters = nullptr;
 };
 
 const Language kLanguages[] = {
     {"english", "English", &typefaces::rounded},
-    {"vietnamese", "Tiếng Việt", &typefaces::rounded},
+    {"vietnamese", "Tiếng Việt", &typefaces::rounded, "Tieng Viet"},
     {"turkish", "Türkçe", &typefaces::rounded},
     {"russian", "Русский", &typefaces::rounded},
     {"thai", "ไทย", &typefaces::thai},
 };
 
-// The name as large as fits the face, centred on it.
+// The name as large as fits the face, centred on it; a name with stacked accents has letters as
+// tall as the others', narrowed where it is longer.
 Shape fittedName(const Language& language, double cx, double cy)
 {
     Shape name = textShape(language.name, *language.face, 14);
     const Bounds b = boundsOf(name);
-    const double scale = std::min({1.0, 50 / b.width, 13 / b.height});
-    for (Outline& outline : name) outline = scaled(outline, b.centreX(), b.centreY(), scale, scale);
+    double scaleX = std::min({1.0, 50 / b.width, 13 / b.height});
+    double scaleY = scaleX;
+    if (language.bareLetters) {
+        scaleY = std::min(1.0, 13 / boundsOf(textShape(language.bareLetters, *language.face, 14)).height);
+        scaleX = std::min(scaleY, kLongNameWidth / b.width);
+    }
+    for (Outline& outline : name) outline = scaled(outline, b.centreX(), b.centreY(), scaleX, scaleY);
     return centredOn(name, cx, cy);
 }
 

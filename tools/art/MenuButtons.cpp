@@ -12,6 +12,7 @@
 #include "art/Emblems.h"
 #include "art/Paint.h"
 #include "art/Pictures.h"
+#include "art/Scenery.h"
 
 namespace art {
 
@@ -159,8 +160,8 @@ void drawGo(cairo_t* cr, double cx, double cy, const Swatch& colours, double dar
 }
 
 // The start sign: a wooden board on two posts, a rope along its top, a big green play button in
-// its middle between two crossed pickaxes.
-sheetpack::RgbaImage drawStartSign(bool pressed)
+// its middle between two crossed pickaxes. It stands in the world: at night in cool light.
+sheetpack::RgbaImage drawStartSign(bool pressed, Light light)
 {
     Canvas canvas(kSignWidth, kSignHeight);
     cairo_t* cr = canvas.cr();
@@ -209,6 +210,7 @@ sheetpack::RgbaImage drawStartSign(bool pressed)
     const Outline play = paperPolygon(Outline{{cx - 8, by - 13}, {cx + 14, by}, {cx - 8, by + 13}}, {3, 0, 47});
     strokeOutline(cr, Shape{play}, palette::buttonGreen.outline, 2 * kOutlineWidth);
     fillFlat(cr, Shape{play}, darker(palette::buttonInk, darken));
+    relight(canvas, light);
     return canvas.image();
 }
 
@@ -230,7 +232,9 @@ sheetpack::RgbaImage drawEditBoxBackground()
 std::vector<sheetpack::NamedImage> menuButtonFrames()
 {
     std::vector<sheetpack::NamedImage> frames;
-    for (const bool pressed : {false, true}) frames.push_back({pressed ? "start-item-1.png" : "start-item-0.png", drawStartSign(pressed)});
+    for (const bool pressed : {false, true}) {
+        frames.push_back({pressed ? "start-item-1.png" : "start-item-0.png", drawStartSign(pressed, Light::Day)});
+    }
     const struct {
         const char* name;
         double radius;
@@ -256,6 +260,9 @@ std::vector<sheetpack::NamedImage> menuButtonFrames()
                               drawRoundButton(button.radius, *button.colours, pressed, scaledIcon(button.radius, button.icon))});
         }
     }
+    // The start sign by night; the buttons are the interface and keep their colours.
+    for (const bool pressed : {false, true})
+        frames.push_back({pressed ? "start-item-night-1.png" : "start-item-night-0.png", drawStartSign(pressed, Light::Night)});
     return frames;
 }
 

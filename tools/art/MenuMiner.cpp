@@ -1,8 +1,9 @@
 // The menu's whistling miner, in parts the menu animates: the body with his bare head and helmet
 // ("menu-miner.png"), the face on it (normal, a broad smile, and the lips pursed in three steps of
-// a whistle) and the legs with one foot tapping (three frames). Every part shares one canvas, so
-// the parts line up when placed at the body's centre; they are drawn at twice the size the menu
-// shows them, with the lines twice as thick, and the menu scales the body by 0.5.
+// a whistle) and the legs with one foot tapping (three frames), each by day and by night. Every
+// part shares one canvas, so the parts line up when placed at the body's centre; they are drawn
+// at twice the size the menu shows them, with the lines twice as thick, and the menu scales the
+// body by 0.5.
 //
 // He stands three-quarters to the right, hands on his hips, turned towards the mine's entrance;
 // his lips are where the menu starts the whistle's notes.
@@ -70,7 +71,7 @@ void drawBoot(cairo_t* cr, double heelX, double soleY, double toeLift, bool towa
 }
 
 // The legs: the far one planted, the near one (towards the mine) tapping its toe.
-sheetpack::RgbaImage drawLegs(int frame)
+sheetpack::RgbaImage drawLegs(int frame, Light light)
 {
     PartCanvas part;
     cairo_t* cr = part.cr();
@@ -79,6 +80,7 @@ sheetpack::RgbaImage drawLegs(int frame)
     drawBoot(cr, 33, kFeetY, 0, false);
     drawLimb(cr, Outline{{56, 92}, {58, 106}, {58, kFeetY - 8 - lifts[frame] * 4}}, 11, palette::overalls);
     drawBoot(cr, 55, kFeetY, lifts[frame], true);
+    relight(part.canvas, light);
     return part.canvas.image();
 }
 
@@ -87,8 +89,9 @@ void drawHand(cairo_t* cr, double x, double y)
     paintPaper(cr, paperEllipse(x, y, 5, 4.6, {0, 0.2, 62}), palette::skin, {.shadeDepth = 0.2, .highlight = 0.5, .highlightSize = 0.7});
 }
 
-// The body: shirt, overalls, arms akimbo, the bare head with its ears and the helmet with its lamp.
-sheetpack::RgbaImage drawBody()
+// The body: shirt, overalls, arms akimbo, the bare head with its ears and the helmet with its lamp,
+// which shines brighter at night.
+sheetpack::RgbaImage drawBody(Light light)
 {
     PartCanvas part;
     cairo_t* cr = part.cr();
@@ -131,9 +134,10 @@ sheetpack::RgbaImage drawBody()
     paintPaper(cr, paperPolygon(dome, {2.5, 0.3, 68}), palette::helmet, {.shadeDepth = 0.15});
     fillFlat(cr, Shape{roundedBox(kHeadX - 3, kHeadY - 25, 4, 12, 2)}, withAlpha(palette::helmet.light, 0.45));  // the ridge
     paintPaper(cr, Outline{roundedBox(kHeadX - 21, kHeadY - 15, 44, 5.5, 2.6)}, palette::helmet, {.shadeDepth = 0.3, .highlight = 0.5});
+    relight(part.canvas, light);
     const double lampX = kHeadX + 8, lampY = kHeadY - 19.5;
     cairo_pattern_t* glow = cairo_pattern_create_radial(lampX, lampY, 1, lampX, lampY, 14);
-    addStop(glow, 0, withAlpha(palette::lampGlow, 0.6));
+    addStop(glow, 0, withAlpha(palette::lampGlow, light == Light::Night ? 0.85 : 0.6));
     addStop(glow, 1, withAlpha(palette::lampGlow, 0));
     cairo_set_source(cr, glow);
     cairo_arc(cr, lampX, lampY, 14, 0, 2 * kPi);
@@ -179,7 +183,7 @@ void drawBrow(cairo_t* cr, double x, double y, double tilt)
 
 // The face: eyes, brows, cheeks, the nose over the bushy moustache and the mouth under it.
 // `pucker` 0 to 1 sets how round the whistling lips are.
-sheetpack::RgbaImage drawFace(Mouth mouth, double pucker)
+sheetpack::RgbaImage drawFace(Mouth mouth, double pucker, Light light)
 {
     PartCanvas part;
     cairo_t* cr = part.cr();
@@ -244,20 +248,27 @@ sheetpack::RgbaImage drawFace(Mouth mouth, double pucker)
     // The big round nose over it.
     const Swatch nose{hex(0xF0A883), hex(0xFFD4BC), hex(0xD08460), palette::skin.outline};
     paintPaper(cr, paperEllipse(kLipsX + 1.5, tacheY - 3.8, 4.4, 3.8, {0, 0.1, 71}), nose, {.shadeDepth = 0.2, .highlightSize = 1.2});
+    relight(part.canvas, light);
     return part.canvas.image();
 }
 
 } // namespace
 
+// By day "menu-miner.png", "miner-face-whistle-0.png"...; by night the same parts in cool light,
+// "-night" before the frame number ("menu-miner-night.png", "miner-face-whistle-night-0.png").
 std::vector<sheetpack::NamedImage> menuMinerFrames()
 {
     std::vector<sheetpack::NamedImage> frames;
-    frames.push_back({"menu-miner.png", drawBody()});
-    frames.push_back({"miner-face-normal.png", drawFace(Mouth::Normal, 0)});
-    frames.push_back({"miner-face-smile.png", drawFace(Mouth::Smile, 0)});
     const double puckers[] = {0.2, 0.8, 0.5};
-    for (int i = 0; i < 3; ++i) frames.push_back({"miner-face-whistle-" + std::to_string(i) + ".png", drawFace(Mouth::Whistle, puckers[i])});
-    for (int i = 0; i < 3; ++i) frames.push_back({"miner-leg-" + std::to_string(i) + ".png", drawLegs(i)});
+    for (const Light light : {Light::Day, Light::Night}) {
+        const std::string night = light == Light::Night ? "-night" : "";
+        frames.push_back({"menu-miner" + night + ".png", drawBody(light)});
+        frames.push_back({"miner-face-normal" + night + ".png", drawFace(Mouth::Normal, 0, light)});
+        frames.push_back({"miner-face-smile" + night + ".png", drawFace(Mouth::Smile, 0, light)});
+        for (int i = 0; i < 3; ++i)
+            frames.push_back({"miner-face-whistle" + night + "-" + std::to_string(i) + ".png", drawFace(Mouth::Whistle, puckers[i], light)});
+        for (int i = 0; i < 3; ++i) frames.push_back({"miner-leg" + night + "-" + std::to_string(i) + ".png", drawLegs(i, light)});
+    }
     return frames;
 }
 

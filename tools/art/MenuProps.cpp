@@ -1,6 +1,7 @@
-// The main menu's sprites over its stretched pictures: the mine's entrance in three frames (its
-// lantern flickers and the gold in the cart inside glints), the drifting cloud by day and by night,
-// the lettered title, and the gold heap beside the start sign (by day and by night, plain textures).
+// The main menu's sprites over its stretched pictures: the mine's entrance in three frames by day
+// and three by night (its lantern flickers and the gold in the cart inside glints), the drifting
+// cloud by day and by night, the lettered title, and the gold heap beside the start sign (by day
+// and by night, plain textures).
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -36,7 +37,8 @@ Outline tunnelMouth(double cx, double sill, double halfWidth, double top)
 }
 
 // One frame of the entrance: `flicker` 0 to 2 sets the lantern's flame and glow and the cart's glint.
-sheetpack::RgbaImage drawCave(int flicker)
+// At night the stones and the timber are in cool light and the lantern throws a wider, warmer glow.
+sheetpack::RgbaImage drawCave(int flicker, Light light)
 {
     Canvas canvas(kCaveWidth, kCaveHeight);
     cairo_t* cr = canvas.cr();
@@ -86,17 +88,21 @@ sheetpack::RgbaImage drawCave(int flicker)
     drawTimberBeam(cr, cx - 29, sill + 1, cx - 27, 24, 8, 83, Light::Day);
     drawTimberBeam(cr, cx + 29, sill + 1, cx + 27, 24, 8, 84, Light::Day);
     drawTimberBeam(cr, cx - 38, 24, cx + 38, 22, 9, 85, Light::Day);
+    relight(canvas, light);
 
-    // The lantern on the lintel's right, its glow breathing across the frames.
+    // The lantern on the lintel's right, its glow breathing across the frames (wider at night,
+    // still inside the canvas).
     const double lampX = cx + 20, lampTop = 27;
+    const bool night = light == Light::Night;
     const double glow[] = {16, 20, 18}, strength[] = {0.45, 0.7, 0.58};
-    cairo_pattern_t* light = cairo_pattern_create_radial(lampX, lampTop + 11, 1, lampX, lampTop + 11, glow[flicker]);
-    addStop(light, 0, withAlpha(palette::lampGlow, strength[flicker]));
-    addStop(light, 1, withAlpha(palette::lampGlow, 0));
-    cairo_set_source(cr, light);
-    cairo_arc(cr, lampX, lampTop + 11, glow[flicker], 0, 2 * kPi);
+    const double radius = glow[flicker] * (night ? 1.3 : 1), alpha = strength[flicker] * (night ? 1.2 : 1);
+    cairo_pattern_t* lamp = cairo_pattern_create_radial(lampX, lampTop + 11, 1, lampX, lampTop + 11, radius);
+    addStop(lamp, 0, withAlpha(palette::lampGlow, alpha));
+    addStop(lamp, 1, withAlpha(palette::lampGlow, 0));
+    cairo_set_source(cr, lamp);
+    cairo_arc(cr, lampX, lampTop + 11, radius, 0, 2 * kPi);
     cairo_fill(cr);
-    cairo_pattern_destroy(light);
+    cairo_pattern_destroy(lamp);
     drawLantern(cr, lampX, lampTop, Light::Day);
     // The flame's heart, bigger when the glow is.
     fillFlat(cr, Shape{ellipse(lampX, lampTop + 11, 1.2 + 0.5 * flicker, 2 + 0.6 * flicker, 24)}, withAlpha(hex(0xFFFBE0), 0.9));
@@ -168,10 +174,11 @@ sheetpack::RgbaImage drawMenuStartGold(bool night)
 std::vector<sheetpack::NamedImage> menuPropFrames()
 {
     std::vector<sheetpack::NamedImage> frames;
-    for (int i = 0; i < 3; ++i) frames.push_back({"cave-" + std::to_string(i) + ".png", drawCave(i)});
+    for (int i = 0; i < 3; ++i) frames.push_back({"cave-" + std::to_string(i) + ".png", drawCave(i, Light::Day)});
     frames.push_back({"cloud.png", drawMenuCloud(Light::Day)});
     frames.push_back({"cloud-night.png", drawMenuCloud(Light::Night)});
     frames.push_back({"quarvelin-title.png", drawMenuTitle()});
+    for (int i = 0; i < 3; ++i) frames.push_back({"cave-night-" + std::to_string(i) + ".png", drawCave(i, Light::Night)});
     return frames;
 }
 

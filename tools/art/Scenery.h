@@ -23,6 +23,13 @@ inline Swatch lit(const Swatch& swatch, Light light)
     return {lit(swatch.base, light), lit(swatch.light, light), lit(swatch.shade, light), lit(swatch.outline, light)};
 }
 
+class Canvas;
+// Puts what the canvas holds so far into the light, every pixel as lit() colours it (lit() mixes
+// linearly, so this is what drawing every tone with lit() gives): for a sprite whose night
+// picture shares every stroke of its day one. Lamps that shine at night are drawn after it.
+// By day it changes nothing.
+void relight(Canvas& canvas, Light light);
+
 // Sky.cpp: the gradient down to the horizon, sun or moon and stars, clouds.
 void drawSky(cairo_t* cr, double horizonY, Light light);
 void drawSun(cairo_t* cr, double cx, double cy, double radius);

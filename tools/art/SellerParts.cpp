@@ -1,6 +1,7 @@
 #include "art/SellerParts.h"
 
 #include <cmath>
+#include <utility>
 
 #include "art/Canvas.h"
 #include "art/Paint.h"
@@ -69,9 +70,17 @@ void drawLeg(cairo_t* cr)
 
 void drawBody(cairo_t* cr)
 {
-    // A big round belly in a striped shirt; the stripes follow the curve of the belly.
+    // A stout barrel of a body in a striped shirt, its shoulders as broad as the arms hang (28 out,
+    // 49 up), so a raised arm shows the shirt's side under it, not the edge of a ball; the belly
+    // swells below, and the stripes follow its curve.
     const Point c = kBody.at(0, 26);
-    const Outline belly = paperEllipse(c.x, c.y, 31, 32, {0, 0.4, 1002});
+    Outline corners;
+    for (const auto& [bx, by] : {std::pair{-11.0, 58.0}, {-22.0, 56.0}, {-29.0, 51.0}, {-31.0, 40.0}, {-31.5, 26.0}, {-30.0, 12.0}, {-26.0, 0.0},
+                                 {-18.0, -6.0}}) {
+        corners.push_back(kBody.at(bx, by));
+    }
+    for (std::size_t i = corners.size(); i-- > 0;) corners.push_back({2 * c.x - corners[i].x, corners[i].y});
+    const Outline belly = paperPolygon(corners, {9, 0.4, 1002});
     paintPaper(cr, belly, palette::sellerShirt, {.outlineWidth = 0, .shadeDepth = 0.1, .highlight = 0});
     cairo_save(cr);
     appendOutline(cr, belly);
@@ -86,7 +95,8 @@ void drawBody(cairo_t* cr)
     setSource(cr, withAlpha(palette::shirtStripe, 0.85));
     cairo_stroke(cr);
     cairo_restore(cr);
-    paintRim(cr, Shape{belly}, withAlpha(palette::sellerShirt.shade, 0.8), -4, -4);
+    // The shade darkens stripes and cloth alike, so the stripes run on to the edge under it.
+    paintRim(cr, Shape{belly}, withAlpha(palette::sellerShirt.outline, 0.28), -4, -4);
     paintRim(cr, Shape{belly}, withAlpha(palette::sellerShirt.light, 0.8), 2, 2.5);
     strokeOutline(cr, Shape{belly}, palette::sellerShirt.outline);
     // A round collar at the neck.

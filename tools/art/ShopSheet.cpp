@@ -20,7 +20,7 @@ constexpr double kTagWidth = 46, kTagHeight = 18, kTagString = 8;
 constexpr int kTagCanvasWidth = 50, kTagCanvasHeight = 18 + 2 * 9;
 // The button: 120 x 34 units on a canvas 4 larger; the board's right end comes to a blunt point.
 constexpr double kButtonWidth = 120, kButtonHeight = 34, kButtonLip = 4, kPoint = 11;
-// The bubble's body, 206 x 92 units (the seller's words take up to 190 x 78 of it), sits in the
+// The bubble's body, 206 x 92 units (the seller's words take up to 178 x 72 of it), sits in the
 // middle of its canvas; its tail reaches out of the lower left corner towards the seller.
 constexpr double kBubbleWidth = 206, kBubbleHeight = 92;
 constexpr int kBubbleCanvasWidth = 226, kBubbleCanvasHeight = 126;
