@@ -2,9 +2,6 @@
 // line per kind that earned money, a picture and its amount, coming one a second and sinking out
 // of view. Frame by frame from the end of play to the shop, no two lines touch. A sheet of six
 // moments is kept under the build folder (screenshots/level/ending-catch-list.png) to look at.
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
@@ -26,6 +23,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/TextModule.h"
 #include "level_fixture.h"
+#include "support/ContactSheet.h"
 
 namespace leveltest {
 namespace {
@@ -112,14 +110,6 @@ protected:
         return built;
     }
 
-    SDL_Surface* photograph()
-    {
-        target_->beginFrame();
-        engine::Director::getInstance().getRunningScene()->visit(*target_, engine::AffineTransform::identity(), 255);
-        target_->endFrame();
-        return target_->readPixels();
-    }
-
     std::unique_ptr<engine::SdlRenderer> target_;
 };
 
@@ -134,11 +124,10 @@ TEST_F(LevelCatchListTest, NoTwoLinesOfTheCatchListOverlapAtAnyMomentAsTheySink)
                                                                engine::Integer::create(COMPLETION_LEVEL_PASSED));
     const double end = now();
 
-    // Six moments on one sheet, at half size: the list filling up and sinking away.
+    // Six moments on one sheet: the list filling up and sinking away.
     const double moments[] = {4.6, 5.6, 7.1, 8.6, 10.1, 12.6};
     constexpr int kColumns = 3;
-    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, kColumns * kWidth / 2, 2 * kHeight / 2, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(sheet, nullptr);
+    enginetest::ContactSheet sheet(kColumns, 2, kWidth, kHeight);
     std::size_t photographed = 0;
 
     const engine::Rect window({0, 0}, engine::Director::getInstance().getWinSize());
@@ -166,12 +155,8 @@ TEST_F(LevelCatchListTest, NoTwoLinesOfTheCatchListOverlapAtAnyMomentAsTheySink)
             }
         }
         if (photographed < std::size(moments) && now() - end >= moments[photographed]) {
-            SDL_Surface* frame = photograph();
-            ASSERT_NE(frame, nullptr);
-            SDL_Rect where{static_cast<int>(photographed % kColumns) * kWidth / 2, static_cast<int>(photographed / kColumns) * kHeight / 2,
-                           kWidth / 2, kHeight / 2};
-            SDL_BlitScaled(frame, nullptr, sheet, &where);
-            SDL_FreeSurface(frame);
+            const int cell = static_cast<int>(photographed);
+            EXPECT_TRUE(sheet.placeRunningScene(*target_, cell / kColumns, cell % kColumns)) << "moment " << cell;
             ++photographed;
         }
     }
@@ -183,8 +168,7 @@ TEST_F(LevelCatchListTest, NoTwoLinesOfTheCatchListOverlapAtAnyMomentAsTheySink)
     const std::filesystem::path folder = std::filesystem::path(QZ_SCREENSHOT_DIR) / "level";
     std::filesystem::create_directories(folder);
     const std::string path = (folder / "ending-catch-list.png").string();
-    EXPECT_EQ(IMG_SavePNG(sheet, path.c_str()), 0) << path;
-    SDL_FreeSurface(sheet);
+    EXPECT_TRUE(sheet.save(path)) << path;
     std::cout << "catch list sheet: " << path << std::endl;
 }
 
