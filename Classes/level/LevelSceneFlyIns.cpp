@@ -51,7 +51,7 @@ const char* textAt(engine::Dictionary* dictionary, intptr_t key)
 // down by the window's height.
 engine::FiniteTimeAction* lineMove(float endX, float y, float sink, float leaveSeconds, bool sinkAtOnce)
 {
-    if (sinkAtOnce) return SlideInAndSink::create(leaveSeconds, kLineInSeconds, endX, -sink, kElasticPeriod);
+    if (sinkAtOnce) return SlideInAndSink::create(leaveSeconds, kLineInSeconds, endX, sink, kElasticPeriod);
     return engine::Sequence::create({
         engine::EaseElasticOut::create(engine::MoveTo::create(kLineInSeconds, engine::Vec2(endX, y)), kElasticPeriod),
         engine::MoveBy::create(leaveSeconds, engine::Vec2(0, -sink)),

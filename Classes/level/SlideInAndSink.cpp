@@ -6,16 +6,16 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 
-SlideInAndSink* SlideInAndSink::create(float seconds, float slideSeconds, float endX, float sink, float period)
+SlideInAndSink* SlideInAndSink::create(float seconds, float slideSeconds, float endX, float depth, float period)
 {
-    return engine::createAutoreleased<SlideInAndSink>(seconds, slideSeconds, endX, sink, period);
+    return engine::createAutoreleased<SlideInAndSink>(seconds, slideSeconds, endX, depth, period);
 }
 
-bool SlideInAndSink::init(float seconds, float slideSeconds, float endX, float sink, float period)
+bool SlideInAndSink::init(float seconds, float slideSeconds, float endX, float depth, float period)
 {
     slideSeconds_ = slideSeconds;
     endX_ = endX;
-    sink_ = sink;
+    depth_ = depth;
     period_ = period;
     return initWithDuration(seconds);
 }
@@ -33,12 +33,12 @@ void SlideInAndSink::update(float progress)
     const float slide = slideSeconds_ > 0 ? std::min(1.0f, elapsed / slideSeconds_) : 1.0f;
     // The column is reached exactly; the ease overshoots on the way.
     const float x = slide >= 1 ? endX_ : start_.x + (endX_ - start_.x) * engine::easing::elasticOut(slide, period_);
-    target_->setPosition(x, start_.y + sink_ * progress);
+    target_->setPosition(x, start_.y - depth_ * progress);
 }
 
 SlideInAndSink* SlideInAndSink::clone() const
 {
-    return create(duration_, slideSeconds_, endX_, sink_, period_);
+    return create(duration_, slideSeconds_, endX_, depth_, period_);
 }
 
 SlideInAndSink* SlideInAndSink::reverse() const

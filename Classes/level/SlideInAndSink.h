@@ -8,10 +8,10 @@
 
 class SlideInAndSink : public engine::ActionInterval {
 public:
-    // Over `seconds` in all the node sinks by `sink`; in the first `slideSeconds` of them it
+    // Over `seconds` in all the node sinks `depth` units; in the first `slideSeconds` of them it
     // slides to x `endX` (elastic out of period `period`).
-    static SlideInAndSink* create(float seconds, float slideSeconds, float endX, float sink, float period);
-    bool init(float seconds, float slideSeconds, float endX, float sink, float period);
+    static SlideInAndSink* create(float seconds, float slideSeconds, float endX, float depth, float period);
+    bool init(float seconds, float slideSeconds, float endX, float depth, float period);
 
     void startWithTarget(engine::Node* target) override;
     void update(float progress) override;
@@ -23,7 +23,7 @@ public:
 private:
     float slideSeconds_ = 0;
     float endX_ = 0;
-    float sink_ = 0;
+    float depth_ = 0;
     float period_ = 1;
     engine::Vec2 start_;
 };
