@@ -24,7 +24,7 @@ std::vector<engine::Vec2> MouseSprite::points;
 
 float MouseSprite::drawPauseTime()
 {
-    return static_cast<float>(lrand48() % 5) / 10 + 0.5f;
+    return static_cast<float>(lrand48() % kPauseSteps) / kPauseStepsPerSecond + kShortestPauseSeconds;
 }
 
 bool MouseSprite::init()
