@@ -24,8 +24,10 @@ public:
 
     bool ReportContext(const Context& context) override
     {
-        if (contextShown_) return true;
-        contextShown_ = true;
+        // Once a program, however many alternating runs it makes.
+        static bool contextShown = false;
+        if (contextShown) return true;
+        contextShown = true;
         return display_.ReportContext(context);
     }
 
@@ -33,7 +35,7 @@ public:
     {
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-            Figures& figures = figures_[run.run_name.function_name];
+            Figures& figures = figures_[run.benchmark_name()];
             figures.realTimes.push_back(run.GetAdjustedRealTime());
             for (const auto& [name, counter] : run.counters) figures.counters[name].push_back(counter.value);
         }
@@ -59,7 +61,6 @@ private:
         std::map<std::string, std::vector<double>> counters;
     };
     benchmark::BenchmarkReporter& display_;
-    bool contextShown_ = false;
     std::map<std::string, Figures> figures_;
 };
 

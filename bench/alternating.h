@@ -19,8 +19,9 @@ struct Medians {
 // turn), in colour only on a terminal.
 benchmark::ConsoleReporter::OutputOptions alternatingDisplayOptions();
 
-// `rounds` rounds of `measured` then `limit` (registered benchmark names, one repetition each),
-// every run shown by `display`. The medians by name; a name that never ran is missing.
+// `rounds` rounds of `measured` then `limit` (registered benchmark names, with their arguments
+// when they have any: "BM_Frame/1000"; one repetition each), every run shown by `display`. The
+// medians by that name; a name that never ran is missing.
 std::map<std::string, Medians> runAlternating(benchmark::BenchmarkReporter& display, const std::string& measured,
                                               const std::string& limit, int rounds);
 

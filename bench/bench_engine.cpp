@@ -1,16 +1,23 @@
-// Engine frame cost.
+// Engine frame cost, and the cost of building and tearing down a scene, at every size.
 //
-// A running scene of 1,000 sprites, each with a repeat-forever sequence (move by, rotate by, fade to)
-// and a per-frame update callback, drawn into the null renderer (world transforms and quads are
-// computed, nothing is rasterised): engine time per frame and heap allocations per steady frame.
-// Beside it, the limit: a flat loop doing the same action and transform math on plain structs.
-// Target: engine ≤ 4× the flat loop, 0 allocations per steady frame.
+// A running scene of N sprites (100 to 100,000), each with a repeat-forever sequence (move by,
+// rotate by, fade to) and a per-frame update callback, drawn into the null renderer (world
+// transforms and quads are computed, nothing is rasterised): engine time per frame and heap
+// allocations per steady frame. Beside it, the limit: a flat loop doing the same action and
+// transform math on plain structs. Target: engine ≤ 3.5× the flat loop at every size, 0
+// allocations per steady frame.
+// Building such a scene of 30,000 sprites (made, given their actions and updates, put on the
+// stage, its first frame run) and tearing it down (replaced by an empty scene, its frame run, every
+// node destroyed): target ≤ 50 ms each (and 3,000 for scale: the cost grows with the size, not
+// faster).
 // Also: the time to load a 200-node scene file.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -37,13 +44,24 @@ using namespace engine;
 
 namespace {
 
-constexpr int kSprites = 1000;
 constexpr float kFrame = 1.0f / 60;
+constexpr int kFrameSizes[] = {100, 1000, 10000, 100000};
+constexpr double kTargetFrameRatio = 3.5;
+constexpr int kBuildSizes[] = {3000, 30000};
+constexpr double kTargetBuildMs = 50;
 
 class CountingSprite : public Sprite {
 public:
+    static inline long alive = 0;
+    static inline long updated = 0;
+    CountingSprite() { ++alive; }
+    ~CountingSprite() override { --alive; }
     long updates = 0;
-    void update(float) override { ++updates; }
+    void update(float) override
+    {
+        ++updates;
+        ++updated;
+    }
 };
 
 struct EngineScene {
@@ -61,8 +79,17 @@ struct EngineScene {
         director.setContentScaleFactor(4);
         director.setRenderer(&renderer);
         texture = Texture2D::createWithSurface(SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32), "bench");
+    }
+    explicit EngineScene(int sprites) : EngineScene()
+    {
+        build(sprites);
+        frames(120);  // past start-up: every buffer has reached its size
+    }
+    // `sprites` sprites with their actions and updates, put on the stage by the next frame.
+    void build(int sprites)
+    {
         Scene* scene = Scene::create();
-        for (int i = 0; i < kSprites; ++i) {
+        for (int i = 0; i < sprites; ++i) {
             auto* sprite = new CountingSprite();
             sprite->initWithSpriteFrame(SpriteFrame::create(texture));
             sprite->autorelease();
@@ -73,8 +100,7 @@ struct EngineScene {
             sprite->scheduleUpdate();
             scene->addChild(sprite);
         }
-        director.runWithScene(scene);
-        frames(120);  // past start-up: every buffer has reached its size
+        Director::getInstance().replaceScene(scene);
     }
     ~EngineScene()
     {
@@ -83,18 +109,23 @@ struct EngineScene {
         AutoreleasePool::current().drain();
         Clock::setCurrent(nullptr);
     }
+    // Update calls in the last frame.
+    long updates() const { return lastUpdated; }
+    long lastUpdated = 0;
     void frames(int n)
     {
         for (int i = 0; i < n; ++i) {
             clock.advance(1.0 / 60);
+            const long before = CountingSprite::updated;
             Director::getInstance().mainLoop(kFrame);
+            lastUpdated = CountingSprite::updated - before;
         }
     }
 };
 
 void BM_EngineFrame(benchmark::State& state)
 {
-    EngineScene scene;
+    EngineScene scene(static_cast<int>(state.range(0)));
     const uint64_t allocationsBefore = benchsupport::allocationCount();
     int64_t frames = 0;
     for (auto _ : state) {
@@ -165,9 +196,10 @@ void flatFrame(std::vector<FlatSprite>& sprites, std::vector<FlatQuad>& quads)
 
 void BM_FlatLoop(benchmark::State& state)
 {
-    std::vector<FlatSprite> sprites(kSprites);
-    std::vector<FlatQuad> quads(kSprites);
-    for (int i = 0; i < kSprites; ++i) {
+    const int count = static_cast<int>(state.range(0));
+    std::vector<FlatSprite> sprites(static_cast<std::size_t>(count));
+    std::vector<FlatQuad> quads(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
         sprites[i].x = static_cast<float>(i % 40) * 12;
         sprites[i].y = static_cast<float>(i / 40) * 12;
         sprites[i].rotation = 0;
@@ -177,6 +209,39 @@ void BM_FlatLoop(benchmark::State& state)
         flatFrame(sprites, quads);
         benchmark::DoNotOptimize(quads.data());
         benchmark::ClobberMemory();
+    }
+}
+
+// ---- building and tearing down ----------------------------------------------
+
+// Milliseconds a run, measured by hand: each run builds a fresh scene.
+void BM_BuildScene(benchmark::State& state)
+{
+    const int sprites = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        EngineScene scene;
+        const auto start = std::chrono::steady_clock::now();
+        scene.build(sprites);
+        scene.frames(1);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        // The scene took the stage at the end of that frame: the next one updates every sprite.
+        scene.frames(1);
+        if (scene.updates() != sprites) state.SkipWithError("not every sprite was updated");
+    }
+}
+
+void BM_TearDownScene(benchmark::State& state)
+{
+    const int sprites = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        EngineScene scene;
+        scene.build(sprites);
+        scene.frames(2);
+        const auto start = std::chrono::steady_clock::now();
+        Director::getInstance().replaceScene(Scene::create());
+        scene.frames(1);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (CountingSprite::alive != 0) state.SkipWithError("sprites outlived their scene");
     }
 }
 
@@ -218,24 +283,61 @@ void BM_LoadSceneFile200(benchmark::State& state)
     fs::remove_all(folder);
 }
 
+// A registered benchmark's name with its argument: "BM_EngineFrame/1000".
+std::string sized(const char* name, int size)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%s/%d", name, size);
+    return text;
+}
+
 } // namespace
 
-BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FlatLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineFrame)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FlatLoop)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildScene)->Arg(3000)->Arg(30000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TearDownScene)->Arg(3000)->Arg(30000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadSceneFile200)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     benchmark::ConsoleReporter display(benchsupport::alternatingDisplayOptions());
-    // The frame and its limit in turns, seven rounds: their medians give the ratio.
-    const auto medians = benchsupport::runAlternating(display, "BM_EngineFrame", "BM_FlatLoop", 7);
+    // At each size the frame and its limit in turns, seven rounds: their medians give the ratio.
+    std::map<int, std::pair<double, double>> ratios;
+    for (int size : kFrameSizes) {
+        const std::string engineName = sized("BM_EngineFrame", size), flatName = sized("BM_FlatLoop", size);
+        const auto medians = benchsupport::runAlternating(display, engineName, flatName, 7);
+        const auto engine = medians.find(engineName);
+        const auto flat = medians.find(flatName);
+        if (engine != medians.end() && flat != medians.end()) ratios[size] = {engine->second.realTime, flat->second.realTime};
+    }
+    // Building and tearing down, three runs each at each size: the medians.
+    std::map<std::string, double> buildMs;
+    for (const char* name : {"BM_BuildScene", "BM_TearDownScene"}) {
+        for (int size : kBuildSizes) {
+            // As Google Benchmark names a run with a fixed count and a hand-kept time.
+            const std::string full = sized(name, size) + "/iterations:3/manual_time";
+            const auto medians = benchsupport::runAlternating(display, full, full, 1);
+            if (auto found = medians.find(full); found != medians.end()) buildMs[full] = found->second.realTime;
+        }
+    }
     benchmark::RunSpecifiedBenchmarks(&display, "^BM_LoadSceneFile200");
-    const auto engine = medians.find("BM_EngineFrame");
-    const auto flat = medians.find("BM_FlatLoop");
-    if (engine != medians.end() && flat != medians.end() && flat->second.realTime > 0) {
-        std::printf("\nengine frame %.1f us, flat loop %.1f us (medians of 7 alternating rounds): %.2fx the limit (target <= 4x)\n",
-                    engine->second.realTime, flat->second.realTime, engine->second.realTime / flat->second.realTime);
+    std::printf("\n");
+    for (const auto& [size, times] : ratios) {
+        const double ratio = times.second > 0 ? times.first / times.second : 0;
+        std::printf("%6d sprites: engine frame %.1f us, flat loop %.1f us (medians of 7 alternating rounds): %.2fx the limit "
+                    "(target <= %.1fx: %s)\n",
+                    size, times.first, times.second, ratio, kTargetFrameRatio, ratio > 0 && ratio <= kTargetFrameRatio ? "met" : "MISSED");
+    }
+    for (const char* name : {"BM_BuildScene", "BM_TearDownScene"}) {
+        for (int size : kBuildSizes) {
+            const std::string full = sized(name, size) + "/iterations:3/manual_time";
+            const double ms = buildMs.count(full) ? buildMs[full] : -1;
+            const bool targeted = size == kBuildSizes[1];
+            std::printf("%s %d sprites: %.1f ms%s\n", std::strcmp(name, "BM_BuildScene") == 0 ? "build" : "tear-down", size, ms,
+                        targeted ? (ms >= 0 && ms <= kTargetBuildMs ? " (target <= 50 ms: met)" : " (target <= 50 ms: MISSED)") : "");
+        }
     }
     benchmark::Shutdown();
     return 0;

@@ -22,7 +22,6 @@
 namespace desktop {
 
 namespace {
-constexpr int kAngleCount = static_cast<int>(2 * AutoPlayer::kMaxAngle / AutoPlayer::kAngleStep) + 1;
 // A tap's answer (the claw's new state) shows after the frame that dispatches it.
 constexpr int kTapAnswerFrames = 2;
 // The instruction board slides in and out: its button is pressed once it has stood this long.
@@ -35,12 +34,27 @@ constexpr int kPatienceFrames = 8 * 60;
 constexpr float kShotTapHeight = 100;
 
 float distanceSquared(engine::Vec2 a, engine::Vec2 b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }
+
+bool sameTransform(const engine::AffineTransform& p, const engine::AffineTransform& q)
+{
+    return p.a == q.a && p.b == q.b && p.c == q.c && p.d == q.d && p.tx == q.tx && p.ty == q.ty;
+}
+
+// The outline's centre (the mean of its points) and its radius around it.
+void measure(SeenObject& seen)
+{
+    engine::Vec2 sum(0, 0);
+    for (const engine::Vec2& point : seen.outline) sum += point;
+    seen.centre = sum / static_cast<float>(seen.outline.size());
+    float farthest = 0;
+    for (const engine::Vec2& point : seen.outline) farthest = std::max(farthest, distanceSquared(point, seen.centre));
+    seen.radius = std::sqrt(farthest);
+}
 } // namespace
 
-AutoPlayer::AutoPlayer()
-    : planner_([this](const SeenObject& object, float seconds) { return mice_.predict(object.object, seconds); })
+AutoPlayer::AutoPlayer() : planner_(mice_)
 {
-    hits_.resize(kAngleCount);
+    hits_.resize(ShotPlanner::kAngleCount);
 }
 
 void AutoPlayer::beforeFrame(engine::TouchDispatcher& touches)
@@ -51,6 +65,7 @@ void AutoPlayer::beforeFrame(engine::TouchDispatcher& touches)
         scene_ = scene;
         mice_.clear();
         seen_.clear();
+        listed_.clear();
         waitFrames_ = 0;
         dynamitedCatch_ = nullptr;
     }
@@ -58,7 +73,7 @@ void AutoPlayer::beforeFrame(engine::TouchDispatcher& touches)
     if (waitFrames_ > 0) --waitFrames_;
     if (driveDialog(touches)) return;
 
-    lookAtField(scene);
+    watchMice(scene);
     if (bitwise__ & (PLAY_INTRO_RUNNING | PLAY_LEVEL_ENDED)) return;
     if (!lookAtClaw(scene->getClawNode(), claw_)) return;
     if (claw_.state == ClawNode::SCAN) {
@@ -91,36 +106,64 @@ bool AutoPlayer::driveDialog(engine::TouchDispatcher& touches)
     return true;
 }
 
-void AutoPlayer::lookAtField(LevelScene* scene)
+template <class Visit>
+void AutoPlayer::forEachCatchable(LevelScene* scene, Visit visit)
 {
     engine::Node* ground = scene->getLevelNode();
     engine::Array* objects = Level::sharedLevel()->getObjects();
-    const float beatScale = ground->nodeToWorldTransform().a;
-    std::size_t count = 0;
-    for (std::size_t i = 0; objects && i < objects->count(); ++i) {
-        auto* object = dynamic_cast<LevelObject*>(objects->objectAtIndex(i));
+    const std::size_t count = objects ? objects->count() : 0;
+    if (listed_.size() < count) listed_.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        Listed& listed = listed_[i];
+        engine::Ref* entry = objects->objectAtIndex(i);
+        if (listed.entry != entry) listed = {entry, dynamic_cast<LevelObject*>(entry)};
+        LevelObject* object = listed.object;
         // Only what lies visible in the ground can be caught.
         if (!object || !object->isVisible() || object->getParent() != ground) continue;
         const int points = object->getNumberOfPolygonPoint();
-        if (points <= 0) continue;
+        if (points > 0) visit(object, points);
+    }
+}
+
+void AutoPlayer::watchMice(LevelScene* scene)
+{
+    const float beatScale = scene->getLevelNode()->nodeToWorldTransform().a;
+    forEachCatchable(scene, [&](LevelObject* object, int points) {
+        if (object->getTag() != LEVEL_OBJECT_MOUSE) return;
+        const engine::Vec2* outline = object->getCollisionPolygon();
+        engine::Vec2 sum(0, 0);
+        for (int i = 0; i < points; ++i) sum += outline[i];
+        mice_.see(object, sum / static_cast<float>(points), beatScale, ShotPlanner::kFrameSeconds);
+    });
+}
+
+void AutoPlayer::lookAtField(LevelScene* scene)
+{
+    std::size_t count = 0;
+    bool changed = false;
+    forEachCatchable(scene, [&](LevelObject* object, int points) {
         if (seen_.size() <= count) seen_.emplace_back();
         SeenObject& seen = seen_[count++];
+        const engine::AffineTransform toWorld = object->nodeToWorldTransform();
+        const bool known = seen.object == object && seen.outline.size() == static_cast<std::size_t>(points);
+        // Another object in this place renumbers the field.
+        changed = changed || !known;
         seen.object = object;
         seen.kind = object->getTag();
         seen.walks = seen.kind == LEVEL_OBJECT_MOUSE;
-        // A bag's weight is drawn when asked for, so it is never asked.
+        // A bag's weight is drawn when asked for, so it is never asked. Worth and weight only rate
+        // a catch: the sweep does not depend on them.
         seen.value = seen.kind == LEVEL_OBJECT_TREASURE_BAG ? kBagValue : object->getValue();
         seen.weight = seen.kind == LEVEL_OBJECT_TREASURE_BAG ? kBagWeight : object->getWeight();
+        // The outline follows from the object's transform alone: made again only when that moved.
+        if (known && sameTransform(toWorld, seen.toWorld)) return;
+        if (!seen.walks) changed = true;
+        seen.toWorld = toWorld;
         const engine::Vec2* outline = object->getCollisionPolygon();
         seen.outline.assign(outline, outline + points);
-        engine::Vec2 sum(0, 0);
-        for (const engine::Vec2& point : seen.outline) sum += point;
-        seen.centre = sum / static_cast<float>(points);
-        float farthest = 0;
-        for (const engine::Vec2& point : seen.outline) farthest = std::max(farthest, distanceSquared(point, seen.centre));
-        seen.radius = std::sqrt(farthest);
-        if (seen.walks) mice_.see(object, seen.centre, beatScale, ShotPlanner::kFrameSeconds);
-    }
+        measure(seen);
+    });
+    changed = changed || count != seen_.size();
     seen_.resize(count);
     // A barrel pays its own 1 less what its blast would hide.
     for (SeenObject& barrel : seen_) {
@@ -130,7 +173,8 @@ void AutoPlayer::lookAtField(LevelScene* scene)
             if (&other != &barrel && distanceSquared(a, b) < kBlastRadius * kBlastRadius) barrel.value -= other.value;
         }
     }
-    planner_.look(claw_, seen_);
+    strength_ = Level::sharedLevel()->getStrengthPowerUp();
+    planner_.look(claw_, seen_, changed);
 }
 
 float AutoPlayer::swingWait(float angle) const
@@ -150,7 +194,7 @@ float AutoPlayer::rate(const PlannedHit& hit, float wait, float secondsLeft) con
     const SeenObject& object = seen_[static_cast<std::size_t>(hit.index)];
     if (object.value <= 0) return object.value;
     const float out = hit.travel / ShotPlanner::kDigSpeed;
-    const float load = std::max(1.0f, object.weight - Level::sharedLevel()->getStrengthPowerUp());
+    const float load = std::max(1.0f, object.weight - strength_);
     const float back = out * kPullFactor * load;
     // A catch still on its way up when the clock runs out pays nothing.
     if (wait + out + back > secondsLeft) return 0;
@@ -160,15 +204,16 @@ float AutoPlayer::rate(const PlannedHit& hit, float wait, float secondsLeft) con
 void AutoPlayer::aim(LevelScene* scene, engine::TouchDispatcher& touches)
 {
     ++scanFrames_;
-    if (waitFrames_ > 0 || seen_.empty()) return;
+    if (waitFrames_ > 0) return;
+    lookAtField(scene);
+    if (seen_.empty()) return;
     const float left = secondsLeft(scene);
 
     float bestRate = 0;
     int best = -1;
-    for (int i = 0; i < kAngleCount; ++i) {
-        const float angle = -kMaxAngle + i * kAngleStep;
-        const float wait = swingWait(angle);
-        const PlannedHit hit = planner_.sweep(angle, wait);
+    for (int i = 0; i < ShotPlanner::kAngleCount; ++i) {
+        const float wait = swingWait(ShotPlanner::rankedAngle(i));
+        const PlannedHit hit = planner_.sweep(i, wait);
         hits_[static_cast<std::size_t>(i)] = hit.index;
         const float r = rate(hit, wait, left);
         if (r > bestRate) {
@@ -180,15 +225,19 @@ void AutoPlayer::aim(LevelScene* scene, engine::TouchDispatcher& touches)
     const int target = hits_[static_cast<std::size_t>(best)];
     int low = best, high = best;
     while (low > 0 && hits_[static_cast<std::size_t>(low - 1)] == target) --low;
-    while (high < kAngleCount - 1 && hits_[static_cast<std::size_t>(high + 1)] == target) ++high;
-    const float from = -kMaxAngle + low * kAngleStep - kAngleStep / 2;
-    const float to = -kMaxAngle + high * kAngleStep + kAngleStep / 2;
+    while (high < ShotPlanner::kAngleCount - 1 && hits_[static_cast<std::size_t>(high + 1)] == target) ++high;
+    const float from = ShotPlanner::rankedAngle(low) - ShotPlanner::kAngleStep / 2;
+    const float to = ShotPlanner::rankedAngle(high) + ShotPlanner::kAngleStep / 2;
     const SeenObject& wanted = seen_[static_cast<std::size_t>(target)];
     const float margin = wanted.walks ? std::min(kWalkerMargin, (to - from) / 4) : 0;
     const float now = claw_.angle;
 
-    const PlannedHit shot = planner_.replay(now);
-    bool take = shot.index == target && now >= from + margin && now <= to - margin;
+    // The replay only confirms: outside the target's window, and before patience runs out, no
+    // replay could make the bot shoot.
+    const bool inWindow = now >= from + margin && now <= to - margin;
+    if (!inWindow && scanFrames_ <= kPatienceFrames) return;
+    const PlannedHit shot = planner_.replay();
+    bool take = shot.index == target && inWindow;
     if (!take && scanFrames_ > kPatienceFrames) take = rate(shot, 0, left) > 0;
     if (!take) return;
 

@@ -21,6 +21,7 @@ struct SeenObject {
     engine::Vec2 centre;            // of the outline's points
     float radius = 0;               // from the centre to the farthest point
     bool walks = false;             // a mouse: its place depends on when the claw gets there
+    engine::AffineTransform toWorld;  // the object's, which the outline was made with
 };
 
 // The claw's shot geometry for any angle, from its transforms this frame.
@@ -32,9 +33,19 @@ struct ClawView {
     float halfWidth = 0;        // half the window width: where a steep shot ends
     engine::AffineTransform parentToWorld;
     engine::AffineTransform clawToParent;  // at the current angle
+    // What the claw's transform is made of besides its angle (in its parent's space).
+    engine::Vec2 origin;        // where its anchor sits
+    engine::Vec2 anchor;        // in its own units
+    float scaleX = 1, scaleY = 1;
 };
 
 // Fills `view` from the claw; false when there is no claw.
 bool lookAtClaw(const ClawNode* claw, ClawView& view);
+// The claw's transform into its parent's space were it turned to `degrees`, composed as a node
+// composes its own: T(origin) · R(degrees) · S(scale) · T(−anchor).
+engine::AffineTransform clawToParentAt(const ClawView& view, float degrees);
+// Whether a shot from `a` and one from `b` go the same way at every angle, measured from their
+// pivots (the swing and the parent's place aside).
+bool sameShotGeometry(const ClawView& a, const ClawView& b);
 
 } // namespace desktop

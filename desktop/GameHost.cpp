@@ -117,6 +117,7 @@ int GameHost::prepare()
         engine::log("host: %s", problem->c_str());
         return kBadRequestStatus;
     }
+    scriptPressesPad_ = pressesPad(script);
     script_ = ScriptCursor(std::move(script));
 
     engine::FileUtils::getInstance().setResourceRoot(findResourceRoot(executablePath_));
@@ -148,16 +149,19 @@ bool GameHost::start()
             renderer_ = engine::SdlRenderer::createOffscreen(width, height);
             if (renderer_) drawGate_ = std::make_unique<DrawGate>(*renderer_);
         }
-        engine::Director::getInstance().setRenderer(drawGate_.get());
+        if (drawGate_) overlays_ = std::make_unique<OverlayRenderer>(*drawGate_);
         if (options_.strict) startSoundCheck();
     } else {
         if (!openWindow()) return false;
         SDL_GetWindowSize(window_, &width, &height);
         renderer_ = engine::SdlRenderer::createForWindow(window_, /*vsync=*/true);
         if (renderer_) frameSkipper_ = std::make_unique<UnchangedFrameSkipper>(*renderer_);
-        engine::Director::getInstance().setRenderer(frameSkipper_.get());
+        if (frameSkipper_) overlays_ = std::make_unique<OverlayRenderer>(*frameSkipper_);
         if (auto audio = engine::SdlMixerAudioPlayer::open()) engine::AudioPlayer::setShared(std::move(audio));
     }
+    engine::Director::getInstance().setRenderer(overlays_.get());
+    keys_.start(options_.headless, scriptPressesPad_);
+    if (overlays_) keys_.attach(*overlays_);
 
 #if QZ_HAVE_DESKTOP_HOST_PLATFORM
     // The game's calls to its host (banners, links, ...) go to the trace.
@@ -206,6 +210,8 @@ bool GameHost::openWindow()
 void GameHost::shutdown()
 {
     engine::Director& director = engine::Director::getInstance();
+    // The keys let go of the scene's nodes they hold before the scenes go.
+    keys_.stop();
     if (started_) {
         started_ = false;
         // The scenes leave the stage while the game's objects still exist, then the game goes.
@@ -214,6 +220,7 @@ void GameHost::shutdown()
         engine::AutoreleasePool::current().drain();
     }
     director.setRenderer(nullptr);
+    overlays_.reset();
     engine::AudioPlayer::setShared(nullptr);   // closes the sound device
     HostPlatform::setCurrent(nullptr);
     if (engine::text::isInstalled()) engine::text::uninstall();
@@ -252,6 +259,7 @@ bool GameHost::shouldStop()
 void GameHost::deliverScript()
 {
     engine::Director& director = engine::Director::getInstance();
+    keys_.releasePadButtons();
     while (const ScriptEvent* event = script_.nextDue(gameTime() + kTimeSlack)) {
         switch (event->kind) {
         case ScriptEvent::Kind::Tap:
@@ -260,6 +268,12 @@ void GameHost::deliverScript()
             break;
         case ScriptEvent::Kind::Back:
             director.getKeypadDispatcher().queueBack();
+            break;
+        case ScriptEvent::Kind::Key:
+            KeyInput::pushKey(event->code);
+            break;
+        case ScriptEvent::Kind::Pad:
+            keys_.pressPad(static_cast<SDL_GameControllerButton>(event->code));
             break;
         case ScriptEvent::Kind::Background:
             enterBackground();

@@ -12,9 +12,11 @@
 #include "desktop/DrawGate.h"
 #include "desktop/FilesUsedList.h"
 #include "desktop/GamePilot.h"
+#include "desktop/HostOverlay.h"
 #include "desktop/HostClock.h"
 #include "desktop/HostOptions.h"
 #include "desktop/InputScript.h"
+#include "desktop/KeyInput.h"
 #include "desktop/ScreenshotSchedule.h"
 #include "desktop/Trace.h"
 #include "desktop/UnchangedFrameSkipper.h"
@@ -79,7 +81,8 @@ private:
     // ---- the loops (HostLoop.cpp) ---------------------------------------------
     void runHeadless();
     void runWindowed();
-    // Handles the window's events; false when the window was closed.
+    // Handles SDL's events (the keys' and gamepads' in every run, the window's too in a window);
+    // false when the window was closed.
     bool pollWindowEvents();
     // Waits out the rest of a windowed frame that began at `frameStart` (steady-clock seconds).
     void paceWindowedFrame(double frameStartSeconds);
@@ -105,6 +108,10 @@ private:
     std::unique_ptr<engine::SdlRenderer> renderer_;
     std::unique_ptr<DrawGate> drawGate_;
     std::unique_ptr<UnchangedFrameSkipper> frameSkipper_;  // windowed runs
+    // In front of the renderer: the focus mark, the hover light and the help over the game.
+    std::unique_ptr<OverlayRenderer> overlays_;
+    KeyInput keys_;
+    bool scriptPressesPad_ = false;
     bool sdlVideoStarted_ = false;
     bool sdlAudioStarted_ = false;  // only for the headless sound check
     bool started_ = false;

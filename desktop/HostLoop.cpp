@@ -44,6 +44,8 @@ void GameHost::runHeadless()
     engine::Director& director = engine::Director::getInstance();
     while (!shouldStop()) {
         deliverScript();
+        pollWindowEvents();
+        keys_.commit();
         deliverAutoPlay();
         if (drawGate_) drawGate_->setOpen(screenshots_.isDue(gameTime() + kHeadlessFrame));
         manualClock_.advance(kHeadlessFrame);
@@ -64,6 +66,7 @@ void GameHost::runWindowed()
         const Clock::time_point frameStart = Clock::now();
         if (!pollWindowEvents()) return;
         deliverScript();
+        keys_.commit();
         if (scriptedForegroundAt_ && clock_->nowMicroseconds() >= *scriptedForegroundAt_) enterForeground();
         if (inBackground_) {
             // No frames while away; the game's clock keeps going.
@@ -103,11 +106,13 @@ bool GameHost::pollWindowEvents()
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (frameSkipper_ && losesWindowPicture(event)) frameSkipper_->invalidate();
-        int width = 0;
-        int height = 0;
-        SDL_GetWindowSize(window_, &width, &height);
-        const HostInput input =
-            mapEvent(event, static_cast<float>(height), director.getDesignResolutionSize().height);
+        int width = options_.windowWidth;
+        int height = options_.windowHeight;
+        if (window_) SDL_GetWindowSize(window_, &width, &height);
+        const float designHeight = director.getDesignResolutionSize().height;
+        // Keys and gamepads first; a headless run has nothing else in SDL's queue.
+        if (keys_.handle(event, static_cast<float>(height), designHeight) || !window_) continue;
+        const HostInput input = mapEvent(event, static_cast<float>(height), designHeight);
         switch (input.kind) {
         case HostInput::Kind::None:
             break;

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <SDL.h>
+
 #include "engine/base/Log.h"
 
 namespace desktop {
@@ -24,6 +26,15 @@ bool readNumber(std::istringstream& in, double& out)
         return false;
     }
     return used == word.size() && std::isfinite(out);
+}
+
+// The rest of the line, its words joined by single spaces ("keypad enter").
+std::string restOfLine(std::istringstream& in)
+{
+    std::string rest;
+    std::string word;
+    while (in >> word) rest += (rest.empty() ? "" : " ") + word;
+    return rest;
 }
 
 bool atEnd(std::istringstream& in)
@@ -50,6 +61,18 @@ std::string parseLine(const std::string& line, ScriptEvent& event)
     } else if (verb == "background") {
         if (!readNumber(in, event.duration) || event.duration <= 0) return "background needs a positive number of seconds";
         event.kind = ScriptEvent::Kind::Background;
+    } else if (verb == "key") {
+        const std::string name = restOfLine(in);
+        if (name.empty()) return "key needs a key name (space, down, return, ...)";
+        event.code = SDL_GetKeyFromName(name.c_str());
+        if (event.code == SDLK_UNKNOWN) return "unknown key '" + name + "'";
+        event.kind = ScriptEvent::Kind::Key;
+    } else if (verb == "pad") {
+        std::string name;
+        if (!(in >> name)) return "pad needs a button name (a, b, start, dpup, ...)";
+        event.code = SDL_GameControllerGetButtonFromString(name.c_str());
+        if (event.code == SDL_CONTROLLER_BUTTON_INVALID) return "unknown pad button '" + name + "'";
+        event.kind = ScriptEvent::Kind::Pad;
     } else {
         return "unknown event '" + verb + "'";
     }
@@ -82,6 +105,11 @@ std::vector<ScriptEvent> parseScript(const std::string& text, const std::string&
     std::stable_sort(events.begin(), events.end(),
                      [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; });
     return events;
+}
+
+bool pressesPad(const std::vector<ScriptEvent>& events)
+{
+    return std::any_of(events.begin(), events.end(), [](const ScriptEvent& event) { return event.kind == ScriptEvent::Kind::Pad; });
 }
 
 std::vector<ScriptEvent> loadScript(const std::string& path, bool* refused)

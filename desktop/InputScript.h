@@ -3,8 +3,13 @@
 //   T tap X Y          a touch down and up at (X, Y) in design units
 //   T back             the back key
 //   T background S     the game goes to the background at T for S seconds of clock, then comes back
+//   T key NAME         a key pressed and let go, named as SDL names keys, in lower case: space,
+//                      down, up, left, right, return, escape, backspace, p, f1, f11, keypad enter, ...
+//   T pad BUTTON       a gamepad button pressed for one frame, named as SDL's game controller
+//                      names them: a, b, x, y, start, back, dpup, dpdown, dpleft, dpright, ...
 // T is game seconds since start. '#' starts a comment. A bad line is logged with its line number
-// and skipped.
+// and skipped. Keys and pad buttons reach the game as a player's would: through SDL's event queue
+// and the host's key routing (a script with pad lines plugs SDL's virtual controller in).
 #include <string>
 #include <vector>
 
@@ -13,17 +18,20 @@
 namespace desktop {
 
 struct ScriptEvent {
-    enum class Kind { Tap, Back, Background };
+    enum class Kind { Tap, Back, Background, Key, Pad };
     double time = 0;
     Kind kind = Kind::Tap;
     engine::Vec2 point;        // Tap
     double duration = 0;       // Background
+    int code = 0;              // Key: an SDL_Keycode; Pad: an SDL_GameControllerButton
     int line = 0;              // where it was written
 };
 
 // The events of `text`, sorted by time (lines with the same time keep their order). `sourceName`
 // names the script in log lines.
 std::vector<ScriptEvent> parseScript(const std::string& text, const std::string& sourceName);
+// Whether any of `events` presses a pad button.
+bool pressesPad(const std::vector<ScriptEvent>& events);
 
 // A script is a few lines: a file larger than this is not one (and /dev/zero never ends).
 constexpr std::size_t kMaxScriptBytes = 1024 * 1024;

@@ -37,9 +37,16 @@ void MouseWatch::see(LevelObject* mouse, engine::Vec2 centre, float beatScale, f
     }
 }
 
-engine::Vec2 MouseWatch::predict(const LevelObject* mouse, float seconds) const
+engine::Vec2 MouseWatch::predict(const LevelObject* mouse, float seconds) const { return predict(find(mouse), seconds); }
+
+float MouseWatch::fastest(const Track* track)
 {
-    const Track* track = find(mouse);
+    if (!track || !track->beatKnown) return 0;
+    return std::fabs(track->velocity) > 0 ? std::fabs(track->velocity) : kSpeed;
+}
+
+engine::Vec2 MouseWatch::predict(const Track* track, float seconds)
+{
     if (!track || !track->beatKnown) return {0, 0};
     const float speed = std::fabs(track->velocity) > 0 ? std::fabs(track->velocity) : kSpeed;
     float x = track->x;

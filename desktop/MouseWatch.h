@@ -1,9 +1,11 @@
 #pragma once
 // Watches the mice as a player does: where each one stands, which way and how fast it runs, and
-// the two ends of its beat (it walks 180 units one way from where it started, turns after a short
-// stand, and walks back). From that it tells where a mouse will be a few seconds from now.
+// the two ends of its beat (it walks a run's length one way from where it started, turns after a
+// short stand, and walks back). From that it tells where a mouse will be a few seconds from now:
+// along its line of motion, so a shot's whole course never has to be played through.
 #include <vector>
 
+#include "Classes/objects/MouseSprite.h"
 #include "engine/base/Geometry.h"
 
 class LevelObject;
@@ -13,17 +15,10 @@ namespace desktop {
 class MouseWatch {
 public:
     // A mouse walks this far from its start, at this speed, and stands about this long at an end.
-    static constexpr float kBeat = 180;
-    static constexpr float kSpeed = 45;
-    static constexpr float kStand = 0.7f;
+    static constexpr float kBeat = MouseSprite::kRunDistance;
+    static constexpr float kSpeed = MouseSprite::kRunDistance / MouseSprite::kRunSeconds;
+    static constexpr float kStand = MouseSprite::kMeanPauseSeconds;
 
-    // The mouse's place this frame (world space; `beatScale` turns its parent's units into world units).
-    void see(LevelObject* mouse, engine::Vec2 centre, float beatScale, float frameSeconds);
-    // How far it will have moved `seconds` from now (zero for a mouse never seen).
-    engine::Vec2 predict(const LevelObject* mouse, float seconds) const;
-    void clear() { mice_.clear(); }
-
-private:
     struct Track {
         LevelObject* mouse = nullptr;
         float x = 0;
@@ -33,8 +28,19 @@ private:
         float low = 0, high = 0;
         bool beatKnown = false;
     };
-    const Track* find(const LevelObject* mouse) const;
 
+    // The mouse's place this frame (world space; `beatScale` turns its parent's units into world units).
+    void see(LevelObject* mouse, engine::Vec2 centre, float beatScale, float frameSeconds);
+    // How far it will have moved `seconds` from now (zero for a mouse never seen).
+    engine::Vec2 predict(const LevelObject* mouse, float seconds) const;
+    // The same for a track found once (null: a mouse never seen).
+    static engine::Vec2 predict(const Track* track, float seconds);
+    // World units a second it may move at most, as foreseen.
+    static float fastest(const Track* track);
+    const Track* find(const LevelObject* mouse) const;
+    void clear() { mice_.clear(); }
+
+private:
     std::vector<Track> mice_;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 // Plane geometry for the claw's catch test: orientation of three points, segment crossing and
 // polygon outline crossing. Polygons are contiguous point arrays; the last point joins the first.
+#include <limits>
+
 #include "engine/base/Geometry.h"
 
 namespace nembrisk {
@@ -20,9 +22,24 @@ public:
         return ccw(a, c, d) != ccw(b, c, d) && ccw(a, b, c) != ccw(a, b, d);
     }
 
+    // The smallest axis-aligned box around `n` points (an empty box for none).
+    struct Bounds {
+        // Empty until a point is in it: an empty box overlaps nothing.
+        float minX = std::numeric_limits<float>::infinity(), minY = std::numeric_limits<float>::infinity();
+        float maxX = -std::numeric_limits<float>::infinity(), maxY = -std::numeric_limits<float>::infinity();
+        bool overlaps(const Bounds& o) const
+        {
+            return minX <= o.maxX && o.minX <= maxX && minY <= o.maxY && o.minY <= maxY;
+        }
+    };
+    static Bounds boundsOf(const engine::Vec2* points, int n);
+
     // True at the first pair of crossing edges, P's edges in order outside, Q's inside. Only
-    // outlines count: a polygon wholly inside the other is not reported.
+    // outlines count: a polygon wholly inside the other is not reported. Outlines whose boxes are
+    // apart are rejected before any edge is tested (edges can only cross inside both boxes).
     static bool polygonsIntersect(const engine::Vec2* p, int n, const engine::Vec2* q, int m);
+    // The edge tests alone, for a caller that has rejected by boxes itself.
+    static bool edgesCross(const engine::Vec2* p, int n, const engine::Vec2* q, int m);
 };
 
 } // namespace nembrisk

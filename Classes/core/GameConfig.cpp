@@ -8,8 +8,10 @@ const char* LANGUAGE_FILES[5] = {
 };
 
 const char* SOUND_EFFECT_FILES[11] = {
-    "cut-scene.mp3",  "dig.mp3",    "pull.mp3",   "high-value.mp3", "normal-value.mp3", "low-value.mp3",
-    "score1.mp3",     "score2.mp3", "explosive.mp3", "cut-scene-2.mp3", nullptr,
+    config::kIntroJingle,   config::kShotSound,         config::kPullSound,
+    config::kHighValueSound, config::kNormalValueSound, config::kLowValueSound,
+    config::kCoinSound,     config::kTillSound,         config::kExplosionSound,
+    config::kLevelCompleteJingle, nullptr,
 };
 
 const std::array<const char*, config::kAchievementSlotCount> config::kAchievementIds = {

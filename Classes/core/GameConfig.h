@@ -22,10 +22,35 @@ constexpr float kSceneFadeSeconds = 0.7f;
 // After a banner view is attached, the scene change waits this long for the view to settle.
 constexpr float kAdsSettleSeconds = 1.0f;
 
-// Background music tracks.
+// Every sound file the game plays (resources/sound), named once: the game plays them by these
+// names, tools/sound_synth makes them under them, and the tests check that both agree and that
+// each file is there and decodes. The short loops that play round and round are WAV: a loop must
+// join without a gap, and an MP3 decoder that ignores the encoder's delay and padding plays one
+// longer than it is. The music stays MP3, for its size (SDL_mixer's decoder trims the padding).
+constexpr const char* kIntroJingle = "cut-scene.mp3";
+constexpr const char* kLevelCompleteJingle = "cut-scene-2.mp3";
+constexpr const char* kShotSound = "dig.mp3";
+constexpr const char* kPullSound = "pull.wav";  // loops while the claw reels in
+constexpr const char* kHighValueSound = "high-value.mp3";
+constexpr const char* kNormalValueSound = "normal-value.mp3";
+constexpr const char* kLowValueSound = "low-value.mp3";
+constexpr const char* kCoinSound = "score1.mp3";
+constexpr const char* kTillSound = "score2.mp3";
+constexpr const char* kExplosionSound = "explosive.mp3";
+constexpr const char* kLastTenSecondsSound = "last-10s-sound.wav";  // loops for the last ten seconds
 constexpr const char* kMenuMusic = "menu-bg.mp3";
 constexpr const char* kLevelMusic = "level-bg.mp3";
-constexpr const char* kLastTenSecondsSound = "last-10s-sound.wav";
+constexpr std::array<const char*, 13> kSoundFiles = {
+    kIntroJingle,   kLevelCompleteJingle, kShotSound,     kPullSound,           kHighValueSound,
+    kNormalValueSound, kLowValueSound,    kCoinSound,     kTillSound,           kExplosionSound,
+    kLastTenSecondsSound, kMenuMusic,     kLevelMusic,
+};
+
+// Background-music volumes: the menu's and the level's, and the level's last ten seconds. The
+// effects play at the player's full volume, which the game never changes. The music files are
+// mastered loud for these volumes (tools/sound_synth/SoundCatalogue.cpp).
+constexpr float kMusicVolume = 0.1f;
+constexpr float kLastTenSecondsMusicVolume = 0.05f;
 
 // Full-screen ads: at most one request in this many milliseconds, counted from the library's load.
 constexpr int64_t kInterstitialIntervalMs = 300000;

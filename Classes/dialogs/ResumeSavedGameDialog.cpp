@@ -74,7 +74,7 @@ void ResumeSavedGameDialog::onEnter()
 
     if (levelLabel_) {
         char line[128];
-        std::snprintf(line, sizeof line, "%s %d", text("level").c_str(), persistence_->getSavedLevel());
+        std::snprintf(line, sizeof line, "%s %d", text("level").c_str(), Level::clampedLevel(persistence_->getSavedLevel()));
         levelLabel_->setString(line);
     }
     if (moneyLabel_) {

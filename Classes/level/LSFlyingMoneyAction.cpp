@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Classes/core/GameConfig.h"
 #include "Classes/host/ProjectUtils.h"
 #include "Classes/level/LevelScene.h"
 #include "Classes/rig/ClawNode.h"
@@ -87,12 +88,12 @@ void LSFlyingMoneyAction::execute()
                                      : engine::Vec2(0.3f * windowSize_.width, kReadOutY);
     flyingMoneyLabel_->runAction(engine::Sequence::create({
         engine::FadeIn::create(0),
-        playSound("score1.mp3"),
+        playSound(config::kCoinSound),
         engine::MoveTo::create(0.4f, engine::Vec2(0.3f * windowSize_.width, kReadOutY)),
         engine::ScaleTo::create(0.2f, 1.5f),
         engine::DelayTime::create(0.1f),
         engine::ScaleTo::create(0.2f, 1.0f),
-        playSound("score2.mp3"),
+        playSound(config::kTillSound),
         engine::MoveTo::create(0.2f, readOut),
         engine::CallFunc::create([this] { finishFlyingMoney(); }, this),
         engine::FadeOut::create(0.2f),

@@ -3,6 +3,7 @@
 #include <cinttypes>
 #include <cstdio>
 
+#include "Classes/core/GameConfig.h"
 #include "Classes/dialogs/DebugOptionScene.h"
 #include "Classes/level/LSFlyingMoneyAction.h"
 #include "Classes/level/LSReceivingLevelObjectAction.h"
@@ -174,8 +175,8 @@ void LSPlayerPlayingAction::stepSecond()
 
 void LSPlayerPlayingAction::startLastTenSecondsWarning()
 {
-    QVSoundMusic::sharedSoundMusic()->playEffect("last-10s-sound.wav", true);
-    engine::AudioPlayer::shared().setBackgroundMusicVolume(kWarningMusicVolume);
+    QVSoundMusic::sharedSoundMusic()->playEffect(config::kLastTenSecondsSound, true);
+    engine::AudioPlayer::shared().setBackgroundMusicVolume(config::kLastTenSecondsMusicVolume);
     if (timeLabel_) {
         timeLabel_->runAction(engine::RepeatForever::create(engine::Sequence::create({
             engine::TintTo::create(0.2f, 255, 249, 86),
@@ -252,7 +253,7 @@ void LSPlayerPlayingAction::receiveDoneNotification(engine::Ref* object)
     ended_ = true;
     auto* kind = dynamic_cast<engine::Integer*>(object);
     if (timeLabel_) timeLabel_->stopAllActions();
-    engine::AudioPlayer::shared().setBackgroundMusicVolume(kNormalMusicVolume);
+    engine::AudioPlayer::shared().setBackgroundMusicVolume(config::kMusicVolume);
     notifications().postNotification("pause-dialog-action", engine::Integer::create(kind ? kind->getValue() : COMPLETION_LEVEL_LEFT));
     bitwise__ &= ~PLAY_LAST_TEN_SECONDS;
     _done = true;

@@ -25,8 +25,6 @@ public:
     static constexpr int kWarningSecondsLeft = 10;
     static constexpr float kShootLineY = 250;  // taps at or below this height shoot
     static constexpr float kWinchStartOffset = 70;
-    static constexpr float kWarningMusicVolume = 0.05f;
-    static constexpr float kNormalMusicVolume = 0.1f;
 
     static LSPlayerPlayingAction* create();
 

@@ -1,5 +1,6 @@
 #include "Classes/level/LSReceivingLevelObjectAction.h"
 
+#include "Classes/core/GameConfig.h"
 #include "Classes/host/ProjectUtils.h"
 #include "Classes/level/LevelScene.h"
 #include "Classes/objects/MouseSprite.h"
@@ -138,7 +139,7 @@ void LSReceivingLevelObjectAction::receiveDynamite()
         resumePull();
     }
     level_->setDynamiteCount(level_->getDynamiteCount() + 1);
-    QVSoundMusic::sharedSoundMusic()->playEffect("high-value.mp3", false);
+    QVSoundMusic::sharedSoundMusic()->playEffect(config::kHighValueSound, false);
 }
 
 void LSReceivingLevelObjectAction::receiveStrength()
@@ -153,7 +154,7 @@ void LSReceivingLevelObjectAction::receiveStrength()
         resumePull();
     }
     level_->setStrengthPowerUp(level_->getStrengthPowerUp() + kStrengthPerDrink);
-    QVSoundMusic::sharedSoundMusic()->playEffect("high-value.mp3", false);
+    QVSoundMusic::sharedSoundMusic()->playEffect(config::kHighValueSound, false);
 }
 
 void LSReceivingLevelObjectAction::resumePull()

@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <string>
 
+#include "Classes/core/GameConfig.h"
 #include "Classes/core/Texts.h"
 #include "Classes/host/ProjectUtils.h"
 #include "Classes/level/LevelScene.h"
+#include "Classes/level/TimedSteps.h"
 #include "Classes/rig/DynamitePoolNode.h"
 #include "Classes/rig/MiningMachineNode.h"
 #include "Classes/state/HighScore.h"
@@ -61,7 +63,7 @@ void LSRunLevelCompleteAction::runLevelCompleteAnimation(int kind)
 {
     engine::log("File = LSRunLevelCompleteAction Func = runLevelCompleteAnimation: kind %d", kind);
     engine::AudioPlayer::shared().stopAllEffects();
-    QVSoundMusic::sharedSoundMusic()->playEffect("cut-scene-2.mp3", false);
+    QVSoundMusic::sharedSoundMusic()->playEffect(config::kLevelCompleteJingle, false);
     minerDisappears();
     switch (kind) {
     case COMPLETION_GAME_OVER:
@@ -83,27 +85,23 @@ void LSRunLevelCompleteAction::runLevelCompleteAnimation(int kind)
 
 void LSRunLevelCompleteAction::runAfter(float seconds, void (LSRunLevelCompleteAction::*step)())
 {
-    engine::CallFunc* call = engine::CallFunc::create([this, step] { (this->*step)(); }, this);
-    if (!opaqueCanvasSpr_) {
-        // Without the cover the ending still has to move on.
-        if (engine::Scene* running = engine::Director::getInstance().getRunningScene()) {
-            running->runAction(engine::Sequence::create({engine::DelayTime::create(seconds), call}));
-        }
-        return;
-    }
-    opaqueCanvasSpr_->runAction(engine::Sequence::create({engine::DelayTime::create(seconds), call}));
+    runAfter(seconds, engine::CallFunc::create([this, step] { (this->*step)(); }, this));
+}
+
+void LSRunLevelCompleteAction::runAfter(float seconds, engine::FiniteTimeAction* step)
+{
+    engine::Node* level = levelScene_;
+    if (!level) level = engine::Director::getInstance().getRunningScene();  // the ending still has to move on
+    timedsteps::runAfter(opaqueCanvasSpr_, level, seconds, step);
 }
 
 void LSRunLevelCompleteAction::titleFlyAfter(float seconds, const char* text, float fontSize, float inSeconds,
                                              float outSeconds, float yFraction)
 {
     LevelScene* scene = levelScene_;
-    if (!scene || !opaqueCanvasSpr_) return;
-    opaqueCanvasSpr_->runAction(engine::Sequence::create({
-        engine::DelayTime::create(seconds),
-        engine::CallFuncO::create([scene](engine::Ref* arguments) { scene->buildTitleFly2(arguments); },
-                                  titleArguments(text, fontSize, inSeconds, outSeconds, yFraction), scene),
-    }));
+    if (!scene) return;
+    runAfter(seconds, engine::CallFuncO::create([scene](engine::Ref* arguments) { scene->buildTitleFly2(arguments); },
+                                                titleArguments(text, fontSize, inSeconds, outSeconds, yFraction), scene));
 }
 
 void LSRunLevelCompleteAction::minerDisappears()
@@ -148,22 +146,22 @@ void LSRunLevelCompleteAction::moneyStatsFly()
         arguments->setObject(engine::Float::create(scales[static_cast<std::size_t>(kind)]), 1);
         arguments->setObject(engine::String::create(amount), 2);
         arguments->setObject(engine::Float::create(kLineFontSize), 3);
-        arguments->setObject(engine::Float::create(8), 4);
+        arguments->setObject(engine::Float::create(kStatisticsLeaveSeconds), 4);
         arguments->setObject(engine::Float::create(0.48f), 5);
         arguments->setObject(engine::Float::create(0.43f), 6);
         arguments->setObject(engine::Float::create(0.6f), 7);
-        engine::FiniteTimeAction* call =
-            engine::CallFuncO::create([scene](engine::Ref* line) { scene->buildSymbolAndTextFly2(line); }, arguments, scene);
-        if (opaqueCanvasSpr_) {
-            opaqueCanvasSpr_->runAction(engine::Sequence::create({engine::DelayTime::create(static_cast<float>(shown)), call}));
-        }
+        arguments->setObject(engine::Float::create(1), 8);  // sinking from the first moment: see kStatisticsLeaveSeconds
+        runAfter(kStatisticsLineSeconds * static_cast<float>(shown),
+                 engine::CallFuncO::create([scene](engine::Ref* line) { scene->buildSymbolAndTextFly2(line); }, arguments, scene));
         ++shown;
     }
 }
 
 void LSRunLevelCompleteAction::gameOverLabelFly()
 {
-    const bool newHighScore = level_->getBitwise() & BIT_NEW_HIGH_SCORE;
+    // The flag is set from the start of a first game (no high score stored yet); a game that
+    // earned nothing has not set one.
+    const bool newHighScore = (level_->getBitwise() & BIT_NEW_HIGH_SCORE) && level_->getMoney() > 0;
     if (levelScene_) levelScene_->buildTitleFly(localizedText("game_over").c_str(), kTitleFontSize, 3, 1, newHighScore ? 0.65f : 0.6f);
     char line[160];
     std::snprintf(line, sizeof line, "%s $%.0f", localizedText("total_money_earned").c_str(), static_cast<double>(level_->getMoney()));

@@ -11,6 +11,7 @@
 #include "foundation/actions/GameAction.h"
 
 namespace engine {
+class FiniteTimeAction;
 class Sprite;
 }
 class ClawNode;
@@ -24,6 +25,12 @@ public:
     static constexpr float kTitlesDelay = 2;
     static constexpr float kStatisticsDelay = 4;
     static constexpr float kBannerHiddenY = 360;
+    // The statistics lines come one per beat and sink by the window's height (320) over the leave
+    // time from their first moment, so each stands 320 / 8 = 40 below the next at every moment:
+    // more than a line of text, and more than the half heights of the tallest two pictures that
+    // can be neighbours (the barrel's 21 and the mouse's 16).
+    static constexpr float kStatisticsLineSeconds = 1;
+    static constexpr float kStatisticsLeaveSeconds = 8;
 
     static LSRunLevelCompleteAction* create();
 
@@ -57,8 +64,9 @@ public:
     LSRunLevelCompleteAction() = default;
 
 private:
-    // Runs `step` after `seconds` on the cover sprite (or at once without one).
+    // Runs `step` after `seconds` on the cover sprite, or on the level without one (TimedSteps).
     void runAfter(float seconds, void (LSRunLevelCompleteAction::*step)());
+    void runAfter(float seconds, engine::FiniteTimeAction* step);
     // Schedules a title flight of the level scene after `seconds`, carrying its arguments.
     void titleFlyAfter(float seconds, const char* text, float fontSize, float inSeconds, float outSeconds, float yFraction);
 

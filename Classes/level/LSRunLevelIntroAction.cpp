@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <string>
 
+#include "Classes/core/GameConfig.h"
 #include "Classes/core/Texts.h"
 #include "Classes/level/LevelScene.h"
+#include "Classes/level/TimedSteps.h"
 #include "Classes/objects/MouseSprite.h"
 #include "Classes/rig/ClawNode.h"
 #include "Classes/rig/DynamitePoolNode.h"
@@ -56,7 +58,7 @@ void LSRunLevelIntroAction::update(float phase)
         _done = true;
         return;
     }
-    QVSoundMusic::sharedSoundMusic()->playEffect("cut-scene.mp3", false);
+    QVSoundMusic::sharedSoundMusic()->playEffect(config::kIntroJingle, false);
     levelLabelFly();
     runAfter(kGoalFlyDelay, &LSRunLevelIntroAction::goalLabelFly);
     runAfter(kMinerAppearsDelay, &LSRunLevelIntroAction::minerAppears);
@@ -65,12 +67,8 @@ void LSRunLevelIntroAction::update(float phase)
 
 void LSRunLevelIntroAction::runAfter(float seconds, void (LSRunLevelIntroAction::*step)())
 {
-    if (!opaqueCanvasSpr_) return;
     // The call-back holds this action, so it lives until its last timed step has run.
-    opaqueCanvasSpr_->runAction(engine::Sequence::create({
-        engine::DelayTime::create(seconds),
-        engine::CallFunc::create([this, step] { (this->*step)(); }, this),
-    }));
+    timedsteps::runAfter(opaqueCanvasSpr_, levelScene_, seconds, engine::CallFunc::create([this, step] { (this->*step)(); }, this));
 }
 
 void LSRunLevelIntroAction::levelLabelFly()
@@ -90,7 +88,8 @@ void LSRunLevelIntroAction::goalLabelFly()
 {
     if (!levelScene_) return;
     char line[128];
-    std::snprintf(line, sizeof line, "%s %.0f", localizedText("the_goal_is").c_str(), static_cast<double>(level_->getGoal()));
+    // Money, as every other money read-out shows it.
+    std::snprintf(line, sizeof line, "%s $%.0f", localizedText("the_goal_is").c_str(), static_cast<double>(level_->getGoal()));
 
     double symbolHalfWidth = 0;
     if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance().spriteFrameByName(kGoalSymbolFrame)) {

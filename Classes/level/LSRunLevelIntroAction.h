@@ -2,8 +2,8 @@
 // The play flow's second step: six seconds of opening. The level number flies in, then the goal;
 // at 4 s the time banner drops in, the cover fades and the winch drives in; at 6 s the claw starts
 // swinging, the 60-second clock starts and the dynamite fades in. As a game action it finishes on
-// its second frame: its timed steps run as engine actions on the cover sprite, and the intro flag
-// of bitwise__ keeps the player's taps away until the end.
+// its second frame: its timed steps run as engine actions on the cover sprite (TimedSteps), and the
+// intro flag of bitwise__ keeps the player's taps away until the end.
 #include "engine/base/Geometry.h"
 #include "foundation/actions/GameAction.h"
 

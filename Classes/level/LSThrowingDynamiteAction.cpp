@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Classes/core/GameConfig.h"
 #include "Classes/host/ProjectUtils.h"
 #include "Classes/level/LevelScene.h"
 #include "Classes/objects/TNTSprite.h"
@@ -83,7 +84,7 @@ void LSThrowingDynamiteAction::dynamiteBlowUp(engine::Sprite* stick)
     } else {
         stick->runAction(engine::CallFuncN::create([this](engine::Node* node) { finishDynamiteBlowUp(static_cast<engine::Sprite*>(node)); }, this));
     }
-    QVSoundMusic::sharedSoundMusic()->playEffect("explosive.mp3", false);
+    QVSoundMusic::sharedSoundMusic()->playEffect(config::kExplosionSound, false);
 
     if (!clawNode_) return;
     if (LevelObject* caught = clawNode_->getPulledLevelObjSpr()) {

@@ -1,6 +1,5 @@
 #include "Classes/level/LevelFileName.h"
 
-#include <cstdint>
 #include <cstdio>
 
 #include "Classes/state/Level.h"
@@ -10,14 +9,6 @@ namespace levelfile {
 namespace {
 constexpr int kMaxDigits = 3;
 constexpr std::size_t kMaxPrintedBytes = 64;
-// Goals are floats: beyond 2^24 they would no longer be whole amounts.
-constexpr int64_t kLargestExactGoal = int64_t{1} << 24;
-
-int64_t goalOf(int level)
-{
-    if (level <= kLastOwnLayout) return static_cast<int64_t>(Level::GOALS[level]);
-    return static_cast<int64_t>(Level::GOALS[kLastOwnLayout]) + int64_t{Level::GOAL_STEP_ABOVE_TEN} * (level - kLastOwnLayout);
-}
 } // namespace
 
 int layoutNumber(int level)
@@ -44,7 +35,7 @@ int parseDeveloperLevelName(const char* name)
         level = level * 10 + (*at - '0');
     }
     if (digits == 0 || at[0] < 'a' || at[0] > 'c' || at[1] != '\0') return 0;
-    if (level < 1 || goalOf(level) > kLargestExactGoal) return 0;
+    if (level < 1 || level > Level::highestLevel()) return 0;
     return level;
 }
 

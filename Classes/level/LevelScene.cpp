@@ -297,7 +297,9 @@ void LevelScene::onExit()
     stopAllActions();
     engine::NotificationCenter::getInstance().removeAllObservers(this);
     // The level is over until it is gone: through its ending and the fade nothing reopens play.
-    bitwise__ &= ~PLAY_LEVEL_ENDED;
+    // A catch still on its way up goes with it (the ending reels the claw home, a level replaced
+    // at once does not): the next level's dynamite must not think something is reeled in.
+    bitwise__ &= ~(PLAY_LEVEL_ENDED | PLAY_PULLING_OBJECT);
     level_->clear();
     releaseSharedAnimations();
     ProjectUtils::setPulledObjectProvider(nullptr);

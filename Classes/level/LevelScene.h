@@ -91,8 +91,11 @@ public:
     void buildTitleFly2(engine::Ref* dictionary);
     // A picture flying in from the left and a text from the right, then both sinking out of view
     // (keys 0 frame, 1 scale, 2 text, 3 font size, 4 leave seconds, 5 text x, 6 symbol x, 7 y).
+    // With `sinkAtOnce` (key 8 not 0) they sink from their first moment, while they fly in, and
+    // reach one window height lower after the leave seconds (SlideInAndSink).
     void buildSymbolAndTextFly(const char* frameName, float symbolScale, const char* text, float fontSize,
-                               float leaveSeconds, float textXFraction, float symbolXFraction, float yFraction);
+                               float leaveSeconds, float textXFraction, float symbolXFraction, float yFraction,
+                               bool sinkAtOnce = false);
     void buildSymbolAndTextFly2(engine::Ref* dictionary);
 
     // Developer option: the claw's triangle and the visible objects' outlines.

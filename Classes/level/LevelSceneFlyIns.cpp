@@ -4,6 +4,7 @@
 #include "Classes/level/LevelScene.h"
 
 #include "Classes/core/GameConfig.h"
+#include "Classes/level/SlideInAndSink.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
@@ -46,6 +47,17 @@ const char* textAt(engine::Dictionary* dictionary, intptr_t key)
     return value ? value->getCString() : "";
 }
 
+// The line's move: in to its column with an elastic ease, then (or at once, while it flies in)
+// down by the window's height.
+engine::FiniteTimeAction* lineMove(float endX, float y, float sink, float leaveSeconds, bool sinkAtOnce)
+{
+    if (sinkAtOnce) return SlideInAndSink::create(leaveSeconds, kLineInSeconds, endX, sink, kElasticPeriod);
+    return engine::Sequence::create({
+        engine::EaseElasticOut::create(engine::MoveTo::create(kLineInSeconds, engine::Vec2(endX, y)), kElasticPeriod),
+        engine::MoveBy::create(leaveSeconds, engine::Vec2(0, -sink)),
+    });
+}
+
 } // namespace
 
 void LevelScene::buildTitleFly(const char* text, float fontSize, float inSeconds, float outSeconds, float yFraction)
@@ -71,21 +83,18 @@ void LevelScene::buildTitleFly2(engine::Ref* object)
 }
 
 void LevelScene::buildSymbolAndTextFly(const char* frameName, float symbolScale, const char* text, float fontSize,
-                                       float leaveSeconds, float textXFraction, float symbolXFraction, float yFraction)
+                                       float leaveSeconds, float textXFraction, float symbolXFraction, float yFraction,
+                                       bool sinkAtOnce)
 {
     const engine::Size window = engine::Director::getInstance().getWinSize();
     const float y = config::kDesignHeight * yFraction;
-    const engine::Vec2 sink(0, -window.height);
 
     engine::Label* label = titleLabel(text, fontSize);
     label->setAnchorPoint(engine::Vec2(0, 0.5f));
     label->setPosition(window.width + kLineTextStartMargin, y);
     if (engine::Scene* running = engine::Director::getInstance().getRunningScene()) running->addChild(label, kLineZOrder);
     else addChild(label, kLineZOrder);
-    label->runAction(engine::Sequence::create({
-        engine::EaseElasticOut::create(engine::MoveTo::create(kLineInSeconds, engine::Vec2(window.width * textXFraction, y)), kElasticPeriod),
-        engine::MoveBy::create(leaveSeconds, sink),
-    }));
+    label->runAction(lineMove(window.width * textXFraction, y, window.height, leaveSeconds, sinkAtOnce));
 
     engine::Sprite* symbol = frameName ? engine::Sprite::createWithSpriteFrameName(frameName) : nullptr;
     if (!symbol) return;  // the frame's absence is logged by the sprite
@@ -93,10 +102,7 @@ void LevelScene::buildSymbolAndTextFly(const char* frameName, float symbolScale,
     symbol->setScale(symbolScale);
     symbol->setPosition(kSymbolStartX, y);
     addChild(symbol, kLineZOrder);
-    symbol->runAction(engine::Sequence::create({
-        engine::EaseElasticOut::create(engine::MoveTo::create(kLineInSeconds, engine::Vec2(window.width * symbolXFraction, y)), kElasticPeriod),
-        engine::MoveBy::create(leaveSeconds, sink),
-    }));
+    symbol->runAction(lineMove(window.width * symbolXFraction, y, window.height, leaveSeconds, sinkAtOnce));
 }
 
 void LevelScene::buildSymbolAndTextFly2(engine::Ref* object)
@@ -104,5 +110,6 @@ void LevelScene::buildSymbolAndTextFly2(engine::Ref* object)
     auto* arguments = dynamic_cast<engine::Dictionary*>(object);
     if (!arguments) return;
     buildSymbolAndTextFly(textAt(arguments, 0), floatAt(arguments, 1), textAt(arguments, 2), floatAt(arguments, 3),
-                          floatAt(arguments, 4), floatAt(arguments, 5), floatAt(arguments, 6), floatAt(arguments, 7));
+                          floatAt(arguments, 4), floatAt(arguments, 5), floatAt(arguments, 6), floatAt(arguments, 7),
+                          floatAt(arguments, 8) != 0);
 }

@@ -298,7 +298,7 @@ void MenuScene::onEnter()
     runMinerAnimations();
 
     if (persistence_->getMusicEnabled()) QVSoundMusic::sharedSoundMusic()->playBackgroundMusic(config::kMenuMusic, true);
-    engine::AudioPlayer::shared().setBackgroundMusicVolume(kMenuMusicVolume);
+    engine::AudioPlayer::shared().setBackgroundMusicVolume(config::kMusicVolume);
 
     if (exitMenuItem_) exitMenuItem_->setVisible(DebugOptionScene::doesShowExitBtn());
     setButtonPictures(leaderboardBtn_.get(), "leaderboard-btn-0.png", "leaderboard-btn-1.png");

@@ -47,7 +47,6 @@ public:
     static constexpr float kWhistleY = 180;
     static constexpr float kWhistleScaleX = 0.2f;
     static constexpr float kWhistleScaleY = 0.15f;
-    static constexpr float kMenuMusicVolume = 0.1f;
     // The cloud crosses the sky in this long, from just off the left edge to just off the right.
     static constexpr float kCloudSeconds = 30;
     static constexpr float kCloudMargin = 100;

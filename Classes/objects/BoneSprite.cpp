@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "Classes/core/GameConfig.h"
+
 namespace {
 
 constexpr engine::Vec2 kOutline0[] = {
@@ -45,7 +47,7 @@ void BoneSprite::onEnter()
 
 void BoneSprite::playSound()
 {
-    playEffect("low-value.mp3");
+    playEffect(config::kLowValueSound);
 }
 
 engine::Vec2* BoneSprite::getCollisionPolygon()

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Classes/core/GameConfig.h"
+
 namespace {
 
 constexpr engine::Vec2 kOutline[] = {
@@ -40,7 +42,7 @@ void GemSprite::stickClaw(engine::Node* claw)
 
 void GemSprite::playSound()
 {
-    playEffect("high-value.mp3");
+    playEffect(config::kHighValueSound);
 }
 
 engine::Vec2* GemSprite::getCollisionPolygon()

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Classes/core/GameConfig.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -90,7 +91,7 @@ void GoldSprite::stickClaw(engine::Node* claw)
 
 void GoldSprite::playSound()
 {
-    playEffect(size_ >= 3 ? "high-value.mp3" : "normal-value.mp3");
+    playEffect(size_ >= 3 ? config::kHighValueSound : config::kNormalValueSound);
 }
 
 engine::Vec2* GoldSprite::getCollisionPolygon()

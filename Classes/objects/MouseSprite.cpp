@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Classes/core/GameConfig.h"
+
 namespace {
 
 // Both types share the outline.
@@ -22,7 +24,7 @@ std::vector<engine::Vec2> MouseSprite::points;
 
 float MouseSprite::drawPauseTime()
 {
-    return static_cast<float>(lrand48() % 5) / 10 + 0.5f;
+    return static_cast<float>(lrand48() % kPauseSteps) / kPauseStepsPerSecond + kShortestPauseSeconds;
 }
 
 bool MouseSprite::init()
@@ -114,9 +116,9 @@ void MouseSprite::stickClaw(engine::Node* claw)
     hangFrom(claw, 4);
     if (type_ == kTypeWithDiamond) {
         runPulledSparklingAnimation();
-        playEffect("high-value.mp3");
+        playEffect(config::kHighValueSound);
     } else {
-        playEffect("low-value.mp3");
+        playEffect(config::kLowValueSound);
     }
 }
 

@@ -17,6 +17,11 @@ public:
     // How far one run goes, and in how long.
     static constexpr float kRunDistance = 180;
     static constexpr float kRunSeconds = 4;
+    // The stand at each end: the shortest, plus a drawn whole number (below kPauseSteps) of tenths.
+    static constexpr float kShortestPauseSeconds = 0.5f;
+    static constexpr int kPauseSteps = 5;
+    static constexpr int kPauseStepsPerSecond = 10;
+    static constexpr float kMeanPauseSeconds = kShortestPauseSeconds + (kPauseSteps - 1) / 2.0f / kPauseStepsPerSecond;
 
     static MouseSprite* create() { return engine::createAutoreleased<MouseSprite>(); }
 

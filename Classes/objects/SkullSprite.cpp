@@ -1,5 +1,7 @@
 #include "Classes/objects/SkullSprite.h"
 
+#include "Classes/core/GameConfig.h"
+
 namespace {
 
 constexpr engine::Vec2 kOutline[] = {
@@ -22,7 +24,7 @@ void SkullSprite::onEnter()
 
 void SkullSprite::playSound()
 {
-    playEffect("low-value.mp3");
+    playEffect(config::kLowValueSound);
 }
 
 engine::Vec2* SkullSprite::getCollisionPolygon()

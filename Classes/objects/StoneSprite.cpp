@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "Classes/core/GameConfig.h"
+
 namespace {
 
 constexpr engine::Vec2 kSmallOutline[] = {
@@ -48,7 +50,7 @@ float StoneSprite::getValue()
 
 void StoneSprite::playSound()
 {
-    playEffect("low-value.mp3");
+    playEffect(config::kLowValueSound);
 }
 
 engine::Vec2* StoneSprite::getCollisionPolygon()

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Classes/core/GameConfig.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Value.h"
@@ -32,7 +33,7 @@ void TNTSprite::onEnter()
 
 void TNTSprite::playSound()
 {
-    playEffect("low-value.mp3");
+    playEffect(config::kLowValueSound);
 }
 
 engine::Vec2* TNTSprite::getCollisionPolygon()
@@ -67,7 +68,7 @@ void TNTSprite::blowUp(engine::Node* layer)
     explosion->runAction(engine::Sequence::createWithTwoActions(
         engine::Animate::create(getAnimation()), engine::CallFuncN::create([self](engine::Node* node) { self->blast(node); })));
     blowed_ = true;
-    playEffect("explosive.mp3");
+    playEffect(config::kExplosionSound);
 }
 
 void TNTSprite::blast(engine::Node* explosion)

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "Classes/core/GameConfig.h"
+
 namespace {
 
 constexpr engine::Vec2 kOutline[] = {
@@ -44,7 +46,7 @@ void TreasureBagSprite::stickClaw(engine::Node* claw)
 
 void TreasureBagSprite::playSound()
 {
-    playEffect("normal-value.mp3");
+    playEffect(config::kNormalValueSound);
 }
 
 engine::Vec2* TreasureBagSprite::getCollisionPolygon()

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "Classes/core/GameConfig.h"
 #include "Classes/state/Level.h"
 #include "Classes/state/QVSoundMusic.h"
 #include "engine/actions/CallbackActions.h"
@@ -19,9 +20,6 @@
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-
-// The claw's own-space corners of the triangle that touches objects: its mouth.
-constexpr engine::Vec2 kTriangle[3] = {{1, -10}, {19, -10}, {10, 5}};
 
 // Drawing order of the parts: left half and the front part over what the claw holds (5), the right
 // half under it, the rope behind everything.
@@ -131,19 +129,11 @@ void ClawNode::dig()
     state_ = DIG;
     stopAllActions();
 
-    const float angle = getRotation() / 180 * kPi;
-    float down = home_.y;
-    float across = -std::tan(angle) * down;
-    const float halfWidth = windowSize_.width / 2;
-    if (std::fabs(across) > halfWidth) {
-        // A steep shot ends at the side of the screen, higher up.
-        across = across > 0 ? halfWidth : -halfWidth;
-        down = std::fabs(across / std::tan(angle));
-    }
-    const float length = std::sqrt(across * across + down * down);
+    const engine::Vec2 move = shotMove(getRotation(), home_.y, windowSize_.width / 2);
+    const float length = std::sqrt(move.x * move.x + move.y * move.y);
     digDuration_ = length / kDigSpeed;
 
-    engine::Action* shot = engine::MoveBy::create(digDuration_, {across, -down});
+    engine::Action* shot = engine::MoveBy::create(digDuration_, move);
     shot->setTag(kDigActionTag);
     runAction(shot);
 
@@ -153,7 +143,20 @@ void ClawNode::dig()
     }
 
     shotSeconds_ = 0;
-    QVSoundMusic::sharedSoundMusic()->playEffect("dig.mp3", false);
+    QVSoundMusic::sharedSoundMusic()->playEffect(config::kShotSound, false);
+}
+
+engine::Vec2 ClawNode::shotMove(float rotationDegrees, float pivotHeight, float halfWidth)
+{
+    const float angle = rotationDegrees / 180 * kPi;
+    float down = pivotHeight;
+    float across = -std::tan(angle) * down;
+    if (std::fabs(across) > halfWidth) {
+        // A steep shot ends at the side of the screen, higher up.
+        across = across > 0 ? halfWidth : -halfWidth;
+        down = std::fabs(across / std::tan(angle));
+    }
+    return {across, -down};
 }
 
 void ClawNode::update(float dt)
@@ -182,7 +185,7 @@ void ClawNode::pullByWeight(engine::Float* weight)
     // Whatever the strength (or a bag's negative weight), nothing comes back faster than a miss.
     if (load < 1) load = 1;
     pullByTime(static_cast<float>(shotSeconds_) * load * kPullTimeFactor);
-    pullSound_ = QVSoundMusic::sharedSoundMusic()->playEffect("pull.mp3", true);
+    pullSound_ = QVSoundMusic::sharedSoundMusic()->playEffect(config::kPullSound, true);
 }
 
 void ClawNode::pullByTime(float seconds)
@@ -229,6 +232,6 @@ void ClawNode::degrip()
 engine::Vec2* ClawNode::getCollisionPolygon()
 {
     if (!points) points = new engine::Vec2[3];
-    for (int i = 0; i < 3; ++i) points[i] = convertToWorldSpace(kTriangle[i]);
+    for (int i = 0; i < 3; ++i) points[i] = convertToWorldSpace(kCatchTriangle[i]);
     return points;
 }

@@ -42,6 +42,9 @@ public:
     static constexpr float kGripDegrees = 20;
     static constexpr float kGripSeconds = 0.1f;
 
+    // The corners, in the claw's own space, of the triangle that touches objects: its mouth.
+    static constexpr engine::Vec2 kCatchTriangle[3] = {{1, -10}, {19, -10}, {10, 5}};
+
     // The collision triangle, written into one buffer for every claw (no allocation per frame).
     static engine::Vec2* points;
     static int getNumberPolygonPoints() { return 3; }
@@ -73,6 +76,10 @@ public:
     void pullByTime(float seconds);
     // Seconds to reel in from here at the speed of the shot.
     float calculatePullDuration() const;
+    // The whole move of a shot at `rotationDegrees` from a pivot `pivotHeight` above the bottom of
+    // a window `halfWidth` wide on either side: down to the bottom, or to the side edge when that
+    // comes first (what the bot foresees is exactly what the claw does).
+    static engine::Vec2 shotMove(float rotationDegrees, float pivotHeight, float halfWidth);
     // The claw is back at its pivot: stops the pull sound and posts "finish-pull".
     void finishPull();
     void grip();

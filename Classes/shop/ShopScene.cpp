@@ -1,10 +1,12 @@
 #include "Classes/shop/ShopScene.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "Classes/core/GameConfig.h"
 #include "Classes/core/GameTypes.h"
 #include "Classes/core/ScreenFit.h"
 #include "Classes/core/Texts.h"
@@ -21,6 +23,7 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/base/AssetProblems.h"
 #include "engine/base/Color.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -42,7 +45,7 @@ namespace {
 
 constexpr const char* kSceneFile = "ShopScene";
 constexpr const char* kAutoTestTimer = "autoTestNextLevel";
-constexpr const char* kBuySound = "score2.mp3";
+constexpr const char* kBuySound = config::kTillSound;
 constexpr const char* kPriceFont = "font/Marker Felt.ttf";
 constexpr float kPriceFontSize = 16;
 // The price sits below the picture's foot, a little left of its centre; its tag behind it.
@@ -52,6 +55,9 @@ constexpr const char* kPriceTagFrame = "price-tag.png";
 // Dark ink on the parchment tag; the tag keeps this much room beside the price.
 constexpr engine::Color3B kPriceColour{74, 42, 16};
 constexpr float kPriceTagMargin = 8;
+// The money read-out's coin keeps this much room to its amount, and both this much to the tag's ends.
+constexpr float kMoneyIconGap = 3;
+constexpr float kMoneyTagMargin = 9;
 
 constexpr const char* kDayBackground = "shop-background.jpg";
 constexpr const char* kNightBackground = "shop-background-night.jpg";
@@ -201,6 +207,14 @@ bool ShopScene::onAssignMember(engine::Ref* target, const char* memberName, engi
     if (std::strcmp(memberName, "nextLevelLabel") == 0) return bindMember(nextLevelLabel_, node, memberName);
     if (std::strcmp(memberName, "backgroundSpr") == 0) return bindMember(backgroundSpr_, node, memberName);
     if (std::strcmp(memberName, "nextLevelBtn") == 0) return bindMember(nextLevelBtn_, node, memberName);
+    if (std::strcmp(memberName, "speechBubbleSpr") == 0) return bindMember(speechBubbleSpr_, node, memberName);
+    if (std::strcmp(memberName, "moneyIconSpr") == 0) return bindMember(moneyIconSpr_, node, memberName);
+    if (std::strcmp(memberName, "moneyLabel") == 0) return bindMember(moneyLabel_, node, memberName);
+    if (std::strcmp(memberName, "moneyTagSpr") == 0) {
+        const bool bound = bindMember(moneyTagSpr_, node, memberName);
+        if (bound && moneyTagSpr_) moneyTagScaleX_ = moneyTagSpr_->getScaleX();
+        return bound;
+    }
     return false;
 }
 
@@ -250,6 +264,7 @@ void ShopScene::onEnter()
         descriptionLabel_->setDimensions(engine::Size(size.width * descriptionLabel_->getScaleX(), size.height));
     }
     if (nextLevelLabel_) nextLevelLabel_->setString(localizedText("next_level"));
+    showMoney();
 
     startSeller();
 
@@ -304,13 +319,16 @@ engine::Node* ShopScene::buildItem(int type, int price, bool visible)
     item->setVisible(visible);
 
     engine::SpriteFrameCache& frames = engine::SpriteFrameCache::getInstance();
-    // A missing frame would be logged on every redraw of the offer; the item then simply has no
-    // picture (it cannot be selected or bought).
+    // Built once a visit, after the draw. An item without its picture could be neither chosen nor
+    // bought: it is not offered, rather than standing there as a bare price.
     if (frames.spriteFrameByName(kItemKinds[type].frame)) {
         engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(kItemKinds[type].frame);
         picture->setAnchorPoint(engine::Vec2(0.5f, 0));
         picture->setPosition(0, 0);
         item->addChild(picture, 0, kItemPictureTag);
+    } else {
+        engine::logAssetProblem("ShopScene: no sprite frame \"%s\" for item %d; it is not offered", kItemKinds[type].frame, type);
+        item->setVisible(false);
     }
     char text[24];
     std::snprintf(text, sizeof text, "$%d", price);
@@ -405,10 +423,8 @@ void ShopScene::touchesBegan(const engine::TouchSet& touches)
     }
     if (index != selectedItem) {
         picture->runAction(engine::ScaleTo::create(kSelectSeconds, kSelectedItemScale));
-        if (descriptionLabel_) {
-            descriptionLabel_->setString(getShopItemDescription(index));
-            descriptionLabel_->setVisible(true);
-        }
+        const std::string description = getShopItemDescription(index);
+        showSellerWords(&description);
         selectedItem = index;
         return;
     }
@@ -439,12 +455,48 @@ void ShopScene::buyItem(int type)
                 static_cast<double>(level_->getStrengthPowerUp()), level_->getBitwise());
 
     item->setVisible(false);
-    if (descriptionLabel_) descriptionLabel_->setVisible(false);
+    showSellerWords(nullptr);
+    showMoney();
     QVSoundMusic::sharedSoundMusic()->playEffect(kBuySound, false);
     if (sellerAnimation) {
         sellerAnimation->setAnimation(0, "happy", false);
         sellerAnimation->addAnimation(0, "blink", true, kSellerBlinkAfterHappy);
     }
+}
+
+void ShopScene::showSellerWords(const std::string* text)
+{
+    // An empty bubble is no speech: the bubble comes and goes with its words.
+    if (speechBubbleSpr_) speechBubbleSpr_->setVisible(text != nullptr);
+    if (!descriptionLabel_) return;
+    if (text) descriptionLabel_->setString(*text);
+    descriptionLabel_->setVisible(text != nullptr);
+}
+
+void ShopScene::showMoney()
+{
+    if (!moneyLabel_) return;
+    char text[32];
+    std::snprintf(text, sizeof text, "$%.0f", static_cast<double>(level_->getMoney()));
+    moneyLabel_->setString(text);
+    // The coin and the amount stand side by side, centred on the tag; a long sum widens the tag
+    // to the right, its left end stays where the scene file puts it.
+    const float iconWidth = moneyIconSpr_ ? moneyIconSpr_->getContentSize().width * moneyIconSpr_->getScaleX() : 0;
+    const float gap = moneyIconSpr_ ? kMoneyIconGap : 0;
+    const float textWidth = moneyLabel_->getContentSize().width * moneyLabel_->getScaleX();
+    const float width = iconWidth + gap + textWidth;
+    float centre = 0;
+    if (moneyTagSpr_ && moneyTagSpr_->getContentSize().width > 0) {
+        const float tagWidth = moneyTagSpr_->getContentSize().width;
+        const float shortest = tagWidth * moneyTagScaleX_;
+        const float tagShown = std::max(shortest, width + 2 * kMoneyTagMargin);
+        centre = (tagShown - shortest) / 2;
+        moneyTagSpr_->setScaleX(tagShown / tagWidth);
+        moneyTagSpr_->setPositionX(centre);
+    }
+    const float left = centre - width / 2;
+    if (moneyIconSpr_) moneyIconSpr_->setPositionX(left + iconWidth / 2);
+    moneyLabel_->setPositionX(left + iconWidth + gap);
 }
 
 void ShopScene::checkingAchievementCondition()

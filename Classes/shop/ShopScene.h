@@ -111,6 +111,10 @@ public:
     engine::Node* getShopNode() const { return shop_.get(); }
     engine::Label* getDescriptionLabel() const { return descriptionLabel_.get(); }
     engine::Label* getNextLevelLabel() const { return nextLevelLabel_.get(); }
+    engine::Sprite* getSpeechBubbleSprite() const { return speechBubbleSpr_.get(); }
+    // The player's money on its tag at the desk's left, as every purchase is judged against it.
+    engine::Label* getMoneyLabel() const { return moneyLabel_.get(); }
+    engine::Sprite* getMoneyTagSprite() const { return moneyTagSpr_.get(); }
     engine::ControlButton* getNextLevelButton() const { return nextLevelBtn_.get(); }
     engine::Sprite* getBackgroundSprite() const { return backgroundSpr_.get(); }
     engine::Sprite* getDeskSprite() const { return deskSpr_.get(); }
@@ -127,6 +131,10 @@ private:
     void logOffer() const;
     void useDayOrNightPictures();
     void startSeller();
+    // Shows the description (or hides it with its bubble when `text` is null).
+    void showSellerWords(const std::string* text);
+    // The money read-out: "$N", with the tag widened and the coin and text centred on it.
+    void showMoney();
 
     engine::RefPtr<engine::Node> shop_;
     engine::RefPtr<engine::Label> descriptionLabel_;
@@ -135,6 +143,11 @@ private:
     engine::RefPtr<engine::Label> nextLevelLabel_;
     engine::RefPtr<engine::Sprite> backgroundSpr_;
     engine::RefPtr<engine::ControlButton> nextLevelBtn_;
+    engine::RefPtr<engine::Sprite> speechBubbleSpr_;
+    engine::RefPtr<engine::Sprite> moneyTagSpr_;
+    engine::RefPtr<engine::Sprite> moneyIconSpr_;
+    engine::RefPtr<engine::Label> moneyLabel_;
+    float moneyTagScaleX_ = 1;  // as the scene file sets it: the narrowest the tag gets
 
     engine::RefPtr<engine::Node> shopItems[kItemCount];
     int selectedItem = -1;

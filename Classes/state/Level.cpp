@@ -1,6 +1,7 @@
 #include "Classes/state/Level.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "Classes/state/LevelObject.h"
 #include "Classes/host/ProjectUtils.h"
@@ -12,7 +13,21 @@ const float Level::GOALS[11] = {0, 650, 1195, 2010, 3095, 4450, 6075, 7970, 1013
 namespace {
 Level* sharedLevelState = nullptr;
 constexpr int kPowerUpBits = BIT_GOAL_ANNOUNCED | BIT_LUCKY_CLOVER | BIT_DIAMOND_POLISH | BIT_ROCK_BOOK;
+constexpr int kLastTableLevel = 10;
+// Beyond 2^24 a float no longer holds every whole amount.
+constexpr int64_t kLargestExactGoal = int64_t{1} << 24;
 } // namespace
+
+int Level::highestLevel()
+{
+    const auto lastTableGoal = static_cast<int64_t>(GOALS[kLastTableLevel]);
+    return kLastTableLevel + static_cast<int>((kLargestExactGoal - lastTableGoal) / GOAL_STEP_ABOVE_TEN);
+}
+
+int Level::clampedLevel(int level)
+{
+    return std::clamp(level, 1, highestLevel());
+}
 
 Level* Level::sharedLevel()
 {
@@ -76,10 +91,10 @@ void Level::calculateGoal(int index)
 {
     // The table covers levels 1 to 10; the choice goes by the current level, as its only caller
     // passes that. An index outside the table is held to its ends rather than read past them.
-    if (curLevel_ <= 10) {
-        goal_ = GOALS[std::clamp(index, 0, 10)];
+    if (curLevel_ <= kLastTableLevel) {
+        goal_ = GOALS[std::clamp(index, 0, kLastTableLevel)];
     } else {
-        goal_ = static_cast<float>(static_cast<int>(GOALS[10]) + GOAL_STEP_ABOVE_TEN * (curLevel_ - 10));
+        goal_ = static_cast<float>(static_cast<int>(GOALS[kLastTableLevel]) + GOAL_STEP_ABOVE_TEN * (curLevel_ - kLastTableLevel));
     }
 }
 

@@ -17,6 +17,13 @@ public:
     static constexpr int GOAL_STEP_ABOVE_TEN = 2705;
     static constexpr int MAX_DYNAMITE = 5;
 
+    // The highest level whose goal a float still holds as a whole amount (2^24 at most): 6206.
+    // A level number from outside the game (the developer's level box, a saved game) lies within
+    // 1 and this.
+    static int highestLevel();
+    // `level` held to 1 .. highestLevel().
+    static int clampedLevel(int level);
+
     static Level* sharedLevel();
     // The application's tear-down: deletes the shared state if it exists.
     static void destroySharedLevel();

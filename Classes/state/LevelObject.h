@@ -66,12 +66,23 @@ public:
     engine::Rect getCollisionRectangle() { return getCollisionRectangle(0, 0); }
 
     // The first object, from this one along the chain, that is visible and whose outline crosses
-    // the polygon; null when none does.
+    // the polygon; null when none does. Objects whose outline's box is apart from the polygon's
+    // are passed over before any edge is tested (or, when they have not moved, turned into world
+    // space): their edges cannot cross it.
     LevelObject* polygonCollide(const engine::Vec2* points, int count)
     {
+        const nembrisk::MathUtils::Bounds box = nembrisk::MathUtils::boundsOf(points, count);
+        // Objects lying in one parent share its world transform: it is made once for all of them.
+        const engine::Node* parent = nullptr;
+        engine::AffineTransform parentToWorld;
         for (LevelObject* object = this; object; object = object->getSuccessor()) {
-            if (object->isVisible() &&
-                nembrisk::MathUtils::polygonsIntersect(object->getCollisionPolygon(), object->getNumberOfPolygonPoint(), points, count)) {
+            if (!object->isVisible()) continue;
+            if (object->getParent() != parent || !parent) {
+                parent = object->getParent();
+                parentToWorld = parent ? parent->nodeToWorldTransform() : engine::AffineTransform::identity();
+            }
+            if (object->outlineBounds(parentToWorld * object->nodeToParentTransform()).overlaps(box) &&
+                nembrisk::MathUtils::edgesCross(object->getCollisionPolygon(), object->getNumberOfPolygonPoint(), points, count)) {
                 return object;
             }
         }
@@ -127,5 +138,28 @@ protected:
     }
 
 private:
+    // The world-space box of the outline, made again only when what the outline follows from (the
+    // world transform `world`, the content size, the number of points) has changed.
+    const nembrisk::MathUtils::Bounds& outlineBounds(const engine::AffineTransform& world)
+    {
+        const engine::Size& size = getContentSize();
+        const int points = getNumberOfPolygonPoint();
+        const engine::AffineTransform& was = boundsWorld_;
+        if (!boundsKnown_ || world.a != was.a || world.b != was.b || world.c != was.c || world.d != was.d || world.tx != was.tx ||
+            world.ty != was.ty || !(size == boundsSize_) || points != boundsPoints_) {
+            bounds_ = nembrisk::MathUtils::boundsOf(getCollisionPolygon(), points);
+            boundsWorld_ = world;
+            boundsSize_ = size;
+            boundsPoints_ = points;
+            boundsKnown_ = true;
+        }
+        return bounds_;
+    }
+
     LevelObject* successor_ = nullptr;  // not owned: the level's object list keeps every object alive
+    nembrisk::MathUtils::Bounds bounds_;
+    engine::AffineTransform boundsWorld_;
+    engine::Size boundsSize_;
+    int boundsPoints_ = 0;
+    bool boundsKnown_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "Classes/core/GameTypes.h"
 #include "Classes/state/Level.h"
+#include "engine/base/Log.h"
 #include "engine/storage/SettingsStore.h"
 
 namespace {
@@ -85,7 +86,13 @@ void QVPersistence::saveResumableGame()
 void QVPersistence::restoreCheckpoint()
 {
     Level* level = Level::sharedLevel();
-    level->setCurLevel(readInteger(kLevelKey, 1));
+    // A damaged store may hold any number: level 0 has no layout, a huge one overflows the goal.
+    const int stored = readInteger(kLevelKey, 1);
+    const int restored = Level::clampedLevel(stored);
+    if (restored != stored) {
+        engine::log("QVPersistence: the saved level %d is out of range; the game resumes at level %d", stored, restored);
+    }
+    level->setCurLevel(restored);
     level->changeMoney(static_cast<float>(readInteger(kMoneyKey, 0)));
     level->setDynamiteCount(readInteger(kDynamiteKey, 0));
     const int bits = level->getBitwise();

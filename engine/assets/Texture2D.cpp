@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/assets/JpegHeader.h"
 #include "engine/assets/PngHeader.h"
 #include "engine/base/AssetProblems.h"
 #include "engine/base/Log.h"
@@ -58,23 +59,30 @@ Texture2D* Texture2D::createWithFile(const std::string& fullPath)
         logAssetProblem("engine: cannot decode image %s: its PNG header is broken", fullPath.c_str());
         return nullptr;
     }
-    if (header.kind == PngHeader::Kind::Png) {
-        auto* texture = new Texture2D();
-        texture->path_ = fullPath;
-        texture->pixelsWide_ = header.wide;
-        texture->pixelsHigh_ = header.high;
-        texture->premultiplied_ = true;
-        texture->decodePending_ = true;
-        texture->autorelease();
-        return texture;
-    }
-    // Not a PNG: decoded now, so a file that is no image at all is known at once.
+    if (header.kind == PngHeader::Kind::Png) return createPending(fullPath, header.wide, header.high);
+    // A JPEG's frame header gives its size as well (the shop's and the menu's full-screen pictures).
+    const JpegHeader jpeg = header.kind == PngHeader::Kind::NotPng ? readJpegHeader(fullPath) : JpegHeader();
+    if (jpeg.kind == JpegHeader::Kind::Jpeg) return createPending(fullPath, jpeg.wide, jpeg.high);
+    // Anything else (a JPEG without a usable size included): decoded now, so a file that is no
+    // image at all is known at once.
     SDL_Surface* decoded = IMG_Load(fullPath.c_str());
     if (!decoded) {
         logAssetProblem("engine: cannot decode image %s: %s", fullPath.c_str(), IMG_GetError());
         return nullptr;
     }
     return createWithSurface(decoded, fullPath);
+}
+
+Texture2D* Texture2D::createPending(const std::string& fullPath, int wide, int high)
+{
+    auto* texture = new Texture2D();
+    texture->path_ = fullPath;
+    texture->pixelsWide_ = wide;
+    texture->pixelsHigh_ = high;
+    texture->premultiplied_ = true;
+    texture->decodePending_ = true;
+    texture->autorelease();
+    return texture;
 }
 
 Texture2D* Texture2D::createWithSurface(SDL_Surface* surface, const std::string& name)

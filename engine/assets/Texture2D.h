@@ -1,7 +1,7 @@
 #pragma once
-// An image: its pixel size and its pixels. A PNG file's size comes from its header; its pixels are
-// decoded (SDL2_image, no window needed) when something first asks for them, so headless runs that
-// draw nothing never pay for pictures they do not show.
+// An image: its pixel size and its pixels. A PNG or JPEG file's size comes from its header; its
+// pixels are decoded (SDL2_image, no window needed) when something first asks for them, so headless
+// runs that draw nothing never pay for pictures they do not show.
 #include <string>
 
 #include "engine/base/Geometry.h"
@@ -14,7 +14,7 @@ namespace engine {
 class Texture2D : public Ref {
 public:
     // The image file at `fullPath`; null (with a log line) when it is missing or not an image. A PNG
-    // is only read up to its header here; other formats are decoded at once.
+    // or JPEG is only read up to its header here; other formats are decoded at once.
     static Texture2D* createWithFile(const std::string& fullPath);
     // Takes ownership of `surface` (converted to 32-bit RGBA).
     static Texture2D* createWithSurface(SDL_Surface* surface, const std::string& name);
@@ -46,6 +46,8 @@ protected:
     ~Texture2D() override;
 
 private:
+    // A texture of the header's size whose pixels are decoded from the file on first use.
+    static Texture2D* createPending(const std::string& fullPath, int wide, int high);
     void decodePixels() const;
 
     std::string path_;

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <cmath>
 
+#include "engine/audio/MixerVolume.h"
 #include "engine/base/AssetProblems.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -26,13 +26,7 @@ void onChannelFinished(int channel)
     }
 }
 
-float clampVolume(float volume)
-{
-    if (std::isnan(volume)) return 0.0f;
-    return std::clamp(volume, 0.0f, 1.0f);
-}
-
-int mixerVolume(float volume) { return static_cast<int>(std::lround(clampVolume(volume) * MIX_MAX_VOLUME)); }
+static_assert(kMixerVolumeSteps == MIX_MAX_VOLUME);
 
 constexpr int kSampleRate = 44100;
 constexpr int kChannelsStereo = 2;

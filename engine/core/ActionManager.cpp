@@ -7,6 +7,11 @@
 
 namespace engine {
 
+namespace {
+// Vacated places are swept out outside a pass once there are more than this many, and more than live ones.
+constexpr std::size_t kSparseSlack = 64;
+} // namespace
+
 ActionManager::ActionManager()
 {
     order_.reserve(256);
@@ -62,7 +67,7 @@ void ActionManager::removeSlot(Element& element, std::size_t index)
     action->stop();
     // Released after the pass: the action may be the one whose step is running right now.
     pendingRelease_.push_back(action);
-    if (updateDepth_ == 0) compact();
+    if (updateDepth_ == 0) compactElement(element);
 }
 
 void ActionManager::removeAction(Action* action)
@@ -100,7 +105,8 @@ void ActionManager::removeAllActionsFromTarget(Node* target)
         if (element->actions[i]) removeSlot(*element, i);
     }
     --updateDepth_;
-    if (updateDepth_ == 0) compact();
+    // Outside the pass only this element has anything to sweep.
+    if (updateDepth_ == 0) compactElement(*element);
 }
 
 void ActionManager::removeAllActions()
@@ -153,7 +159,7 @@ void ActionManager::update(float dt)
     const std::size_t elementCount = order_.size();
     for (std::size_t e = 0; e < elementCount; ++e) {
         Element* element = order_[e];
-        if (element->paused || element->liveActions == 0) continue;
+        if (element->paused || element->liveActions == 0) continue;  // vacated places have none
         const std::size_t actionCount = element->actions.size();
         for (std::size_t i = 0; i < actionCount; ++i) {
             Action* action = element->actions[i];
@@ -175,6 +181,11 @@ void ActionManager::compact()
     std::size_t kept = 0;
     for (std::size_t e = 0; e < order_.size(); ++e) {
         Element* element = order_[e];
+        if (element->vacated) {
+            element->vacated = false;
+            sparePool_.push_back(element);
+            continue;
+        }
         if (element->liveActions == 0) {
             element->actions.clear();
             byTarget_.erase(element->target);
@@ -188,7 +199,45 @@ void ActionManager::compact()
         order_[kept++] = element;
     }
     order_.resize(kept);
+    vacated_ = 0;
+    releasePending();
+}
 
+void ActionManager::compactElement(Element& element)
+{
+    needsCompaction_ = false;
+    if (element.liveActions == 0) {
+        // Its target leaves the order now (a later action for it starts a new place at the end);
+        // the place itself is swept out with the next whole compaction.
+        element.actions.clear();
+        byTarget_.erase(element.target);
+        pendingTargetRelease_.push_back(element.target);
+        element.target = nullptr;
+        element.vacated = true;
+        ++vacated_;
+    } else {
+        auto& actions = element.actions;
+        actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
+    }
+    if (vacated_ > kSparseSlack && vacated_ > order_.size() / 2) {
+        // Sweeping the vacated places keeps the walk of each frame proportional to the live ones.
+        std::size_t kept = 0;
+        for (Element* other : order_) {
+            if (other->vacated) {
+                other->vacated = false;
+                sparePool_.push_back(other);
+            } else {
+                order_[kept++] = other;
+            }
+        }
+        order_.resize(kept);
+        vacated_ = 0;
+    }
+    releasePending();
+}
+
+void ActionManager::releasePending()
+{
     // Releasing may destroy actions and targets, whose destructors may call back into this manager:
     // the bookkeeping above is complete before the first release.
     ++updateDepth_;

@@ -3,6 +3,8 @@
 // action, and each target's actions in the order they were run. An action that is done after its
 // step is stopped and removed. Actions run during the pass start stepping on the next frame;
 // actions removed during the pass are skipped at once. A target with running actions is retained.
+// Removing a target's actions outside the pass costs what that target has, not what every target
+// has: its place in the order is left empty and swept out once such places outnumber the others.
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -39,11 +41,16 @@ private:
         std::vector<Action*> actions;     // retained; null marks a removed slot
         std::size_t liveActions = 0;
         bool paused = false;
+        bool vacated = false;             // its target is gone; the place in order_ awaits a sweep
     };
 
     Element* findElement(const Node* target) const;
     void removeSlot(Element& element, std::size_t index);
+    // After the pass: every element's empty slots, and the elements left without actions.
     void compact();
+    // Outside the pass: the one element a removal touched.
+    void compactElement(Element& element);
+    void releasePending();
 
     std::vector<Element*> order_;                          // first-action order
     std::unordered_map<const Node*, Element*> byTarget_;
@@ -51,6 +58,7 @@ private:
     std::vector<Action*> pendingRelease_;
     std::vector<Node*> pendingTargetRelease_;
     std::unordered_set<const Node*> pausedTargets_;
+    std::size_t vacated_ = 0;                              // vacated elements still in order_
     int updateDepth_ = 0;
     bool needsCompaction_ = false;
 };

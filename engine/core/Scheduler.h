@@ -5,9 +5,15 @@
 // timers fire (targets in the order they first got a timer). Anything scheduled during a phase
 // starts with the next frame; anything unscheduled during a phase is skipped at once.
 // The scheduler does not retain targets: a node unschedules everything when it is destroyed.
+//
+// Cost: finding a target's entries is a hash look-up, and removed entries are only marked; they
+// are swept out after a frame's pass, or once they outnumber the live ones, so that scheduling or
+// unscheduling one target costs the same however many others there are (a scene of thousands of
+// nodes is built and torn down in time proportional to its size).
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -65,7 +71,7 @@ private:
         Ref* target = nullptr;
         int priority = 0;
         unsigned sequence = 0;
-        std::unique_ptr<Callback> callback;
+        Callback callback;
         bool paused = false;
         bool removed = false;
     };
@@ -73,18 +79,28 @@ private:
     TimerTarget* findTimerTarget(const Ref* target);
     const TimerTarget* findTimerTarget(const Ref* target) const;
     UpdateEntry* findUpdate(const Ref* target);
+    void markTimerRemoved(TimerTarget& entry, Timer& timer);
+    // The target leaves the timer order (it is swept out later); `target` stays in pausedTargets_.
+    void dropTimerTarget(TimerTarget& entry);
     void compactTimers();
     void compactUpdates();
+    // Outside the passes: sweeps the marked entries out once they outnumber the live ones.
+    void compactIfSparse();
 
-    std::vector<TimerTarget> timerTargets_;
-    std::vector<UpdateEntry> updates_;
+    // Entries on the heap, so that they stay put while the lists grow or are swept (the indexes
+    // point at them).
+    std::vector<std::unique_ptr<TimerTarget>> timerTargets_;
+    std::unordered_map<const Ref*, TimerTarget*> timerIndex_;  // the live ones
+    std::size_t removedTimerTargets_ = 0;
+    std::vector<std::unique_ptr<UpdateEntry>> updates_;
+    std::unordered_map<const Ref*, UpdateEntry*> updateIndex_;  // the live ones
+    std::size_t removedUpdates_ = 0;
     // Every paused target, whether or not it has timers yet: what it schedules later starts paused.
     std::unordered_set<const Ref*> pausedTargets_;
     unsigned nextSequence_ = 0;
     bool inTimerPhase_ = false;
     bool inUpdatePhase_ = false;
     bool timersNeedCompaction_ = false;
-    bool updatesNeedCompaction_ = false;
     // Entries whose place in the priority order is stale (appended during the pass, or re-prioritised).
     bool updatesNeedSort_ = false;
 };

@@ -31,6 +31,7 @@ public:
 
     // Host input: dispatched at the start of the next frame.
     void queueBack() { ++queuedBacks_; }
+    bool hasQueued() const { return queuedBacks_ > 0; }
     void dispatchQueued();
     // Asked before each queued press is dispatched; a shut gate drops it (null: always open).
     void setInputGate(std::function<bool()> gate) { inputGate_ = std::move(gate); }

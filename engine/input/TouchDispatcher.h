@@ -26,6 +26,14 @@ public:
     void removeDelegate(TouchDelegate* delegate);
     void removeAllDelegates();
     bool hasDelegate(const TouchDelegate* delegate) const;
+    // The registered handlers in the order a touch visits them, targeted first, then standard:
+    // what a tap could reach now (the desktop's keyboard focus reads it). Handlers waiting to be
+    // added or removed by a dispatch in progress are not reflected yet.
+    template <class Visit> void forEachHandler(Visit&& visit) const
+    {
+        for (const Handler& handler : targeted_) visit(handler.delegate, true);
+        for (const Handler& handler : standard_) visit(handler.delegate, false);
+    }
 
     void setDispatchEvents(bool dispatch) { dispatchEvents_ = dispatch; }
     bool isDispatchEvents() const { return dispatchEvents_; }

@@ -35,7 +35,7 @@ TEST_F(EffectsTest, StoppingAnIdStopsOnlyThatEffect)
 {
     const unsigned first = player->playEffect("dig.mp3", true);
     const unsigned second = player->playEffect("dig.mp3", true);
-    const unsigned third = player->playEffect("pull.mp3", true);
+    const unsigned third = player->playEffect("pull.wav", true);
 
     player->stopEffect(second);
 
@@ -51,7 +51,7 @@ TEST_F(EffectsTest, AStoppedIdNeverReachesTheNextEffectOnItsChannel)
     const int channel = player->channelOf(old);
     player->stopEffect(old);
 
-    const unsigned next = player->playEffect("pull.mp3", true);
+    const unsigned next = player->playEffect("pull.wav", true);
     ASSERT_EQ(player->channelOf(next), channel) << "the mixer should reuse the freed channel";
 
     player->pauseEffect(old);
@@ -77,7 +77,7 @@ TEST_F(EffectsTest, AFinishedIdNeverReachesTheNextEffectOnItsChannel)
 TEST_F(EffectsTest, PauseAndResumeByIdAndAll)
 {
     const unsigned a = player->playEffect("dig.mp3", true);
-    const unsigned b = player->playEffect("pull.mp3", true);
+    const unsigned b = player->playEffect("pull.wav", true);
 
     player->pauseEffect(a);
     EXPECT_FALSE(player->isEffectPlaying(a));

@@ -1,6 +1,8 @@
 // Scripted input: the lines a script may hold, and what happens to the ones it may not.
 #include "desktop/InputScript.h"
 
+#include <SDL.h>
+
 #include <fstream>
 #include <string>
 
@@ -53,6 +55,11 @@ TEST_F(InputScriptTest, BadLinesAreLoggedWithTheirNumberAndSkipped)
         "1 background -2",
         "1.5s tap 1 1",       // a unit on the time
         "nan back",
+        "1 key",              // no key name
+        "1 key spacebarr",    // a key SDL does not name
+        "1 pad",              // no button name
+        "1 pad z",            // a button SDL does not name
+        "1 pad a b",          // one button a line
     };
     std::string text = "0 back\n";
     for (const std::string& line : bad) text += line + "\n";
@@ -68,6 +75,44 @@ TEST_F(InputScriptTest, BadLinesAreLoggedWithTheirNumberAndSkipped)
         EXPECT_NE(logLines()[i].find(where), std::string::npos) << logLines()[i];
         EXPECT_NE(logLines()[i].find(bad[i]), std::string::npos) << logLines()[i];
     }
+}
+
+TEST_F(InputScriptTest, KeysAreNamedAsSdlNamesThemAndPadButtonsAsItsGameControllerDoes)
+{
+    struct Case {
+        const char* line;
+        ScriptEvent::Kind kind;
+        int code;
+    };
+    const Case cases[] = {
+        {"1 key space", ScriptEvent::Kind::Key, SDLK_SPACE},
+        {"1 key down", ScriptEvent::Kind::Key, SDLK_DOWN},
+        {"1 key up", ScriptEvent::Kind::Key, SDLK_UP},
+        {"1 key p", ScriptEvent::Kind::Key, SDLK_p},
+        {"1 key return", ScriptEvent::Kind::Key, SDLK_RETURN},
+        {"1 key escape", ScriptEvent::Kind::Key, SDLK_ESCAPE},
+        {"1 key backspace", ScriptEvent::Kind::Key, SDLK_BACKSPACE},
+        {"1 key f1", ScriptEvent::Kind::Key, SDLK_F1},
+        {"1 key f11", ScriptEvent::Kind::Key, SDLK_F11},
+        {"1 key keypad enter   # two words", ScriptEvent::Kind::Key, SDLK_KP_ENTER},
+        {"1 pad a", ScriptEvent::Kind::Pad, SDL_CONTROLLER_BUTTON_A},
+        {"1 pad b", ScriptEvent::Kind::Pad, SDL_CONTROLLER_BUTTON_B},
+        {"1 pad x", ScriptEvent::Kind::Pad, SDL_CONTROLLER_BUTTON_X},
+        {"1 pad y", ScriptEvent::Kind::Pad, SDL_CONTROLLER_BUTTON_Y},
+        {"1 pad start", ScriptEvent::Kind::Pad, SDL_CONTROLLER_BUTTON_START},
+        {"1 pad back", ScriptEvent::Kind::Pad, SDL_CONTROLLER_BUTTON_BACK},
+        {"1 pad dpup", ScriptEvent::Kind::Pad, SDL_CONTROLLER_BUTTON_DPAD_UP},
+        {"1 pad dpright", ScriptEvent::Kind::Pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
+    };
+    for (const Case& c : cases) {
+        const auto events = desktop::parseScript(c.line, "keys.txt");
+        ASSERT_EQ(events.size(), 1u) << c.line;
+        EXPECT_EQ(events[0].kind, c.kind) << c.line;
+        EXPECT_EQ(events[0].code, c.code) << c.line;
+    }
+    EXPECT_TRUE(logLines().empty());
+    EXPECT_FALSE(desktop::pressesPad(desktop::parseScript("1 key space\n2 tap 1 1\n", "keys.txt")));
+    EXPECT_TRUE(desktop::pressesPad(desktop::parseScript("1 key space\n2 pad a\n", "keys.txt")));
 }
 
 TEST_F(InputScriptTest, AnUnreadableFileIsOneLogLineAndNoEvents)

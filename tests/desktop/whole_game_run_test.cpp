@@ -300,3 +300,115 @@ TEST_F(WholeGameRun, TheBackKeyOnTheMenuAsksToLeaveAndYesEndsTheProcessCleanlyWi
 }
 
 } // namespace
+
+// ---- keys and gamepads ------------------------------------------------------------------------
+
+// The whole game with keys alone, from a first launch: the language dialog, start, the guide
+// closed with Escape, level 1 passed with Down, the shop (an item bought with two Enter presses),
+// level 2 paused with P and let run out, the game over, the menu and its help. The screenshots
+// are kept (build/screenshots/keys/).
+std::string keysOnlyGame()
+{
+    std::string script =
+        "8.0 key down       # the mark comes back, on the language dialog's close button\n"
+        "8.3 key right      # English\n"
+        "8.6 key return\n"
+        "10.2 key return    # the start item, first on the menu\n"
+        "12.0 key escape    # the guide closes\n";
+    for (int shot = 0; shot < 44; ++shot) script += std::to_string(14.0 + 1.5 * shot) + " key down\n";
+    script +=
+        "89.5 key right     # the lucky clover, beside the strength drink the mark starts on\n"
+        "90.0 key return    # selects it\n"
+        "90.5 key return    # buys it\n"
+        "91.0 key down      # the next-level sign\n"
+        "91.5 key return\n"
+        "101.0 key p        # level 2 paused\n"
+        "103.0 key escape   # and on again, to run out\n"
+        "174.0 key f1\n"
+        "176.0 key escape\n";
+    return script;
+}
+
+TEST_F(WholeGameRun, AWholeGameIsPlayedWithKeysAloneTheSameWayEachTimeByteForByte)
+{
+    const fs::path shots = fs::path(QZ_SCREENSHOT_DIR) / "keys";
+    fs::create_directories(shots);
+    const std::string screenshots = " --screenshot 8.5:'" + (shots / "focus-dialog-button.png").string() + "'" +
+                                    " --screenshot 10.0:'" + (shots / "focus-menu-button.png").string() + "'" +
+                                    " --screenshot 90.3:'" + (shots / "focus-shop-item.png").string() + "'" +
+                                    " --screenshot 102.5:'" + (shots / "focus-pause-dialog.png").string() + "'" +
+                                    " --screenshot 175:'" + (shots / "help-overlay.png").string() + "'";
+    ASSERT_EQ(play("--seconds 178" + screenshots, keysOnlyGame(), "first.jsonl"), 0) << output();
+    const std::vector<std::string> steps = story();
+    ASSERT_GE(steps.size(), 11u) << joined(steps);
+    const std::string submitted = steps[9];
+    EXPECT_EQ(steps, (std::vector<std::string>{"CompanySplashScene", "GameSplashScene", "MenuScene", "LevelScene", "end 0",
+                                               "ShopScene", "bought", "LevelScene", "end 1", submitted, "MenuScene"}))
+        << joined(steps);
+    EXPECT_EQ(submitted.rfind("submit ", 0), 0u) << joined(steps);
+    EXPECT_EQ(countLogs("autoplay"), 0) << "no bot";
+    EXPECT_GE(countLogs("keys: down shoots at"), 10) << "level 1 was played with Down";
+    EXPECT_EQ(countLogs("ShopScene: bought lucky-clover.png"), 1) << "the second Enter on the clover bought it";
+    EXPECT_LT(firstLog("keys: return presses"), firstScene("LevelScene")) << "Enter on the menu started the game";
+    EXPECT_GT(firstLog("keys: p presses the pause button"), firstLog("LevelScene: level 2,"));
+    EXPECT_GT(firstLog("keys: f1 opens the help"), firstScene("MenuScene", firstLog("LevelScene: level 2,")));
+    EXPECT_EQ(stored(settings(), "language"), "english") << "Enter on English chose it";
+    for (const char* shot : {"focus-dialog-button.png", "focus-menu-button.png", "focus-shop-item.png", "focus-pause-dialog.png",
+                             "help-overlay.png"}) {
+        EXPECT_GT(fs::file_size(shots / shot), 10000u) << shot;
+    }
+
+    // The same keys again from the same first launch: the same trace, byte for byte.
+    fs::remove_all(dir / "data");
+    fs::create_directories(dir / "data");
+    ASSERT_EQ(play("--seconds 178" + screenshots, keysOnlyGame(), "second.jsonl"), 0) << output();
+    EXPECT_EQ(readFile(dir / "first.jsonl"), readFile(dir / "second.jsonl")) << "a keys-only game replays exactly";
+}
+
+// A level driven by the gamepad (SDL's virtual controller, plugged in by the script) and by keys
+// pressed together with other input: each press does one thing.
+TEST_F(WholeGameRun, PadButtonsAndKeysInALevelAreTheTapsAndTheBackKeyAPlayerWouldGiveOnePressAFrame)
+{
+    writeSettings(json{{"runLevelFirstTime", {{"type", "bool"}, {"value", false}}},
+                       {"runMenuFirstTime", {{"type", "bool"}, {"value", false}}}});
+    const std::string script =
+        "7.0 pad a          # shoots\n"
+        "9.5 pad start      # the pause button\n"
+        "10.5 pad dpright   # moves the mark in the pause dialog\n"
+        "11.0 pad b         # the back key: the dialog closes\n"
+        "13.0 pad back      # the help, the level paused behind it\n"
+        "13.5 pad b         # the help closes\n"
+        "14.0 pad b         # and the pause dialog\n"
+        "16.5 key up        # a tap on the dynamite pool\n"
+        "17.0 key space\n"
+        "17.0 key down      # a second shot in the same frame\n"
+        "19.0 tap 100 100\n"
+        "19.0 key space     # a shot in the frame of a tap\n"
+        "20.0 back\n"
+        "20.0 key p         # the pause button in the frame of the back key\n";
+    ASSERT_EQ(play("--level 1a --seconds 22", script), 0) << output();
+    EXPECT_EQ(countLogs("host: gamepad 'Virtual Controller' connected"), 1) << output();
+
+    std::vector<std::string> taps;
+    std::vector<double> dialogs;
+    for (const json& line : lines) {
+        if (line["event"] != "notification") continue;
+        if (line["name"] == "touch-location-notification") {
+            taps.push_back(std::to_string(line["t"].get<double>()).substr(0, 5) + " " + line["object"]["point"].dump());
+        } else if (line["name"] == "nembrisk-show-dialog" || line["name"] == "nembrisk-hide-dialog") {
+            dialogs.push_back(line["t"].get<double>());
+        }
+    }
+    EXPECT_EQ(taps, (std::vector<std::string>{"7.017 [284.0,125.0]", "16.51 [41.0,284.0]", "17.01 [284.0,125.0]",
+                                              "19.01 [100.0,100.0]"}))
+        << "pad A and Space shoot in the shooting area, Up taps the pool, the tap of frame 19 is the script's";
+    ASSERT_EQ(dialogs.size(), 6u) << "the pause dialog shown and hidden three times (start, help, back)";
+    EXPECT_NEAR(dialogs[0], 9.517, 0.001) << "pad start pressed the pause button";
+    EXPECT_NEAR(dialogs[2], 13.017, 0.001) << "pad back paused the level behind the help";
+    EXPECT_NEAR(dialogs[4], 20.017, 0.001) << "the back key of frame 20 opened the pause dialog once";
+    EXPECT_EQ(countLogs("keys: pad dpright moves the mark"), 1);
+    EXPECT_EQ(countLogs("keys: pad back opens the help"), 1);
+    EXPECT_EQ(countLogs("keys: pad b closes the help"), 1);
+    EXPECT_EQ(countLogs("keys: down dropped: one press a frame"), 1);
+    EXPECT_EQ(countLogs("dropped, a tap or the back key came in the same frame"), 2);
+}

@@ -39,6 +39,16 @@ inline bool writePng(const std::string& path, int width, int height, Rgba fill =
     return saved;
 }
 
+// Writes a filled JPEG (opaque: JPEG has no alpha); false when SDL_image cannot.
+inline bool writeJpeg(const std::string& path, int width, int height, Rgba fill = {255, 255, 255, 255})
+{
+    SDL_Surface* surface = makeSurface(width, height, fill);
+    if (!surface) return false;
+    const bool saved = IMG_SaveJPG(surface, path.c_str(), 90) == 0;
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
 // The first pixel of an RGBA32 surface.
 inline Rgba firstPixel(const SDL_Surface* surface)
 {

@@ -1,6 +1,6 @@
-// Image files are read up to their header when loaded and decoded when their pixels are first
-// asked for: sizes (and so sprite frames and sheets) work without pixels, and a file that breaks
-// only past its header is still logged once and shows as transparent.
+// Image files (PNG and JPEG) are read up to their header when loaded and decoded when their pixels
+// are first asked for: sizes (and so sprite frames and sheets) work without pixels, and a file that
+// breaks only past its header is still logged once and shows as transparent.
 #include <SDL.h>
 
 #include <fstream>
@@ -152,6 +152,55 @@ TEST_F(LazyTextureTest, BrokenHeaderIsLoggedOnceAndYieldsNull)
         EXPECT_NE(logLines()[0].find(c.name), std::string::npos) << logLines()[0];
     }
     EXPECT_EQ(cache.count(), 0u);
+}
+
+TEST_F(LazyTextureTest, JpegSizeComesFromItsFrameHeaderAndPixelsAtFirstUse)
+{
+    ASSERT_TRUE(assetstest::writeJpeg(path("room.jpg"), 120, 36, {0, 0, 255, 255}));
+    Texture2D* texture = cache.addImage("room.jpg");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_FALSE(texture->hasDecodedPixels()) << "loading reads the segments up to the frame header only";
+    EXPECT_EQ(texture->getPixelsWide(), 120);
+    EXPECT_EQ(texture->getPixelsHigh(), 36);
+    ASSERT_TRUE(assetstest::writeJpeg(path("room.jpg"), 120, 36, {255, 0, 0, 255}));
+
+    const SDL_Surface* pixels = texture->getSurface();
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(pixels->format->format, SDL_PIXELFORMAT_RGBA32);
+    const assetstest::Rgba pixel = assetstest::firstPixel(pixels);
+    EXPECT_GT(pixel.r, 200) << "the file as it was at first use";
+    EXPECT_LT(pixel.b, 50);
+    EXPECT_EQ(pixel.a, 255);
+    EXPECT_TRUE(logLines().empty());
+}
+
+TEST_F(LazyTextureTest, JpegBrokenPastItsHeaderIsLoggedAtFirstUseAndOneWithoutASizeAtLoading)
+{
+    ASSERT_TRUE(assetstest::writeJpeg(path("room.jpg"), 120, 36));
+    const std::vector<char> whole = readBytes(path("room.jpg"));
+    ASSERT_GT(whole.size(), 200u);
+    // Cut in the middle of the scan: the frame header is whole, the pixels are not.
+    std::vector<char> cut(whole.begin(), whole.end() - 40);
+    std::fill(cut.end() - 200, cut.end(), '\0');
+    writeBytes(path("cut.jpg"), cut);
+    clearLog();
+    Texture2D* texture = cache.addImage("cut.jpg");
+    ASSERT_NE(texture, nullptr) << "the header is sound: the texture exists with its size";
+    EXPECT_EQ(texture->getPixelsWide(), 120);
+    EXPECT_TRUE(logLines().empty()) << "nothing is wrong until the pixels are read";
+    const SDL_Surface* pixels = texture->getSurface();
+    ASSERT_NE(pixels, nullptr) << "readers still get pixels";
+    EXPECT_EQ(pixels->w, 120);
+    EXPECT_EQ(pixels->h, 36);
+    EXPECT_LE(logLines().size(), 1u) << "at most one line for the file, however often it is read";
+    EXPECT_EQ(texture->getSurface(), pixels);
+
+    // A start marker and nothing after it: no size to lay out with, so it is decoded (and fails) now.
+    writeBytes(path("stub.jpg"), {'\xFF', '\xD8', '\xFF', '\xE0', '\0', '\x02'});
+    clearLog();
+    EXPECT_EQ(cache.addImage("stub.jpg"), nullptr);
+    ASSERT_EQ(logLines().size(), 1u);
+    EXPECT_NE(logLines()[0].find("stub.jpg"), std::string::npos) << logLines()[0];
 }
 
 } // namespace

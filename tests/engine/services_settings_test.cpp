@@ -277,6 +277,34 @@ TEST_F(SettingsStoreTest, AByteOrderMarkAndSpacingAreNoDamage)
     EXPECT_TRUE(fs::exists(file())) << "an undamaged file stays where it is";
 }
 
+TEST_F(SettingsStoreTest, AKeyWrittenTwiceKeepsItsLastValue)
+{
+    // As a hand edit or another tool may leave it: the later entry is the one meant.
+    write(file(),
+          "{\n"
+          "  \"_highScore\": {\"type\":\"integer\",\"value\":1200},\n"
+          "  \"language\": {\"type\":\"string\",\"value\":\"thai\"},\n"
+          "  \"_highScore\": {\"type\":\"integer\",\"value\":5400},\n"
+          "  \"sound\": {\"type\":\"bool\",\"value\":true},\n"
+          "  \"language\": {\"type\":\"string\",\"value\":\"turkish\"},\n"
+          "  \"sound\": {\"type\":\"bool\",\"value\":false}\n"
+          "}\n");
+    EXPECT_EQ(store.getIntegerForKey("_highScore"), 5400);
+    EXPECT_EQ(store.getStringForKey("language"), "turkish");
+    EXPECT_FALSE(store.getBoolForKey("sound", true));
+    EXPECT_TRUE(logLines().empty()) << "no damage: " << (logLines().empty() ? "" : logLines()[0]);
+
+    // Saved again, each key is written once, with that value.
+    store.setIntegerForKey("gold", 3);
+    ASSERT_TRUE(store.flush());
+    const std::string saved = read(file()).value_or("");
+    EXPECT_EQ(saved.find("\"_highScore\""), saved.rfind("\"_highScore\"")) << saved;
+    store.reset();
+    EXPECT_EQ(store.getIntegerForKey("_highScore"), 5400);
+    EXPECT_EQ(store.getStringForKey("language"), "turkish");
+    EXPECT_FALSE(store.getBoolForKey("sound", true));
+}
+
 TEST_F(SettingsStoreTest, AFileCutShortKeepsTheEntriesBeforeTheCut)
 {
     write(file(), "{\n  \"_highScore\": {\"type\":\"integer\",\"value\":900},\n  \"language\": {\"type\":\"string\",\"value\":\"russ");

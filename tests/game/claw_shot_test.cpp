@@ -100,7 +100,7 @@ TEST_F(ClawShotTest, DigSoundOnceAndAPullSoundThatLoopsUntilTheClawIsHome)
 
     ASSERT_GT(secondsUntilPosted("miss-dig-notification"), 0);
     ASSERT_EQ(audio.calls().back().name, "playEffect");
-    EXPECT_EQ(audio.calls().back().file, "pull.mp3");
+    EXPECT_EQ(audio.calls().back().file, "pull.wav");
     EXPECT_TRUE(audio.calls().back().flag);
     const unsigned pullSound = audio.calls().back().id;
     EXPECT_EQ(claw->getPullSound(), pullSound);

@@ -186,6 +186,38 @@ TEST_F(CollisionTest, TheWalkReturnsTheFirstVisibleTouchedObjectInEntryOrder)
     EXPECT_EQ(first->polygonCollide(claw.data(), 3), hidden);
 }
 
+TEST_F(CollisionTest, TheWalkFollowsObjectsThatMovedOrWhoseParentMovedSinceTheLastTest)
+{
+    // The walk keeps each object's outline box until the object moves: a stale box would pass
+    // over an object that came under the claw, or catch one that left.
+    StoneSprite* stone = place(make<StoneSprite>({{"type", 0}}, "TNT-fragment.png"), {100, 100});
+    const std::vector<Vec2> claw = triangleAt({300, 112});
+    EXPECT_EQ(stone->polygonCollide(claw.data(), 3), nullptr) << "far from the claw";
+    stone->setPosition(300, 100);
+    EXPECT_EQ(stone->polygonCollide(claw.data(), 3), stone) << "moved under the claw";
+    stone->setScale(0.2f);
+    EXPECT_EQ(stone->polygonCollide(claw.data(), 3), nullptr) << "shrunk away from the claw's edge";
+    stone->setScale(1);
+    EXPECT_EQ(stone->polygonCollide(claw.data(), 3), stone);
+    ASSERT_NE(stone->getParent(), nullptr);
+    stone->getParent()->setPosition(stone->getParent()->getPosition() + Vec2(0, 200));
+    EXPECT_EQ(stone->polygonCollide(claw.data(), 3), nullptr) << "its parent moved it away";
+}
+
+TEST(PolygonCrossing, OutlinesWhoseBoxesAreApartNeverCross)
+{
+    const Vec2 farRight[] = {{11, 4}, {20, 4}, {15, 6}};
+    const Vec2 touchingTheRightSide[] = {{10, 4}, {20, 4}, {15, 6}};
+    const Vec2 poking[] = {{9, 4}, {20, 4}, {15, 6}};
+    EXPECT_FALSE(MathUtils::boundsOf(kSquare, 4).overlaps(MathUtils::boundsOf(farRight, 3)));
+    EXPECT_FALSE(MathUtils::polygonsIntersect(kSquare, 4, farRight, 3));
+    EXPECT_TRUE(MathUtils::boundsOf(kSquare, 4).overlaps(MathUtils::boundsOf(touchingTheRightSide, 3)))
+        << "boxes that share a side still go on to the edge tests";
+    EXPECT_EQ(MathUtils::polygonsIntersect(kSquare, 4, touchingTheRightSide, 3), MathUtils::edgesCross(kSquare, 4, touchingTheRightSide, 3));
+    EXPECT_TRUE(MathUtils::polygonsIntersect(kSquare, 4, poking, 3));
+    EXPECT_FALSE(MathUtils::boundsOf(kSquare, 0).overlaps(MathUtils::boundsOf(kSquare, 4))) << "an empty polygon has an empty box";
+}
+
 TEST_F(CollisionTest, TheRectangleIsCentredOnThePositionLessTheInsets)
 {
     TNTSprite* barrel = place(make<TNTSprite>({}, "TNT-fragment.png"), {100, 80});

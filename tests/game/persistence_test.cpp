@@ -1,4 +1,5 @@
 // Settings and the saved game: keys, defaults, flushing and the checkpoint.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -234,6 +235,34 @@ TEST_F(PersistenceTest, RestoringPutsTheCheckpointOnAFreshGame)
     settings()->restoreCheckpoint();
     EXPECT_EQ(level->getBitwise(), BIT_NEW_HIGH_SCORE | BIT_LUCKY_CLOVER);
     EXPECT_EQ(level->getMoney(), 8642.0f) << "money is added to what the level state holds";
+}
+
+struct DamagedLevelCase {
+    int stored;
+    int restored;
+};
+
+TEST_F(PersistenceTest, ARestoredLevelOutOfRangeIsHeldToWhatTheGoalCanHoldWithOneLogLine)
+{
+    ASSERT_EQ(Level::highestLevel(), 6206) << "the last level whose goal a float holds as a whole amount";
+    const DamagedLevelCase cases[] = {{0, 1}, {-3, 1}, {INT32_MIN, 1}, {1000000, 6206}, {INT32_MAX, 6206}, {6206, 6206}, {1, 1}, {7, 7}};
+    for (const DamagedLevelCase& c : cases) {
+        SCOPED_TRACE(c.stored);
+        clearLog();
+        Level* level = Level::sharedLevel();
+        level->resetGame();
+        store().setIntegerForKey("level", c.stored);
+        settings()->restoreCheckpoint();
+        EXPECT_EQ(level->getCurLevel(), c.restored);
+        EXPECT_EQ(countLogged("QVPersistence: the saved level"), c.stored == c.restored ? 0u : 1u);
+        // The shop that follows sets the goal of the restored level: a whole amount above the
+        // goal of the level before, which no money below it passes.
+        level->calculateGoal();
+        const float goal = level->getGoal();
+        EXPECT_GE(goal, 650.0f);
+        EXPECT_EQ(goal, static_cast<float>(static_cast<int64_t>(goal)));
+    }
+    EXPECT_EQ(Level::clampedLevel(6207), 6206);
 }
 
 TEST_F(PersistenceTest, RestoringFromAnEmptyStoreUsesItsOwnDefaults)

@@ -100,6 +100,21 @@ TEST_F(ResumeSavedGameDialogTest, ResumeRestoresTheCheckpointOnceAndGoesOnInTheS
     EXPECT_TRUE(submitted.empty()) << "resuming submits nothing";
 }
 
+class ResumeDamagedLevelTest : public ResumeSavedGameDialogTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ResumeDamagedLevelTest, ADamagedSavedLevelIsShownAndResumedAsTheLevelThatCanBePlayed)
+{
+    const int damaged = GetParam();
+    ResumeSavedGameDialog* dialog = openWithCheckpoint(damaged, 900);
+    ASSERT_NE(dialog, nullptr);
+    const int playable = damaged < 1 ? 1 : Level::highestLevel();
+    EXPECT_EQ(dialog->getLevelLabel()->getString(), text("level") + " " + std::to_string(playable));
+    press(dialog->getResumeBtn());
+    EXPECT_EQ(Level::sharedLevel()->getCurLevel(), playable) << "no layout Level0a, no goal past what a float holds";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ResumeDamagedLevelTest, ::testing::Values(0, -3, 1000000));
+
 struct NewGameCase {
     const char* name;
     int highScore;

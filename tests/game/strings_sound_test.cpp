@@ -136,7 +136,7 @@ TEST_F(SoundTest, InitPreloadsTheListAndDestructionUnloadsIt)
         if (call.name == "unloadEffect") unloaded.push_back(call.file);
     }
     const std::vector<std::string> expected = {
-        "cut-scene.mp3", "dig.mp3", "pull.mp3", "high-value.mp3", "normal-value.mp3", "low-value.mp3",
+        "cut-scene.mp3", "dig.mp3", "pull.wav", "high-value.mp3", "normal-value.mp3", "low-value.mp3",
         "score1.mp3", "score2.mp3", "explosive.mp3", "cut-scene-2.mp3",
     };
     EXPECT_EQ(preloaded, expected);
@@ -180,7 +180,7 @@ TEST_F(SoundTest, EffectsPlayOnlyWithTheSoundSwitchOn)
     EXPECT_EQ(audio->getEffectFile(id), "dig.mp3");
 
     QVPersistence::sharedInstance()->setSoundEnabled(false);
-    EXPECT_EQ(sound()->playEffect("pull.mp3", true), QVSoundMusic::kNoEffect);
+    EXPECT_EQ(sound()->playEffect("pull.wav", true), QVSoundMusic::kNoEffect);
     EXPECT_EQ(sound()->playEffectNotLoop(engine::String::create("score1.mp3")), QVSoundMusic::kNoEffect);
     EXPECT_EQ(audio->countCalls("playEffect"), 1u);
 

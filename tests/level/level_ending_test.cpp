@@ -15,6 +15,13 @@
 #include "level_fixture.h"
 
 #include <algorithm>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "Classes/core/Texts.h"
+#include "Classes/rig/ClawNode.h"
+#include "Classes/rig/MiningMachineNode.h"
 
 namespace leveltest {
 namespace {
@@ -171,6 +178,27 @@ TEST_F(LevelEndingTest, GameOverSavesTheHighScoreDropsTheSavedGameAndGoesToTheMe
     }
 }
 
+TEST_F(LevelEndingTest, AFirstGameLostWithNoMoneyShowsNoNewHighScoreAndTakesTheShortTimeline)
+{
+    for (const float money : {0.0f, 1.0f}) {
+        SCOPED_TRACE(money);
+        QVPersistence::sharedInstance()->setHighScore(0);
+        startPlaying("1a");
+        askedAt[SCENE_MENU] = -1;
+        ASSERT_TRUE(Level::sharedLevel()->getBitwise() & BIT_NEW_HIGH_SCORE) << "a first game starts with the flag";
+        Level::sharedLevel()->changeMoney(money);
+        clearLog();
+        const double end = endPlay(COMPLETION_GAME_OVER);
+        runFor(5);
+        const bool record = money > 0;
+        EXPECT_EQ(titled(localizedText("new_high_score")), record);
+        EXPECT_TRUE(logged("title \"" + localizedText("game_over") + (record ? "\" at 0.65" : "\" at 0.60")));
+        EXPECT_NEAR(untilAsked(SCENE_MENU, end), record ? 9.0 : 7.2, kFrameSlack);
+        engine::Director::getInstance().replaceScene(engine::Scene::create());
+        step(60);
+    }
+}
+
 TEST_F(LevelEndingTest, LeavingLevelOneGoesStraightBackAndLeavingALaterLevelSaysWhereItWasSaved)
 {
     startPlaying("1a");
@@ -185,6 +213,53 @@ TEST_F(LevelEndingTest, LeavingLevelOneGoesStraightBackAndLeavingALaterLevelSays
     runFor(2.1);
     EXPECT_EQ(titles().size(), 2u) << "the saved-at titles";
     EXPECT_NEAR(untilAsked(SCENE_MENU, end), 7.0, kFrameSlack);
+}
+
+// A copy of the shipped level scene file without its dark cover, found ahead of the shipped one.
+void writeLevelSceneWithoutCover(const std::string& dataDir)
+{
+    std::ifstream shipped(std::string(QZ_RESOURCE_DIR) + "/ccb/LevelScene.scene");
+    nlohmann::json file = nlohmann::json::parse(shipped);
+    nlohmann::json& children = file["root"]["children"];
+    const std::size_t before = children.size();
+    children.erase(std::remove_if(children.begin(), children.end(),
+                                  [](const nlohmann::json& child) {
+                                      return child.contains("member") && child["member"].value("name", "") == "opaqueCanvasSpr";
+                                  }),
+                   children.end());
+    ASSERT_EQ(children.size(), before - 1) << "the shipped file has its cover";
+    std::ofstream(dataDir + "/LevelScene.scene") << file.dump();
+}
+
+TEST_F(LevelEndingTest, WithoutItsCoverALevelStillPlaysItsWholeIntroAndItsWholeEnding)
+{
+    writeLevelSceneWithoutCover(dataDir());
+    LevelScene* scene = startLevel("1a");
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->getOpaqueCanvasSprite(), nullptr) << "a damaged file: no cover";
+    runFor(2.5);
+    EXPECT_TRUE(logged("LevelScene: title \"" + localizedText("level") + " 1\"")) << "the level's title at once";
+    const std::vector<std::string> lines = allTitles();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) { return line.find("650") != std::string::npos; }))
+        << "the goal line at 2 s";
+    runFor(kIntroSeconds - 0.5 - 2.5);
+    EXPECT_TRUE(bitwise__ & PLAY_INTRO_RUNNING);
+    runFor(1);
+    EXPECT_FALSE(bitwise__ & PLAY_INTRO_RUNNING) << "the intro ends at 6 s and the clock starts";
+    EXPECT_EQ(scene->getClawNode()->getState(), ClawNode::SCAN) << "the claw swings";
+    EXPECT_EQ(scene->getMiningMachineNode()->getPositionX(), engine::Director::getInstance().getWinSize().width / 2)
+        << "the winch has driven in";
+
+    Statistics::sharedInstance()->countMoneyForEachLevelObject(LEVEL_OBJECT_GOLD, 1200);
+    Statistics::sharedInstance()->countMoneyForEachLevelObject(LEVEL_OBJECT_STONE, 30);
+    Level::sharedLevel()->changeMoney(1230);
+    const double end = endPlay(COMPLETION_LEVEL_PASSED);
+    runFor(3.1);
+    EXPECT_TRUE(titled("$1230")) << "the money title at 3 s";
+    runFor(2);
+    EXPECT_TRUE(titled("$1200")) << "the gold line at 4 s";
+    EXPECT_TRUE(titled("$30")) << "the stone line at 5 s";
+    EXPECT_NEAR(untilAsked(SCENE_SHOP, end), 2 + 5, kFrameSlack) << "the shop at n + 5 s";
 }
 
 } // namespace

@@ -1,9 +1,16 @@
 // The opening of a level: the instruction dialog of the first level ever, which holds the intro
 // until it has gone, and the intro's own timeline.
+#include <string>
+#include <vector>
+
+#include "Classes/core/Texts.h"
 #include "Classes/dialogs/InstructionDialog.h"
 #include "Classes/level/LevelScene.h"
 #include "Classes/state/PlayState.h"
 #include "Classes/state/QVPersistence.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "foundation/DialogDirector.h"
 #include "level_fixture.h"
@@ -57,6 +64,17 @@ TEST_F(LevelIntroTest, EveryLaterLevelStartsItsIntroAtOnceAndEndsItSixSecondsLat
     EXPECT_TRUE(bitwise__ & PLAY_INTRO_RUNNING);
     runFor(0.3);
     EXPECT_FALSE(bitwise__ & PLAY_INTRO_RUNNING) << "six seconds after its start";
+}
+
+TEST_F(LevelIntroTest, TheGoalLineShowsTheGoalAsMoney)
+{
+    startLevel("1a");
+    runFor(2.5);
+    std::vector<std::string> lines;
+    for (engine::Node* child : engine::Director::getInstance().getRunningScene()->getChildren()) {
+        if (auto* label = dynamic_cast<engine::Label*>(child)) lines.push_back(label->getString());
+    }
+    EXPECT_EQ(lines, std::vector<std::string>{localizedText("the_goal_is") + " $650"}) << "the line that flies in at 2 s";
 }
 
 } // namespace

@@ -6,7 +6,10 @@
 #include "Classes/rig/DynamitePoolNode.h"
 #include "Classes/state/Level.h"
 #include "Classes/state/PlayState.h"
+#include "engine/base/Value.h"
 #include "engine/core/Director.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/scene/Scene.h"
 #include "foundation/DialogDirector.h"
 #include "level_fixture.h"
 
@@ -110,6 +113,53 @@ TEST_F(LevelTouchTest, AfterACatchIsPaidTheClawSwingsAndShootsAgain)
     EXPECT_EQ(claw->getState(), ClawNode::DIG) << "a new shot";
 }
 
+TEST_F(LevelTouchTest, AfterACatchIsPaidADynamiteTapWhileTheEmptyClawSwingsThrowsNothing)
+{
+    Level* state = Level::sharedLevel();
+    startLevel("1a");
+    state->setDynamiteCount(2);  // before the playing loop fills the pool
+    runFor(kIntroSeconds + 0.5);
+    ClawNode* claw = aimDown();
+    tap({claw->getHome().x, 100});
+    ASSERT_GT(secondsUntilPosted("resume-after-pull-notification", 20), 0) << "the stone is brought up and paid";
+    ASSERT_EQ(countPosted("flying-money-notification"), 1u);
+    step();
+    ASSERT_EQ(claw->getState(), ClawNode::SCAN) << "the empty claw swings";
+    for (int press = 0; press < 3; ++press) {
+        tap(pool()->getPosition() + engine::Vec2(10, 5));
+        runFor(0.4);
+    }
+    EXPECT_EQ(state->getDynamiteCount(), 2) << "nothing is reeled in: no stick leaves the pool";
+    EXPECT_EQ(pool()->getStickCount(), 2u);
+    EXPECT_FALSE(logged("Touch on dynamite pool"));
+    EXPECT_EQ(claw->getState(), ClawNode::SCAN) << "and the swing goes on";
+}
+
+TEST_F(LevelTouchTest, AfterABlastTheEmptyClawComesHomeInFourFifthsOfItsWayOut)
+{
+    Level* state = Level::sharedLevel();
+    startLevel("1a");
+    state->setDynamiteCount(1);
+    runFor(kIntroSeconds + 0.5);
+    ClawNode* claw = aimDown();
+    tap({claw->getHome().x, 100});
+    while (!(bitwise__ & PLAY_PULLING_OBJECT) && now() < 60) step();
+    ASSERT_EQ(claw->getState(), ClawNode::PULL);
+    tap(pool()->getPosition() + engine::Vec2(10, 5));
+    // The stick flies for half a second; the blast takes the stone off the claw.
+    float wayOut = 0;
+    while (claw->getPulledLevelObjSpr() && now() < 60) {
+        wayOut = claw->getPosition().length() / ClawNode::kDigSpeed;
+        step();
+    }
+    ASSERT_EQ(claw->getPulledLevelObjSpr(), nullptr) << "blown up";
+    ASSERT_GT(wayOut, 0.5f) << "the claw was still well out";
+    const double home = secondsUntilPosted("finish-pull", 10);
+    // The blast comes inside a frame: the claw may move up to a frame before the new pull starts.
+    EXPECT_NEAR(home, 0.8 * wayOut, 2.0 / 60) << "0.8 of the " << wayOut << " s the claw takes out at its speed";
+    EXPECT_EQ(countPosted("flying-money-notification"), 0u) << "nothing is paid";
+}
+
 TEST_F(LevelTouchTest, ASteepMissAtTheSideComesBackThoughThePivotIsNotQuiteInTheMiddle)
 {
     startPlaying("1a");
@@ -158,6 +208,53 @@ TEST_F(LevelTouchTest, TheSticksFadeInWithThePoolAtTheEndOfTheIntro)
     EXPECT_LT(stick->getDisplayedOpacity(), 200) << "half way through the fade, the sticks show it";
     runFor(0.5);
     EXPECT_EQ(stick->getDisplayedOpacity(), 255);
+}
+
+TEST_F(LevelTouchTest, ALevelThatGoesWhileACatchIsReeledInLeavesNoPullBehindForTheNextLevel)
+{
+    // A big nugget straight below the pivot: reeling it in takes about 9 s.
+    const float middle = engine::Director::getInstance().getWinSize().width / 2;
+    writeLayout("1b", object("GoldSprite", middle, 30, R"("frame": "gold-0-0.png", "custom": {"size": 3})"));
+    // Left from the pause dialog, the ending drops the catch and reels the empty claw home before
+    // the menu; replaced by the host (or anything else) at once, the level gets no such chance.
+    for (const bool throughTheEnding : {true, false}) {
+        SCOPED_TRACE(throughTheEnding ? "through the ending" : "replaced at once");
+        clearPosted();
+        clearLog();
+        startPlaying("1b");
+        ClawNode* claw = aimDown();
+        tap({claw->getHome().x, 100});
+        while (!(bitwise__ & PLAY_PULLING_OBJECT) && now() < 600) step();
+        ASSERT_EQ(claw->getState(), ClawNode::PULL);
+        if (throughTheEnding) {
+            engine::NotificationCenter::getInstance().postNotification("run-player-playing-action-done-notification",
+                                                                       engine::Integer::create(COMPLETION_LEVEL_LEFT));
+            const double left = now();
+            while (level() && now() - left < 6) step();
+            ASSERT_EQ(level(), nullptr) << "the level has gone to the menu";
+        } else {
+            engine::Director::getInstance().replaceScene(engine::Scene::create());
+            step();
+            ASSERT_EQ(level(), nullptr);
+            ASSERT_EQ(countPosted("finish-pull"), 0u) << "gone before the nugget came up";
+        }
+        EXPECT_FALSE(bitwise__ & PLAY_PULLING_OBJECT) << "the catch went with its level";
+
+        // The next level: a tap on the dynamite while the claw swings throws nothing.
+        Level* state = Level::sharedLevel();
+        startLevel("1a");
+        state->setDynamiteCount(2);  // before the playing loop fills the pool
+        runFor(kIntroSeconds + 0.5);
+        ASSERT_EQ(pool()->getStickCount(), 2u);
+        ASSERT_EQ(level()->getClawNode()->getState(), ClawNode::SCAN);
+        tap(pool()->getPosition() + engine::Vec2(10, 5));
+        runFor(1);
+        EXPECT_EQ(state->getDynamiteCount(), 2);
+        EXPECT_FALSE(logged("Touch on dynamite pool"));
+        EXPECT_EQ(level()->getClawNode()->getState(), ClawNode::SCAN) << "still swinging";
+        engine::Director::getInstance().replaceScene(engine::Scene::create());
+        step();
+    }
 }
 
 } // namespace

@@ -2,10 +2,13 @@
 // within the money the player brings, and never an empty row.
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "Classes/core/GameTypes.h"
 #include "Classes/shop/ShopScene.h"
 #include "Classes/state/Level.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/base/AssetProblems.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
 #include "shop_fixture.h"
@@ -154,6 +157,25 @@ TEST_F(ShopPricesTest, TooLittleMoneyForAnyOfferEndsWithTheLowestPricesInsteadOf
     for (int type = 0; type < ShopScene::kItemCount; ++type) {
         EXPECT_EQ(priceOf(type), lowest[type]) << "item " << type << " at its lowest price";
         EXPECT_TRUE(offered(type)) << "item " << type;
+    }
+}
+
+TEST_F(ShopPricesTest, AnItemWithoutItsPictureIsAnAssetProblemAndNotOffered)
+{
+    std::vector<std::string> problems;
+    engine::AssetProblemListener before =
+        engine::setAssetProblemListener([&problems](const std::string& line) { problems.push_back(line); });
+    engine::SpriteFrameCache::getInstance().removeSpriteFrameByName(ShopScene::getItemResource(SHOP_ITEM_LUCKY_CLOVER));
+    ASSERT_NE(openShop(3, 1e6f), nullptr);
+    engine::setAssetProblemListener(before);
+    ASSERT_EQ(problems.size(), 1u) << "one line for the one missing picture";
+    EXPECT_NE(problems[0].find("lucky-clover.png"), std::string::npos) << problems[0];
+    EXPECT_FALSE(offered(SHOP_ITEM_LUCKY_CLOVER)) << "no bare price that cannot be bought";
+    tapItem(SHOP_ITEM_LUCKY_CLOVER);
+    tapItem(SHOP_ITEM_LUCKY_CLOVER);
+    EXPECT_FLOAT_EQ(Level::sharedLevel()->getMoney(), 1e6f);
+    for (int type : {SHOP_ITEM_DYNAMITE, SHOP_ITEM_STRENGTH_DRINK, SHOP_ITEM_ROCK_COLLECTORS_BOOK, SHOP_ITEM_DIAMOND_POLISH}) {
+        EXPECT_NE(shop()->getShopItem(type)->getChildByTag(ShopScene::kItemPictureTag), nullptr) << "item " << type;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "Classes/state/Level.h"
 #include "Classes/state/QVPersistence.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/Node.h"
 #include "shop_fixture.h"
 
@@ -49,6 +50,51 @@ TEST_F(ShopPurchaseTest, TheFirstTapShowsTheDescriptionAndTheSecondBuys)
     EXPECT_EQ(recordedAudio().countCalls("playEffect"), 1u) << "one ring of the till";
     EXPECT_EQ(sellerAnimation(), "happy");
     EXPECT_TRUE(shop()->getHasTriedToBuy());
+}
+
+TEST_F(ShopPurchaseTest, TheSpeechBubbleGoesWithTheDescriptionAfterAPurchaseAndComesBackWithTheNext)
+{
+    engine::Sprite* bubble = shop()->getSpeechBubbleSprite();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_TRUE(bubble->isVisible()) << "the greeting";
+    offer(SHOP_ITEM_DYNAMITE, 100);
+    offer(SHOP_ITEM_ROCK_COLLECTORS_BOOK, 100);
+    tapItem(SHOP_ITEM_DYNAMITE);
+    tapItem(SHOP_ITEM_DYNAMITE);
+    ASSERT_FALSE(offered(SHOP_ITEM_DYNAMITE)) << "bought";
+    EXPECT_FALSE(shop()->getDescriptionLabel()->isVisible());
+    EXPECT_FALSE(bubble->isVisible()) << "no empty bubble stays on screen";
+    tapItem(SHOP_ITEM_ROCK_COLLECTORS_BOOK);
+    EXPECT_TRUE(bubble->isVisible());
+    EXPECT_TRUE(shop()->getDescriptionLabel()->isVisible());
+    EXPECT_EQ(description(), text("rock_desc"));
+}
+
+TEST_F(ShopPurchaseTest, TheMoneyOnItsTagShowsWhatEveryPurchaseIsJudgedAgainst)
+{
+    engine::Label* money = shop()->getMoneyLabel();
+    ASSERT_NE(money, nullptr);
+    EXPECT_EQ(money->getString(), "$2000") << "what the player brings";
+    offer(SHOP_ITEM_STRENGTH_DRINK, 150);
+    tapItem(SHOP_ITEM_STRENGTH_DRINK);
+    EXPECT_EQ(money->getString(), "$2000") << "choosing costs nothing";
+    tapItem(SHOP_ITEM_STRENGTH_DRINK);
+    EXPECT_EQ(money->getString(), "$1850") << "a purchase takes its price off at once";
+    offer(SHOP_ITEM_LUCKY_CLOVER, 1850);
+    tapItem(SHOP_ITEM_LUCKY_CLOVER);
+    tapItem(SHOP_ITEM_LUCKY_CLOVER);
+    EXPECT_EQ(money->getString(), "$1850") << "exactly the price does not buy";
+
+    // However long the sum, the coin and the amount stand on the tag.
+    for (const float sum : {0.0f, 2000.0f, 123456789.0f}) {
+        ASSERT_NE(openShop(3, sum), nullptr);
+        engine::Label* label = shop()->getMoneyLabel();
+        const engine::Rect tag = shop()->getMoneyTagSprite()->boundingBox();
+        const engine::Rect text = label->boundingBox();
+        EXPECT_GE(text.getMinX(), tag.getMinX() + 20) << label->getString() << ": the coin's room on the left";
+        EXPECT_LE(text.getMaxX(), tag.getMaxX() - 4) << label->getString();
+        EXPECT_GE(tag.getMinX() + label->getParent()->getPositionX(), 0) << label->getString() << ": within the window";
+    }
 }
 
 TEST_F(ShopPurchaseTest, MoneyEqualToThePriceDoesNotBuy)

@@ -18,6 +18,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "engine/text/TextModule.h"
 #include "foundation/StringResource.h"
 #include "shop_fixture.h"
@@ -145,6 +146,32 @@ TEST_P(ShopScreenshotTest, TheGreetingOnEntryAndTheExitQuestion)
     pressBack();
     runFor(1.5);
     shoot("shop-exit-question");
+}
+
+TEST_P(ShopScreenshotTest, AfterAPurchaseTheBubbleIsGoneAndTheMoneyOnItsTagReadsLess)
+{
+    QVPersistence::sharedInstance()->setBackgroundMode(1);
+    ASSERT_NE(openShop(5, 6000, 11), nullptr);
+    runFor(1.0);
+    shoot("shop-money-on-entry");
+    engine::Sprite* bubble = shop()->getSpeechBubbleSprite();
+    ASSERT_NE(bubble, nullptr);
+    const engine::Vec2 inTheBubble = bubble->getPosition() + engine::Vec2(0, 30);  // above the words
+    const int parchment = pixelAt(inTheBubble).brightness();
+    engine::Label* money = shop()->getMoneyLabel();
+    const engine::Rect onTheTag(money->getParent()->convertToWorldSpace(money->boundingBox().origin), money->boundingBox().size);
+    EXPECT_GT(inkPoints(onTheTag), 4)
+        << "the money is drawn on its tag";
+
+    const int chosen = firstOffered();
+    ASSERT_GE(chosen, 0);
+    tapItem(chosen);
+    tapItem(chosen);
+    runFor(0.5);
+    ASSERT_FALSE(offered(chosen)) << "bought";
+    shoot("shop-after-purchase");
+    EXPECT_LT(pixelAt(inTheBubble).brightness(), parchment - 60) << "the wall shows where the empty bubble was";
+    EXPECT_EQ(shop()->getMoneyLabel()->getString(), "$" + std::to_string(6000 - priceOf(chosen)));
 }
 
 TEST_P(ShopScreenshotTest, TheGreetingInRussianAndThaiFitsItsParchment)

@@ -8,6 +8,7 @@
 #include <complex>
 #include <functional>
 #include <numbers>
+#include <vector>
 
 #include "sound_synth/Balance.h"
 #include "sound_synth/KWeighting.h"
@@ -156,6 +157,87 @@ INSTANTIATE_TEST_SUITE_P(
         Known{"ShortLoop", [] { return monoSound(sine(1000.0, -20.0, 0.3), true); }, -20.0, -20.0, 0.05},
         Known{"TheSameAsAOneShot", [] { return monoSound(sine(1000.0, -20.0, 0.3)); }, -20.0, -21.25, 0.1}),
     [](const ::testing::TestParamInfo<Known>& info) { return info.param.name; });
+
+// The reference figures, checked against their sources:
+// - ITU-R BS.1770-4, Annex 1: a 0 dBFS 1 kHz sine applied to one front channel reads -3.01 LKFS,
+//   so a -20 dBFS sine in one channel reads -23.0 LUFS (the case "OnTheLeftOnly" above). That is
+//   the figure for a signal on one loudspeaker.
+// - EBU Tech 3341 (2016), Table 1, cases 1 to 5: a stereo 1 kHz sine, the same in both channels,
+//   at the levels below, reads the integrated loudness given, within +-0.1 LU. Cases 3 to 5 try
+//   the gates: quieter stretches fall under the relative gate, the -72 dBFS ones under the
+//   absolute gate as well, and case 5 is gated down to -23.0 through its two levels.
+// - A mono file is heard on both loudspeakers (the mixer copies it to both at full amplitude,
+//   tests/audio/shipped_sounds_test.cpp), so it is read as that stereo signal: a -20 dBFS mono
+//   sine reads -20.0 LUFS, where BS.1770 counting it as one channel would read -23.0.
+struct Stretch {
+    double peakDbfs;
+    double seconds;
+};
+
+struct Tech3341Case {
+    const char* name;
+    std::vector<Stretch> stretches;
+    double integrated;
+};
+
+class EbuTech3341Test : public ::testing::TestWithParam<Tech3341Case> {};
+
+TEST_P(EbuTech3341Test, ReadsTheIntegratedLoudnessOfTheMeterTest)
+{
+    const Tech3341Case c = GetParam();
+    Track track;
+    for (const Stretch& stretch : c.stretches) {
+        // The phase runs on from stretch to stretch, as one tone changing level.
+        const Track part = sine(1000.0, stretch.peakDbfs, stretch.seconds, kTwoPi * 1000.0 * double(track.size()) / kSampleRate);
+        track.insert(track.end(), part.begin(), part.end());
+    }
+    EXPECT_NEAR(integratedLoudness(stereo(track, track)), c.integrated, 0.1) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EbuTech3341Test,
+    ::testing::Values(Tech3341Case{"Case1", {{-23.0, 20.0}}, -23.0}, Tech3341Case{"Case2", {{-33.0, 20.0}}, -33.0},
+                      Tech3341Case{"Case3", {{-36.0, 10.0}, {-23.0, 60.0}, {-36.0, 10.0}}, -23.0},
+                      Tech3341Case{"Case4", {{-72.0, 10.0}, {-36.0, 10.0}, {-23.0, 60.0}, {-36.0, 10.0}, {-72.0, 10.0}}, -23.0},
+                      Tech3341Case{"Case5", {{-26.0, 20.0}, {-20.0, 20.1}, {-26.0, 20.0}}, -23.0}),
+    [](const ::testing::TestParamInfo<Tech3341Case>& info) { return info.param.name; });
+
+TEST(LoudnessMeter, AMonoFileReadsAsItsSoundOnBothLoudspeakers)
+{
+    const Track tone = sine(1000.0, -20.0, 5.0);
+    const double mono = measureLoudness(monoSound(tone)).integrated;
+    const double oneLoudspeaker = measureLoudness(stereo(tone, silence(5.0))).integrated;
+    EXPECT_NEAR(oneLoudspeaker, -23.0, 0.05) << "BS.1770's figure for one channel";
+    EXPECT_NEAR(mono, -20.0, 0.05);
+    EXPECT_NEAR(mono - oneLoudspeaker, 10.0 * std::log10(2.0), 0.01) << "twice the power";
+}
+
+struct Onset {
+    const char* name;
+    double swellSeconds; // how long the tone takes to rise to full strength
+    double heardAt;      // when it comes within 20 dB of its loudest (the end of that 5 ms)
+};
+
+class OnsetTest : public ::testing::TestWithParam<Onset> {};
+
+TEST_P(OnsetTest, IsTheTimeASoundTakesToComeWithinTwentyDecibelsOfItsLoudest)
+{
+    const Onset onset = GetParam();
+    Track tone = sine(1000.0, -6.0, 0.5);
+    // A linear swell in amplitude: 20 dB under full strength at a tenth of the way up.
+    for (std::size_t i = 0; i < tone.size(); ++i) {
+        const double t = double(i) / kSampleRate;
+        if (onset.swellSeconds > 0.0 && t < onset.swellSeconds) tone[i] = float(tone[i] * t / onset.swellSeconds);
+    }
+    Track lead = silence(0.01);
+    lead.insert(lead.end(), tone.begin(), tone.end());
+    EXPECT_NEAR(onsetSeconds(monoSound(lead)), onset.heardAt, 0.0015) << onset.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Swells, OnsetTest,
+                         ::testing::Values(Onset{"AtOnce", 0.0, 0.011}, Onset{"OverATenthOfASecond", 0.1, 0.01 + 0.01 + 0.0035},
+                                           Onset{"OverHalfASecond", 0.5, 0.01 + 0.05 + 0.0035}),
+                         [](const ::testing::TestParamInfo<Onset>& info) { return info.param.name; });
 
 TEST(LoudnessMeter, TheToneUnderTheAbsoluteGateIsStillSeenByItsPeaks)
 {

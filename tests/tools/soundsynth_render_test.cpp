@@ -9,7 +9,6 @@
 #include <string>
 
 #include "sound_synth/Analysis.h"
-#include "sound_synth/Balance.h"
 #include "sound_synth/Levels.h"
 #include "sound_synth/Loudness.h"
 #include "sound_synth/SoundCatalogue.h"
@@ -25,24 +24,27 @@ constexpr double kMinusOneDbfs = 0.891250938;
 class RenderedSoundsTest : public ::testing::Test {
 protected:
     // Rendering everything takes a moment; do it once for the whole suite. Each sound is kept as
-    // drawn up and as balanced to its loudness (which is what render() gives, as the first test
+    // drawn up and as brought to its loudness (which is what render() gives, as the first test
     // checks).
     static void SetUpTestSuite()
     {
         drawn_ = new std::vector<Sound>();
         rendered_ = new std::vector<Sound>();
+        mastering_ = new std::vector<MasteringReport>();
         for (const SoundEntry& entry : soundCatalogue()) {
             drawn_->push_back(entry.synthesise());
-            rendered_->push_back(drawn_->back());
-            balanceLoudness(rendered_->back(), entry.loudnessLufs);
+            mastering_->emplace_back();
+            rendered_->push_back(entry.finish(drawn_->back(), &mastering_->back()));
         }
     }
     static void TearDownTestSuite()
     {
         delete drawn_;
         delete rendered_;
+        delete mastering_;
         drawn_ = nullptr;
         rendered_ = nullptr;
+        mastering_ = nullptr;
     }
     static const Sound& drawn(std::size_t index) { return (*drawn_)[index]; }
     static const Sound& sound(std::size_t index) { return (*rendered_)[index]; }
@@ -59,10 +61,12 @@ protected:
 
     static std::vector<Sound>* drawn_;
     static std::vector<Sound>* rendered_;
+    static std::vector<MasteringReport>* mastering_; // what mastering did, for the music
 };
 
 std::vector<Sound>* RenderedSoundsTest::drawn_ = nullptr;
 std::vector<Sound>* RenderedSoundsTest::rendered_ = nullptr;
+std::vector<MasteringReport>* RenderedSoundsTest::mastering_ = nullptr;
 
 TEST_F(RenderedSoundsTest, RenderingTwiceGivesTheSameFileByteForByte)
 {
@@ -141,25 +145,54 @@ TEST_F(RenderedSoundsTest, NoEffectStandsOutOfTheMix)
     EXPECT_LT(blipPunch, loudestPunch) << "the coin blip stands out at its loudest 100 ms";
     EXPECT_LT(blipMomentary, measureLoudness(sound("score2")).momentaryMax) << "the blip is louder than the ding it leads into";
 
-    // Every effect within 3 LU of the catches, the explosion the loudest; the loops under every
-    // one-shot effect; the music under the catches.
+    // Every effect within 3 LU of the catches but the two that stand apart on purpose: the knock
+    // of rubbish 3 LU under the chimes, the explosion 5 LU over them and the loudest of all. The
+    // loops under every one-shot effect; the music, at the volume it plays at, 8 to 12 LU under
+    // every catch.
     const double reference = measureLoudness(sound("normal-value")).momentaryMax;
     const double explosion = measureLoudness(sound("explosive")).momentaryMax;
+    const double knock = measureLoudness(sound("low-value")).momentaryMax;
+    EXPECT_NEAR(reference - knock, 3.0, 0.25) << "the knock 3 LU under the chimes";
+    EXPECT_NEAR(measureLoudness(sound("high-value")).momentaryMax - knock, 3.0, 0.25) << "the knock 3 LU under the chimes";
+    EXPECT_NEAR(explosion - reference, 5.0, 0.25) << "the explosion 5 LU over the catches";
     std::size_t index = 0;
     for (const SoundEntry& entry : soundCatalogue()) {
         const Sound& rendered = sound(index++);
         const LoudnessReading reading = measureLoudness(rendered);
         const std::string stem = entry.stem;
         if (entry.isMusic) {
-            EXPECT_LT(reading.integrated, reference) << entry.file << ": music over the effects";
+            const double heard = reading.integrated + entry.playGainDb();
+            for (double caught : {reference, knock}) {
+                EXPECT_GE(caught - heard, 8.0) << entry.file << ": the music crowds the catches";
+                EXPECT_LE(caught - heard, 12.0) << entry.file << ": the music is lost under the catches";
+            }
         } else if (rendered.loops) {
             EXPECT_LT(reading.momentaryMax, reference - 3.0) << entry.file << ": a loop that does not sit under the action";
-        } else {
+        } else if (stem != "explosive" && stem != "low-value") {
             EXPECT_NEAR(reading.momentaryMax, reference, 3.0) << entry.file;
-            if (stem != "explosive") {
-                EXPECT_LT(reading.momentaryMax, explosion) << entry.file << " louder than the explosion";
-            }
+            EXPECT_LT(reading.momentaryMax, explosion) << entry.file << " louder than the explosion";
         }
+    }
+}
+
+TEST_F(RenderedSoundsTest, TheMusicIsMasteredLoudWithItsLimiterActingOnlyInTheAttacks)
+{
+    // Pumping is the level of the whole band heard sinking under each beat and swelling back. The
+    // music's limiter acts on the onsets only: over any 400 ms (the momentary meter's window) it
+    // takes off less than 1 dB, under the smallest change of level a listener notices, and it is
+    // idle most of the time.
+    std::size_t index = 0;
+    for (const SoundEntry& entry : soundCatalogue()) {
+        const MasteringReport& report = (*mastering_)[index];
+        const LoudnessReading reading = measureLoudness(sound(index++));
+        if (!entry.isMusic) continue;
+        EXPECT_NEAR(reading.integrated, -10.0, 0.5) << entry.file << ": mastered loud";
+        EXPECT_LE(reading.truePeak, -1.5) << entry.file << ": room for the encoder's overshoot under -1 dBTP";
+        EXPECT_LT(report.held400msDb, 1.0) << entry.file;
+        EXPECT_LT(report.held100msDb, 3.0) << entry.file;
+        EXPECT_LT(report.meanReductionDb, 0.5) << entry.file;
+        EXPECT_LT(report.busyShare, 0.2) << entry.file << ": 1 dB or more off too much of the time";
+        EXPECT_LT(report.maxReductionDb, 7.0) << entry.file;
     }
 }
 

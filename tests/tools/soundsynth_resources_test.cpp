@@ -1,12 +1,14 @@
-// The sound files the game ships: all there, real MP3s (or the one WAV), long enough where they
-// are music, and in step with the synthesiser that makes them (run tools/make_sounds.sh after
-// changing a sound).
+// The sound files the game ships: all there, real MP3s (or WAVs for the short loops), long enough
+// where they are music, under the names the game plays them by, and in step with the synthesiser
+// that makes them (run tools/make_sounds.sh after changing a sound).
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "Classes/core/GameConfig.h"
 #include "sound_synth/Levels.h"
 #include "sound_synth/Loudness.h"
 #include "sound_synth/Mp3Scan.h"
@@ -21,7 +23,7 @@ const std::string kSoundDir = std::string(QZ_RESOURCE_DIR) + "/sound/";
 
 // Written out rather than taken from the catalogue, so a sound dropped from it is noticed.
 constexpr std::array<const char*, 13> kShipped{
-    "cut-scene.mp3",  "cut-scene-2.mp3",  "dig.mp3",       "pull.mp3",   "high-value.mp3",
+    "cut-scene.mp3",  "cut-scene-2.mp3",  "dig.mp3",       "pull.wav",   "high-value.mp3",
     "normal-value.mp3", "low-value.mp3",  "score1.mp3",    "score2.mp3", "explosive.mp3",
     "last-10s-sound.wav", "menu-bg.mp3",  "level-bg.mp3",
 };
@@ -59,6 +61,26 @@ TEST(ShippedSounds, EveryFileIsThereAndNonTrivial)
             EXPECT_GE(mp3->seconds(), 30.0) << "music lasts at least half a minute";
             EXPECT_GE(mp3->audioFrames * mp3->samplesPerFrame, 30u * 44100u) << "counted by frames alone, too";
         }
+    }
+}
+
+TEST(ShippedSounds, TheToolMakesExactlyTheFilesTheGamePlays)
+{
+    std::vector<std::string> made, played;
+    for (const SoundEntry& entry : soundCatalogue()) made.push_back(entry.file);
+    for (const char* name : config::kSoundFiles) played.push_back(name);
+    EXPECT_EQ(made, played) << "the tool's catalogue and the game's names (GameConfig.h) disagree";
+    EXPECT_EQ(made, std::vector<std::string>(kShipped.begin(), kShipped.end()));
+}
+
+TEST(ShippedSounds, TheShortLoopsAreWavSoThatTheyJoinWithoutAGapOnAnyDecoder)
+{
+    // A decoder that ignores the MP3 encoder's delay and padding plays them at every turn: 27 ms
+    // of silence every 0.6 s of the winch.
+    for (const SoundEntry& entry : soundCatalogue()) {
+        if (!entry.loops || entry.isMusic) continue;
+        EXPECT_EQ(entry.mp3Kbps, 0) << entry.file;
+        EXPECT_TRUE(std::string(entry.file).ends_with(".wav")) << entry.file;
     }
 }
 

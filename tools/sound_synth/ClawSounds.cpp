@@ -1,5 +1,6 @@
 // The claw's two sounds: the shot out (a whoosh that rises as the claw speeds away, with the
 // chain rattling off the drum) and the winch reeling it back in (a motor hum under a ratchet).
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -47,6 +48,9 @@ Track ratchetTooth(double hz, float strength, std::uint32_t seed)
 Sound renderDig()
 {
     constexpr double kLength = 0.55;
+    constexpr double kPuffLevel = 0.45;
+    constexpr double kLatchHz = 2300.0;
+    constexpr float kLatchLevel = 0.2f;
     Track whoosh = silence(kLength);
     Noise noise(0x0d16u);
     // Two band-pass stages in a row keep the whoosh focused on its pitch as it climbs.
@@ -61,10 +65,15 @@ Sound renderDig()
             narrow.set(Biquad::Shape::BandPass, centre, 1.1);
             air.set(Biquad::Shape::BandPass, centre * 1.5, 1.5);
         }
-        const double swell = smoothRamp(t / 0.12) * (1.0 - smoothRamp((t - 0.28) / 0.26));
+        // The swell grows with the claw's speed; the puff at the start is the claw leaving the
+        // winch, so that the shot is heard the moment the player taps.
+        const double puff = kPuffLevel * percussive(t, 0.002, 0.06);
+        const double swell = std::max(puff, smoothRamp(t / 0.12)) * (1.0 - smoothRamp((t - 0.28) / 0.26));
         const float source = noise.white();
         whoosh[i] = static_cast<float>(swell) * (2.0f * narrow.process(band.process(source)) + 0.25f * air.process(source));
     }
+    // The latch letting the claw go: a bright little clack on the very first sample.
+    mixInto(whoosh, chainLink(kLatchHz), 0, kLatchLevel);
     // Links run off the drum faster and higher as the claw speeds up.
     double at = 0.06;
     for (int link = 0; link < 12 && at < kLength - 0.08; ++link) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "sound_synth/KWeighting.h"
@@ -20,6 +22,8 @@ constexpr double kGatingStepSeconds = 0.1; // blocks overlap by 75%
 constexpr double kMomentaryStepSeconds = 0.01;
 constexpr double kAbsoluteGateLufs = -70.0;
 constexpr double kRelativeGateLu = -10.0;
+constexpr double kOnsetWindowSeconds = 0.005;
+constexpr double kOnsetStepSeconds = 0.001;
 
 double lufsOf(double meanSquare)
 {
@@ -122,36 +126,43 @@ double loudestWindow(const Sound& sound, const WindowSums& windows, std::size_t 
     return lufsOf(loudest);
 }
 
+// The integrated reading (and whether it was gated) from the power and its window sums.
+std::pair<double, bool> integratedFrom(const Sound& sound, const WindowSums& windows)
+{
+    const std::size_t frames = sound.frames();
+    const std::size_t block = samplesFor(kBlockSeconds);
+    const std::size_t gatingStep = samplesFor(kGatingStepSeconds);
+    // Whole blocks inside a one-shot; a loop's blocks start every step once round.
+    if (!sound.loops && frames < block) return {lufsOf(windows.sum(0, frames) / double(frames)), false};
+    std::vector<double> blockMeans;
+    const std::size_t lastStart = sound.loops ? frames - 1 : frames - block;
+    for (std::size_t start = 0; start <= lastStart; start += gatingStep) {
+        blockMeans.push_back(windows.sum((long long)start, block) / double(block));
+    }
+    return {gatedLoudness(blockMeans), true};
+}
+
 } // namespace
 
 LoudnessReading measureLoudness(const Sound& sound)
 {
     LoudnessReading reading;
-    const std::size_t frames = sound.frames();
-    if (frames == 0) return reading;
+    if (sound.frames() == 0) return reading;
     const std::size_t block = samplesFor(kBlockSeconds);
-    const std::size_t gatingStep = samplesFor(kGatingStepSeconds);
-
     const std::vector<double> power = weightedPower(sound, block);
     const WindowSums windows(power, sound.loops);
-
-    // Integrated: whole blocks inside a one-shot; a loop's blocks start every step once round.
-    std::vector<double> blockMeans;
-    const std::size_t lastStart = sound.loops ? frames - 1 : (frames >= block ? frames - block : 0);
-    if (sound.loops || frames >= block) {
-        for (std::size_t start = 0; start <= lastStart; start += gatingStep) {
-            blockMeans.push_back(windows.sum((long long)start, block) / double(block));
-        }
-        reading.integrated = gatedLoudness(blockMeans);
-        reading.gated = true;
-    } else {
-        reading.integrated = lufsOf(windows.sum(0, frames) / double(frames));
-    }
-
+    std::tie(reading.integrated, reading.gated) = integratedFrom(sound, windows);
     reading.momentaryMax = loudestWindow(sound, windows, block);
     reading.samplePeak = toDbfs(peakOf(sound));
     reading.truePeak = toDbfs(truePeakOf(sound));
     return reading;
+}
+
+double integratedLoudness(const Sound& sound)
+{
+    if (sound.frames() == 0) return kSilentLufs;
+    const std::vector<double> power = weightedPower(sound, samplesFor(kBlockSeconds));
+    return integratedFrom(sound, WindowSums(power, sound.loops)).first;
 }
 
 double balancingLoudness(const Sound& sound, const LoudnessReading& reading)
@@ -165,6 +176,24 @@ double loudestWindowLufs(const Sound& sound, double windowSeconds)
     if (sound.frames() == 0) return kSilentLufs;
     const std::vector<double> power = weightedPower(sound, length);
     return loudestWindow(sound, WindowSums(power, sound.loops), length);
+}
+
+double onsetSeconds(const Sound& sound, double withinDb)
+{
+    const std::size_t length = samplesFor(kOnsetWindowSeconds);
+    const std::size_t step = samplesFor(kOnsetStepSeconds);
+    if (sound.frames() < length) return 0.0;
+    const std::vector<double> power = weightedPower(sound, 0);
+    const WindowSums windows(power, false);
+    double loudest = 0.0;
+    for (std::size_t start = 0; start + length <= sound.frames(); start += step) {
+        loudest = std::max(loudest, windows.sum((long long)start, length));
+    }
+    const double heard = loudest * std::pow(10.0, -withinDb / 10.0);
+    for (std::size_t start = 0; start + length <= sound.frames(); start += step) {
+        if (loudest > 0.0 && windows.sum((long long)start, length) >= heard) return double(start + length) / kSampleRate;
+    }
+    return 0.0;
 }
 
 } // namespace synth

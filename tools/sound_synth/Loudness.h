@@ -34,6 +34,8 @@ struct LoudnessReading {
 };
 
 LoudnessReading measureLoudness(const Sound& sound);
+// The integrated reading alone, without the peaks (which take the most time).
+double integratedLoudness(const Sound& sound);
 
 // The reading a sound is balanced by: a loop by its integrated loudness (it plays on, so what
 // counts is the level it settles into), a one-shot by its momentary maximum.
@@ -42,5 +44,11 @@ double balancingLoudness(const Sound& sound, const LoudnessReading& reading);
 // The loudest stretch of `windowSeconds` (the momentary maximum is the 0.4 s one). A shorter
 // window shows a short sound's punch: how far a tick or a blip stands out at its loudest moment.
 double loudestWindowLufs(const Sound& sound, double windowSeconds);
+
+// When a one-shot is first heard: the time from its start to the end of the first 5 ms (slid in
+// 1 ms steps) whose K-weighted level comes within `withinDb` of its loudest 5 ms. A sound that
+// starts at full strength reads its lead-in (Levels.h) and 5 ms; one that swells in reads the time
+// it takes.
+double onsetSeconds(const Sound& sound, double withinDb = 20.0);
 
 } // namespace synth

@@ -18,7 +18,9 @@ Track softKick(float velocity)
     for (std::size_t i = 0; i < voice.size(); ++i) {
         const double t = double(i) / kSampleRate;
         phase += glide(120.0, 48.0, t, 0.07) / kSampleRate;
-        voice[i] = static_cast<float>(std::sin(2.0 * std::numbers::pi * phase) * percussive(t, 0.002, 0.11));
+        // It opens on a downward push: the bass and the tune that start with it open upwards, and
+        // three first swings on the same side were the music's highest peaks.
+        voice[i] = static_cast<float>(-std::sin(2.0 * std::numbers::pi * phase) * percussive(t, 0.002, 0.11));
     }
     shapeEdges(voice, 0.0, 0.03);
     for (float& sample : voice) sample *= velocity;

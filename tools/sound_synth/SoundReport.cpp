@@ -8,22 +8,12 @@
 #include "sound_synth/Analysis.h"
 #include "sound_synth/Levels.h"
 #include "sound_synth/Loudness.h"
+#include "sound_synth/MixReport.h"
 #include "sound_synth/Mp3Scan.h"
+#include "sound_synth/TextFormat.h"
 #include "sound_synth/WavFile.h"
 
 namespace synth {
-
-namespace {
-
-template <class... Values>
-std::string format(const char* pattern, Values... values)
-{
-    char line[512];
-    std::snprintf(line, sizeof line, pattern, values...);
-    return line;
-}
-
-} // namespace
 
 std::string describeRendered(const SoundEntry& entry, const Sound& sound)
 {
@@ -53,10 +43,18 @@ std::string describeRendered(const SoundEntry& entry, const Sound& sound)
     return line;
 }
 
+std::string describeMastering(const SoundEntry& entry, const MasteringReport& mastering)
+{
+    return format("%-20s mastered: level %+.2f dB; the limiter takes off at most %.2f dB, %.2f dB on average, 1 dB or more "
+                  "%.1f%% of the time; at most %.2f dB over 100 ms, %.2f dB over 400 ms",
+                  entry.file, mastering.gainDb, mastering.maxReductionDb, mastering.meanReductionDb,
+                  100.0 * mastering.busyShare, mastering.held100msDb, mastering.held400msDb);
+}
+
 std::string loudnessHeader()
 {
-    return "file                 length ch  integrated  moment. max  100 ms max   target       off    peak     true peak\n"
-           "                          s          LUFS         LUFS        LUFS     LUFS        LU    dBFS          dBTP";
+    return "file                 length ch  integrated  moment. max  100 ms max   target       off    peak  true peak  volume     heard\n"
+           "                          s          LUFS         LUFS        LUFS     LUFS        LU    dBFS       dBTP              LUFS";
 }
 
 LoudnessLine describeLoudness(const SoundEntry& entry, const Sound& sound)
@@ -65,11 +63,14 @@ LoudnessLine describeLoudness(const SoundEntry& entry, const Sound& sound)
     LoudnessLine line;
     line.offLu = balancingLoudness(sound, reading) - entry.loudnessLufs;
     line.truePeakDbtp = reading.truePeak;
-    // The target column says which reading it is met by: I integrated, M momentary maximum.
-    line.text = format("%-20s %6.2f %2zu %10.2f%s %11.2f %11.2f %8.1f %s %+8.2f %7.2f %13.2f%s", entry.file, sound.seconds(),
-                       sound.channels.size(), reading.integrated, reading.gated ? " " : "u", reading.momentaryMax,
-                       loudestWindowLufs(sound, 0.1), entry.loudnessLufs, sound.loops ? "I" : "M", line.offLu,
-                       reading.samplePeak, reading.truePeak, reading.truePeak > kTargetPeakDbfs + 1e-3 ? "  OVER" : "");
+    // The target column says which reading it is met by: I integrated, M momentary maximum. The
+    // last column is that reading as heard at the volume the game plays the sound at.
+    line.text = format("%-20s %6.2f %2zu %10.2f%s %11.2f %11.2f %8.1f %s %+8.2f %7.2f %10.2f%s %6.2f %9.2f", entry.file,
+                       sound.seconds(), sound.channels.size(), reading.integrated, reading.gated ? " " : "u",
+                       reading.momentaryMax, loudestWindowLufs(sound, 0.1), entry.loudnessLufs, sound.loops ? "I" : "M",
+                       line.offLu, reading.samplePeak, reading.truePeak,
+                       reading.truePeak > kTargetPeakDbfs + 1e-3 ? " OVER" : "     ", entry.playVolume,
+                       heardLufs(entry, sound, reading));
     return line;
 }
 

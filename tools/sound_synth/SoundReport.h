@@ -14,9 +14,14 @@ namespace synth {
 // inside; for the claw's shot whether its brightness rises.
 std::string describeRendered(const SoundEntry& entry, const Sound& sound);
 
+// What mastering did to a music loop (Mastering.h): the level it raised, and how much the limiter
+// took off, how often and for how long.
+std::string describeMastering(const SoundEntry& entry, const MasteringReport& mastering);
+
 // The loudness table: one row per sound against its target (see SoundCatalogue.cpp), with the
-// readings of Loudness.h. The header names the columns; "u" marks an integrated loudness that is
-// ungated, the sound being shorter than one 400 ms block.
+// readings of Loudness.h, and last the volume the game plays it at and the balancing reading as
+// heard at that volume (MixReport.h). The header names the columns; "u" marks an integrated
+// loudness that is ungated, the sound being shorter than one 400 ms block.
 std::string loudnessHeader();
 
 struct LoudnessLine {

@@ -59,6 +59,74 @@ const std::array<Phase, kPhases>& phases()
     return table;
 }
 
+// Far enough either side of the sound to read a one-shot ringing in and out of its silence.
+constexpr std::size_t kPad = 2 * kReach;
+// Stretches over which the largest |sample| is kept, for the bound below; a window of 2 * kReach
+// samples touches at most two of them.
+constexpr std::size_t kBlock = 2 * kReach;
+
+// The most any phase can amplify: no reconstructed point between samples exceeds this times the
+// largest |sample| of the window it is read from.
+double largestGain()
+{
+    static const double gain = [] {
+        double largest = 1.0;
+        for (const Phase& taps : phases()) {
+            double sum = 0.0;
+            for (double tap : taps) sum += std::fabs(tap);
+            largest = std::max(largest, sum);
+        }
+        return largest;
+    }();
+    return gain;
+}
+
+// One channel with what lies either side of it (the loop's other end, or silence), and the largest
+// |sample| of each block, so that windows which cannot reach a level are passed over cheaply.
+class PaddedChannel {
+public:
+    PaddedChannel(const Track& track, bool loops)
+    {
+        const std::size_t frames = track.size();
+        samples_.assign(frames + 2 * kPad, 0.0);
+        for (std::size_t i = 0; i < frames; ++i) samples_[i + kPad] = track[i];
+        if (loops) {
+            for (std::size_t k = 0; k < kPad; ++k) {
+                samples_[kPad - 1 - k] = track[frames - 1 - k % frames];
+                samples_[frames + kPad + k] = track[k % frames];
+            }
+        }
+        blockMax_.assign(samples_.size() / kBlock + 1, 0.0);
+        for (std::size_t i = 0; i < samples_.size(); ++i) blockMax_[i / kBlock] = std::max(blockMax_[i / kBlock], std::fabs(samples_[i]));
+    }
+
+    double sample(std::size_t n) const { return std::fabs(samples_[n]); }
+
+    // At most what the wave reaches from padded sample n to n + 1.
+    double bound(std::size_t n) const
+    {
+        return largestGain() * std::max(blockMax_[(n - kReach + 1) / kBlock], blockMax_[(n + kReach) / kBlock]);
+    }
+
+    // What the wave reaches from padded sample n up to (not including) n + 1.
+    double peakFrom(std::size_t n) const
+    {
+        const double* window = samples_.data() + n - kReach + 1;
+        double peak = std::fabs(samples_[n]);
+        for (std::size_t p = 1; p < std::size_t(kPhases); ++p) {
+            const double* taps = phases()[p].data();
+            double value = 0.0;
+            for (std::size_t j = 0; j < 2 * kReach; ++j) value += taps[j] * window[j];
+            peak = std::max(peak, std::fabs(value));
+        }
+        return peak;
+    }
+
+private:
+    std::vector<double> samples_;
+    std::vector<double> blockMax_;
+};
+
 } // namespace
 
 double truePeakOf(const Sound& sound)
@@ -66,34 +134,32 @@ double truePeakOf(const Sound& sound)
     const std::size_t frames = sound.frames();
     double peak = 0.0;
     if (frames == 0) return peak;
-    const auto& table = phases();
-    // Far enough either side of the sound to read a one-shot ringing in and out of its silence.
-    constexpr std::size_t kPad = 2 * kReach;
     for (const Track& track : sound.channels) {
-        // The track with the loop's other end, or silence, either side.
-        std::vector<double> padded(frames + 2 * kPad, 0.0);
-        for (std::size_t i = 0; i < frames; ++i) padded[i + kPad] = track[i];
-        if (sound.loops) {
-            for (std::size_t k = 0; k < kPad; ++k) {
-                padded[kPad - 1 - k] = track[frames - 1 - k % frames];
-                padded[frames + kPad + k] = track[k % frames];
-            }
-        }
+        const PaddedChannel channel(track, sound.loops);
         // Sample positions read, in the padded track: a loop once round, a one-shot from kReach
         // samples before its start to kReach after its end.
         const std::size_t first = sound.loops ? kPad : kPad - kReach;
         const std::size_t last = sound.loops ? kPad + frames : kPad + frames + kReach;
         for (std::size_t n = first; n < last; ++n) {
-            const double* window = padded.data() + n - kReach + 1;
-            peak = std::max(peak, std::fabs(padded[n]));
-            for (std::size_t p = 1; p < std::size_t(kPhases); ++p) {
-                double value = 0.0;
-                for (std::size_t j = 0; j < 2 * kReach; ++j) value += table[p][j] * window[j];
-                peak = std::max(peak, std::fabs(value));
-            }
+            if (channel.bound(n) > peak) peak = std::max(peak, channel.peakFrom(n));
         }
     }
     return peak;
+}
+
+std::vector<double> truePeakEnvelope(const Sound& sound, double floor)
+{
+    const std::size_t frames = sound.frames();
+    std::vector<double> envelope(frames, 0.0);
+    for (const Track& track : sound.channels) {
+        const PaddedChannel channel(track, sound.loops);
+        for (std::size_t i = 0; i < frames; ++i) {
+            const std::size_t n = kPad + i;
+            const double known = std::max(envelope[i], channel.sample(n));
+            envelope[i] = channel.bound(n) > std::max(known, floor) ? std::max(known, channel.peakFrom(n)) : known;
+        }
+    }
+    return envelope;
 }
 
 } // namespace synth
