@@ -121,14 +121,16 @@ DesktopHostPlatform::DesktopHostPlatform(HostCallRecorder recorder, bool windowe
 {
 }
 
-void DesktopHostPlatform::install(HostCallRecorder recorder, bool windowed, UrlOpener opener)
+DesktopHostPlatform& DesktopHostPlatform::install(HostCallRecorder recorder, bool windowed, UrlOpener opener)
 {
     auto platform = std::make_unique<DesktopHostPlatform>(std::move(recorder), windowed, std::move(opener));
+    DesktopHostPlatform& installed = *platform;
     nembrisk::setHostStringCallBackend(platform->stringCallBackend());
     HostPlatform::setCurrent(std::move(platform));
     // The library was loaded on the real clock; a headless run's manual clock starts elsewhere.
     ProjectUtils::restartInterstitialInterval();
     restartLevelClockOrigin();
+    return installed;
 }
 
 nembrisk::HostStringCall DesktopHostPlatform::stringCallBackend() const

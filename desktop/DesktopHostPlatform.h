@@ -37,7 +37,8 @@ public:
     // Installs a DesktopHostPlatform as the current platform and its string-call backend for the
     // maker's library. The host's clock must be in place: the first full-screen ad's five minutes
     // start here, as they start at library load on a device.
-    static void install(HostCallRecorder recorder, bool windowed, UrlOpener opener = openWithSystemHandler);
+    // Returns it (the host draws its unlock notices over the game).
+    static DesktopHostPlatform& install(HostCallRecorder recorder, bool windowed, UrlOpener opener = openWithSystemHandler);
 
     // foundation's host calls (links, mail, social pages, leaderboard), handled like the rest.
     nembrisk::HostStringCall stringCallBackend() const;

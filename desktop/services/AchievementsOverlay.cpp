@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/dialogs/DialogSteps.h"
+#include "desktop/HostTexts.h"
 #include "desktop/services/ServiceArt.h"
 #include "desktop/services/ServiceTexts.h"
 #include "engine/scene/ControlButton.h"
@@ -65,22 +66,22 @@ void drawCellGround(engine::DrawNode* ground, const engine::Size& size, const en
 
 } // namespace
 
-AchievementsOverlay* AchievementsOverlay::create(const Wins& wins)
+AchievementsOverlay* AchievementsOverlay::create(const Wins& wins, HostTexts& texts)
 {
-    return engine::createAutoreleased<AchievementsOverlay>(wins);
+    return engine::createAutoreleased<AchievementsOverlay>(wins, texts);
 }
 
-bool AchievementsOverlay::init(const Wins& wins)
+bool AchievementsOverlay::init(const Wins& wins, HostTexts& texts)
 {
     ensureServicesSheet();
-    const ServiceTexts& texts = ServiceTexts::current();
     if (!initWithBoard("services-board.png", texts.text("achievements_title"))) return false;
     wins_ = wins;
+    texts_ = &texts;
     const int won = static_cast<int>(std::count_if(wins_.begin(), wins_.end(), [](const auto& at) { return at.has_value(); }));
 
     cells_ = engine::Node::create();
     board()->addChild(cells_.get());
-    engine::Label* count = cellLabel(texts.wonCount(won, config::kAchievementSlotCount), kFooterSize, {200, kFooterSize * 1.5f},
+    engine::Label* count = cellLabel(wonCount(texts, won, config::kAchievementSlotCount), kFooterSize, {200, kFooterSize * 1.5f},
                                      engine::TextAlignment::Center, kParchmentInk);
     count->setSingleLine(true);
     count->setPosition({kBoardMiddle, kFooterY + 7});
@@ -129,7 +130,7 @@ void AchievementsOverlay::showPage(int page)
 
 engine::Node* AchievementsOverlay::makeCell(int slot) const
 {
-    const ServiceTexts& texts = ServiceTexts::current();
+    HostTexts& texts = *texts_;
     const std::optional<int64_t>& wonAt = wins_[static_cast<std::size_t>(slot - 1)];
     engine::Node* cell = engine::Node::create();
     cell->setContentSize(kCell);
@@ -144,21 +145,21 @@ engine::Node* AchievementsOverlay::makeCell(int slot) const
     cell->addChild(badge);
 
     const float top = kCell.height - 1;
-    engine::Label* name = cellLabel(texts.achievementName(slot), kNameSize, {kNameWidth, kNameSize * 1.4f}, engine::TextAlignment::Left,
+    engine::Label* name = cellLabel(achievementName(texts, slot), kNameSize, {kNameWidth, kNameSize * 1.4f}, engine::TextAlignment::Left,
                                     wonAt ? kParchmentInk : kLockedInk);
     name->setSingleLine(true);
     name->setName("name");
     name->setAnchorPoint({0, 1});
     name->setPosition({kTextLeft, top});
     cell->addChild(name);
-    engine::Label* when = cellLabel(wonAt ? texts.date(*wonAt) : texts.text("not_won_yet"), kWhenSize, {kWhenWidth, kNameSize * 1.4f},
+    engine::Label* when = cellLabel(wonAt ? calendarDate(texts, *wonAt) : texts.text("not_won_yet"), kWhenSize, {kWhenWidth, kNameSize * 1.4f},
                                     engine::TextAlignment::Right, wonAt ? kWonInk : kNotYetInk);
     when->setSingleLine(true);
     when->setName("when");
     when->setAnchorPoint({1, 1});
     when->setPosition({kCell.width - 3, top});
     cell->addChild(when);
-    engine::Label* how = cellLabel(texts.achievementHow(slot), kHowSize, {kHowWidth, kCell.height - kNameSize * 1.4f - 1},
+    engine::Label* how = cellLabel(achievementHow(texts, slot), kHowSize, {kHowWidth, kCell.height - kNameSize * 1.4f - 1},
                                    engine::TextAlignment::Left, kHowInk);
     how->setName("how");
     how->setAnchorPoint({0, 0});

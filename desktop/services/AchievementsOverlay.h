@@ -8,9 +8,11 @@
 #include <optional>
 
 #include "Classes/core/GameConfig.h"
-#include "desktop/overlay/OverlayDialog.h"
+#include "desktop/services/OverlayDialog.h"
 
 namespace desktop {
+
+class HostTexts;
 
 class AchievementsOverlay : public OverlayDialog {
 public:
@@ -20,8 +22,9 @@ public:
     static constexpr int kPerPage = 10;
     static constexpr int kPageCount = (config::kAchievementSlotCount + kPerPage - 1) / kPerPage;
 
-    static AchievementsOverlay* create(const Wins& wins);
-    bool init(const Wins& wins);
+    // The list in `texts`' language (kept: the pages are laid out as they are turned).
+    static AchievementsOverlay* create(const Wins& wins, HostTexts& texts);
+    bool init(const Wins& wins, HostTexts& texts);
 
     int page() const { return page_; }
     // Shows page `page` (0 first), kept within the pages.
@@ -35,6 +38,7 @@ private:
     engine::Node* makeCell(int slot) const;
 
     Wins wins_{};
+    HostTexts* texts_ = nullptr;
     int page_ = 0;
     engine::RefPtr<engine::Node> cells_;
     engine::RefPtr<engine::Label> pageLabel_;

@@ -1,5 +1,6 @@
 #include "desktop/services/LeaderboardOverlay.h"
 
+#include "desktop/HostTexts.h"
 #include "desktop/services/ServiceArt.h"
 #include "desktop/services/ServiceTexts.h"
 #include "engine/scene/DrawNode.h"
@@ -39,15 +40,14 @@ engine::Label* rowLabel(const std::string& text, float size, float width, engine
 
 } // namespace
 
-LeaderboardOverlay* LeaderboardOverlay::create(const std::vector<BestScore>& scores)
+LeaderboardOverlay* LeaderboardOverlay::create(const std::vector<BestScore>& scores, HostTexts& texts)
 {
-    return engine::createAutoreleased<LeaderboardOverlay>(scores);
+    return engine::createAutoreleased<LeaderboardOverlay>(scores, texts);
 }
 
-bool LeaderboardOverlay::init(const std::vector<BestScore>& scores)
+bool LeaderboardOverlay::init(const std::vector<BestScore>& scores, HostTexts& texts)
 {
     ensureServicesSheet();
-    const ServiceTexts& texts = ServiceTexts::current();
     if (!initWithBoard("services-board.png", texts.text("best_scores_title"))) return false;
     rows_ = engine::Node::create();
     board()->addChild(rows_.get());
@@ -60,14 +60,14 @@ bool LeaderboardOverlay::init(const std::vector<BestScore>& scores)
         return true;
     }
     for (std::size_t i = 0; i < scores.size() && i < ServiceRecord::kBestScoresKept; ++i) {
-        engine::Node* row = makeRow(static_cast<int>(i) + 1, scores[i]);
+        engine::Node* row = makeRow(static_cast<int>(i) + 1, scores[i], texts);
         row->setPosition({kRowLeft, kFirstRowTop - (static_cast<float>(i) + 1) * kRowHeight});
         rows_->addChild(row);
     }
     return true;
 }
 
-engine::Node* LeaderboardOverlay::makeRow(int place, const BestScore& score) const
+engine::Node* LeaderboardOverlay::makeRow(int place, const BestScore& score, HostTexts& texts) const
 {
     engine::Node* row = engine::Node::create();
     row->setContentSize(kRow);
@@ -93,7 +93,7 @@ engine::Node* LeaderboardOverlay::makeRow(int place, const BestScore& score) con
     money->setAnchorPoint({0, 0.5f});
     money->setPosition({kScoreLeft, middle});
     row->addChild(money);
-    engine::Label* when = rowLabel(ServiceTexts::current().date(score.at), kWhenSize, kWhenWidth, engine::TextAlignment::Right, kWhenInk);
+    engine::Label* when = rowLabel(calendarDate(texts, score.at), kWhenSize, kWhenWidth, engine::TextAlignment::Right, kWhenInk);
     when->setName("when");
     when->setAnchorPoint({1, 0.5f});
     when->setPosition({kRow.width - 6, middle});

@@ -5,21 +5,24 @@
 // stands on an OverlayDialog: the back key, the close button or a tap outside the board close it.
 #include <vector>
 
-#include "desktop/overlay/OverlayDialog.h"
+#include "desktop/services/OverlayDialog.h"
 #include "desktop/services/ServiceRecord.h"
 
 namespace desktop {
 
+class HostTexts;
+
 class LeaderboardOverlay : public OverlayDialog {
 public:
-    static LeaderboardOverlay* create(const std::vector<BestScore>& scores);
-    bool init(const std::vector<BestScore>& scores);
+    // The list in `texts`' language.
+    static LeaderboardOverlay* create(const std::vector<BestScore>& scores, HostTexts& texts);
+    bool init(const std::vector<BestScore>& scores, HostTexts& texts);
 
     // One row a score, best first (tests); empty while there is none.
     engine::Node* rows() const { return rows_.get(); }
 
 private:
-    engine::Node* makeRow(int place, const BestScore& score) const;
+    engine::Node* makeRow(int place, const BestScore& score, HostTexts& texts) const;
 
     engine::RefPtr<engine::Node> rows_;
 };

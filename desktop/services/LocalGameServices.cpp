@@ -28,7 +28,7 @@ void LocalGameServices::unlockAchievement(const std::string& achievementId)
         engine::log("game services: won %s, which is none of the game's achievements", achievementId.c_str());
         return;
     }
-    engine::log("game services: won \"%s\" (%s)", ServiceTexts::of("english").achievementName(slot).c_str(), achievementId.c_str());
+    engine::log("game services: won \"%s\" (%s)", achievementName(texts_, slot).c_str(), achievementId.c_str());
     notices_.show(slot);
 }
 
@@ -45,13 +45,13 @@ bool LocalGameServices::showAchievements()
     for (int slot = 1; slot <= config::kAchievementSlotCount; ++slot) {
         wins[static_cast<std::size_t>(slot - 1)] = record().unlockedAt(config::kAchievementIds[static_cast<std::size_t>(slot - 1)]);
     }
-    AchievementsOverlay* overlay = AchievementsOverlay::create(wins);
+    AchievementsOverlay* overlay = AchievementsOverlay::create(wins, texts_);
     return overlay && overlay->open();
 }
 
 bool LocalGameServices::showLeaderboard(const std::string& leaderboardId)
 {
-    LeaderboardOverlay* overlay = LeaderboardOverlay::create(record().bestScores(leaderboardId));
+    LeaderboardOverlay* overlay = LeaderboardOverlay::create(record().bestScores(leaderboardId), texts_);
     return overlay && overlay->open();
 }
 

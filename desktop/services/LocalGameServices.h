@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "desktop/HostTexts.h"
 #include "desktop/services/ServiceRecord.h"
 #include "desktop/services/UnlockNotices.h"
 
@@ -27,12 +28,15 @@ public:
     bool showLeaderboard(const std::string& leaderboardId);
 
     ServiceRecord& record();
+    // The notices, one of the host's overlays: the host draws it over the game.
     UnlockNotices& notices() { return notices_; }
+    HostTexts& texts() { return texts_; }
 
 private:
     std::string dataFolder_;
     std::optional<ServiceRecord> record_;
-    UnlockNotices notices_;
+    HostTexts texts_;
+    UnlockNotices notices_{texts_};
 };
 
 } // namespace desktop

@@ -1,17 +1,21 @@
 #include "desktop/services/UnlockNotices.h"
 
-#include "desktop/overlay/OverlayDialog.h"
-#include "desktop/overlay/TopLayer.h"
+#include "desktop/HostTexts.h"
+#include "desktop/services/OverlayDialog.h"
 #include "desktop/services/ServiceArt.h"
 #include "desktop/services/ServiceTexts.h"
-#include "engine/actions/Actions.h"
+#include "engine/actions/EaseCurves.h"
 #include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 
 namespace desktop {
 
 namespace {
+
+constexpr const char* kStepKey = "unlock-notices";
+constexpr float kWholeNotice = 2 * UnlockNotices::kSlideSeconds + UnlockNotices::kStaySeconds;
 
 // The notice's plank is 232 x 48 units on a 238 x 56 canvas (its shadow falls down to the right);
 // the badge stands in its left end, the two lines of text beside it.
@@ -22,35 +26,32 @@ constexpr float kHeadingSize = 9;
 constexpr float kNameSize = 14;
 constexpr engine::Color3B kHeadingInk{138, 98, 52};
 
+engine::Label* line(engine::Node* plank, const std::string& text, float size, engine::Color3B ink, float fromTop)
+{
+    engine::Label* label = engine::Label::create(text, kGameFont, size, {kTextWidth, size * 1.5f}, engine::TextAlignment::Left,
+                                                 engine::VerticalTextAlignment::Center);
+    label->setSingleLine(true);
+    label->setColor(ink);
+    label->setAnchorPoint({0, 0.5f});
+    label->setPosition({kTextLeft, plank->getContentSize().height - fromTop});
+    plank->addChild(label);
+    return label;
+}
+
 // The plank of `slot`'s notice, its anchor in its middle.
-engine::Node* makePlank(int slot)
+engine::Node* makePlank(int slot, HostTexts& texts)
 {
     ensureServicesSheet();
     engine::Sprite* plank = serviceSprite("notice-plank.png");
-    const engine::Size size = plank->getContentSize();
     engine::Node* badge = makeAchievementBadge(slot, true);
-    badge->setPosition({kBadgeAt.x, size.height - kBadgeAt.y});
+    badge->setPosition({kBadgeAt.x, plank->getContentSize().height - kBadgeAt.y});
     plank->addChild(badge);
-
-    const ServiceTexts& texts = ServiceTexts::current();
-    engine::Label* heading = engine::Label::create(texts.text("notice_title"), kGameFont, kHeadingSize, {kTextWidth, kHeadingSize * 1.5f},
-                                                   engine::TextAlignment::Left, engine::VerticalTextAlignment::Center);
-    heading->setSingleLine(true);
-    heading->setColor(kHeadingInk);
-    heading->setAnchorPoint({0, 0.5f});
-    heading->setPosition({kTextLeft, size.height - 19});
-    plank->addChild(heading);
-    engine::Label* name = engine::Label::create(texts.achievementName(slot), kGameFont, kNameSize, {kTextWidth, kNameSize * 1.5f},
-                                                engine::TextAlignment::Left, engine::VerticalTextAlignment::Center);
-    name->setSingleLine(true);
-    name->setColor(kParchmentInk);
-    name->setAnchorPoint({0, 0.5f});
-    name->setPosition({kTextLeft, size.height - 35});
-    plank->addChild(name);
+    line(plank, texts.text("notice_title"), kHeadingSize, kHeadingInk, 19);
+    line(plank, achievementName(texts, slot), kNameSize, kParchmentInk, 35);
     return plank;
 }
 
-// The view in design units: the overlay is drawn over the whole window, whatever a scene's layout.
+// The view in design units: the notice stands over the whole window, whatever a scene's layout.
 engine::Size viewSize()
 {
     const engine::Director& director = engine::Director::getInstance();
@@ -61,53 +62,65 @@ engine::Size viewSize()
 
 } // namespace
 
-UnlockNotices::~UnlockNotices()
-{
-    // Its call-back points back here: nothing may run it once the notices are gone.
-    if (plank_) {
-        plank_->stopAllActions();
-        plank_->removeFromParent();
-    }
-}
+UnlockNotices::UnlockNotices(HostTexts& texts) : texts_(texts), clock_(engine::Node::create()) {}
+
+UnlockNotices::~UnlockNotices() = default;  // the clock's node unschedules its step as it goes
 
 void UnlockNotices::show(int slot)
 {
-    // A director reset (the end of a run, a test) took the notice on screen away with its actions.
-    if (plank_ && !plank_->getParent()) {
+    queue_.push_back(slot);
+    // Scheduled on the first notice, and again after a director reset (the end of a run, a test)
+    // let go of every step.
+    engine::Scheduler& scheduler = engine::Director::getInstance().getScheduler();
+    if (!scheduler.isScheduled(clock_.get(), kStepKey)) {
         plank_ = nullptr;
         showingSlot_ = 0;
+        scheduler.schedule(clock_.get(), kStepKey, [this](float dt) { step(dt); }, 0, engine::kRepeatForever, 0, false);
     }
-    queue_.push_back(slot);
     if (!plank_) showNext();
 }
 
 void UnlockNotices::showNext()
 {
+    plank_ = nullptr;
+    showingSlot_ = 0;
     if (queue_.empty()) return;
     showingSlot_ = queue_.front();
     queue_.pop_front();
-    plank_ = makePlank(showingSlot_);
-    const engine::Size view = viewSize();
-    const float height = plank_->getContentSize().height;
-    const engine::Vec2 hidden(view.width / 2, -height / 2 - 2);
-    const engine::Vec2 shown(view.width / 2, kShownAboveBottom);
-    plank_->setPosition(hidden);
-    topLayer()->addChild(plank_.get());
-    plank_->runAction(engine::Sequence::create({
-        engine::EaseSineOut::create(engine::MoveTo::create(kSlideSeconds, shown)),
-        engine::DelayTime::create(kStaySeconds),
-        engine::EaseSineIn::create(engine::MoveTo::create(kSlideSeconds, hidden)),
-        engine::CallFunc::create([this] { finished(); }),
-    }));
+    plank_ = makePlank(showingSlot_, texts_);
+    shownFor_ = 0;
+    place();
 }
 
-void UnlockNotices::finished()
+void UnlockNotices::step(float dt)
 {
-    // Held until the call-back that runs on it is over.
-    engine::RefPtr<engine::Node> done = std::move(plank_);
-    showingSlot_ = 0;
-    done->removeFromParent();
-    showNext();
+    if (!plank_) return;
+    shownFor_ += dt;
+    if (shownFor_ >= kWholeNotice) {
+        showNext();
+        return;
+    }
+    place();
+}
+
+void UnlockNotices::place()
+{
+    // In from below, a stay, out again: eased in and out like the game's other slides.
+    const engine::Size view = viewSize();
+    const float height = plank_->getContentSize().height;
+    const float hidden = -height / 2 - 2;
+    float shown = 1;
+    if (shownFor_ < kSlideSeconds) {
+        shown = engine::easing::sineOut(shownFor_ / kSlideSeconds);
+    } else if (shownFor_ > kSlideSeconds + kStaySeconds) {
+        shown = 1 - engine::easing::sineIn((shownFor_ - kSlideSeconds - kStaySeconds) / kSlideSeconds);
+    }
+    plank_->setPosition({view.width / 2, hidden + (kShownAboveBottom - hidden) * shown});
+}
+
+void UnlockNotices::draw(engine::Renderer& renderer, const engine::AffineTransform&)
+{
+    if (plank_) plank_->visit(renderer, engine::AffineTransform::identity(), 255);
 }
 
 } // namespace desktop

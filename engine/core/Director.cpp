@@ -9,7 +9,6 @@
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transition.h"
 #include "engine/storage/SettingsStore.h"
@@ -187,28 +186,15 @@ void Director::mainLoop(float dt)
     AutoreleasePool::current().drain();
 }
 
-void Director::setOverlayNode(Node* node)
-{
-    if (overlayNode_ == node) return;
-    if (overlayNode_) {
-        overlayNode_->onExit();
-        overlayNode_->cleanup();
-    }
-    overlayNode_ = node;
-    if (overlayNode_) overlayNode_->onEnter();
-}
-
 void Director::drawScene()
 {
     renderer_->beginFrame();
     if (runningScene_) runningScene_->visit(*renderer_, AffineTransform::identity(), 255);
-    if (overlayNode_) overlayNode_->visit(*renderer_, AffineTransform::identity(), 255);
     renderer_->endFrame();
 }
 
 void Director::reset()
 {
-    setOverlayNode(nullptr);
     if (nextScene_) {
         RefPtr<Scene> dropped = std::move(nextScene_);
         dropUnstaged(dropped.get());

@@ -21,7 +21,6 @@ namespace engine {
 
 class ActionManager;
 class KeypadDispatcher;
-class Node;
 class Renderer;
 class Scene;
 class Scheduler;
@@ -86,14 +85,6 @@ public:
     // Applies a pending scene change now (also done inside each frame).
     void applyPendingScene();
 
-    // ---- overlay ------------------------------------------------------------
-    // A node drawn over whatever scene runs, through every scene change and transition (the
-    // desktop's unlock notices), in the units of the whole view. While set it is on the stage:
-    // its actions run, and no dialog of the scene below pauses it. Input goes to scenes only.
-    // Null takes it off the stage; a reset does too.
-    void setOverlayNode(Node* node);
-    Node* getOverlayNode() const { return overlayNode_.get(); }
-
     // ---- services -----------------------------------------------------------
     Scheduler& getScheduler() { return *scheduler_; }
     ActionManager& getActionManager() { return *actionManager_; }
@@ -139,7 +130,6 @@ private:
     RefPtr<Scene> runningScene_;
     RefPtr<Scene> nextScene_;
     std::function<void(Scene*)> sceneChangeObserver_;
-    RefPtr<Node> overlayNode_;
 
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actionManager_;

@@ -8,7 +8,7 @@
 #include "Classes/core/GameConfig.h"
 #include "desktop/services/AchievementsOverlay.h"
 #include "desktop/services/LeaderboardOverlay.h"
-#include "desktop/services/ServiceTexts.h"
+#include "desktop/HostTexts.h"
 #include "desktop/services/UnlockNotices.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/core/Director.h"
@@ -36,13 +36,12 @@ protected:
             ASSERT_TRUE(engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet)) << sheet;
         }
         nembrisk::StringResource::sharedInstance()->init(LANGUAGE_CODES, LANGUAGE_FILES, GetParam());
-        desktop::ServiceTexts::forgetAll();
         engine::text::install();
     }
     void TearDown() override
     {
         engine::text::uninstall();
-        desktop::ServiceTexts::forgetAll();
+        texts.forget();  // its tables are the engine's objects, counted by the leak check
         GameTest::TearDown();
     }
 
@@ -67,13 +66,15 @@ protected:
     }
     // The parchment inside the board's frame, in the board's units (see AchievementsOverlay.cpp).
     static engine::Rect parchment() { return {15, 21, 382, 266}; }
+
+    desktop::HostTexts texts;
 };
 
 TEST_P(GameServicesLayoutTest, EveryAchievementFitsItsCellOnEveryPageAndTheCellsStayOnTheParchment)
 {
     desktop::AchievementsOverlay::Wins wins{};
     for (std::size_t i = 0; i < wins.size(); i += 2) wins[i] = kSomeDay;  // won and not, side by side
-    desktop::AchievementsOverlay* list = desktop::AchievementsOverlay::create(wins);
+    desktop::AchievementsOverlay* list = desktop::AchievementsOverlay::create(wins, texts);
     ASSERT_NE(list, nullptr);
     expectFits(list->board(), "the board");
     for (int page = 0; page < desktop::AchievementsOverlay::kPageCount; ++page) {
@@ -96,12 +97,12 @@ TEST_P(GameServicesLayoutTest, TheBestScoresAndTheirEmptyLineFit)
 {
     std::vector<desktop::BestScore> scores;
     for (int i = 0; i < 10; ++i) scores.push_back({2147483647 - i * 1000000, kSomeDay - i * 86400});
-    desktop::LeaderboardOverlay* full = desktop::LeaderboardOverlay::create(scores);
+    desktop::LeaderboardOverlay* full = desktop::LeaderboardOverlay::create(scores, texts);
     ASSERT_NE(full, nullptr);
     EXPECT_EQ(full->rows()->getChildrenCount(), 10u);
     expectFits(full->board(), std::string(GetParam()) + ", ten best");
     full->cleanup();
-    desktop::LeaderboardOverlay* empty = desktop::LeaderboardOverlay::create({});
+    desktop::LeaderboardOverlay* empty = desktop::LeaderboardOverlay::create({}, texts);
     ASSERT_NE(empty, nullptr);
     expectFits(empty->board(), std::string(GetParam()) + ", none yet");
     empty->cleanup();
@@ -110,7 +111,7 @@ TEST_P(GameServicesLayoutTest, TheBestScoresAndTheirEmptyLineFit)
 TEST_P(GameServicesLayoutTest, EveryAchievementsNoticeFitsItsPlank)
 {
     for (int slot = 1; slot <= config::kAchievementSlotCount; ++slot) {
-        desktop::UnlockNotices notices;  // each one by itself, at once
+        desktop::UnlockNotices notices(texts);  // each one by itself, at once
         notices.show(slot);
         ASSERT_NE(notices.showing(), nullptr);
         expectFits(notices.showing(), std::string(GetParam()) + ", notice " + std::to_string(slot));

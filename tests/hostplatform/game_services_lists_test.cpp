@@ -29,7 +29,6 @@ protected:
     void SetUp() override
     {
         MenuTest::SetUp();
-        desktop::ServiceTexts::forgetAll();
         engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("services-sheet.plist");
         // The desktop's own host, its game services reading the test's data folder.
         desktop::DesktopHostPlatform::install([this](const std::string& method, const std::vector<std::string>&) { hostCalls.push_back(method); },
@@ -40,7 +39,6 @@ protected:
     {
         nembrisk::setHostStringCallBackend({});
         MenuTest::TearDown();
-        desktop::ServiceTexts::forgetAll();
     }
 
     static desktop::LocalGameServices& services()
@@ -96,8 +94,8 @@ TEST_F(GameServicesListsTest, TheAchievementsButtonListsAllFortyFourTenAPageWith
         for (engine::Node* cell : cells) {
             const int slot = cell->getTag();
             seen.push_back(slot);
-            EXPECT_EQ(textOf(cell, "name"), desktop::ServiceTexts::of("english").achievementName(slot));
-            EXPECT_EQ(textOf(cell, "how"), desktop::ServiceTexts::of("english").achievementHow(slot));
+            EXPECT_EQ(textOf(cell, "name"), desktop::achievementName(services().texts(), slot));
+            EXPECT_EQ(textOf(cell, "how"), desktop::achievementHow(services().texts(), slot));
         }
         if (page == 0) {
             EXPECT_EQ(textOf(cells[0], "when"), "1 Jan 2026") << "won on new year's day";
@@ -136,7 +134,7 @@ TEST_F(GameServicesListsTest, TheLeaderboardButtonListsTheTenBestWithTheirDaysOr
     bool saysSo = false;
     for (engine::Node* child : empty->board()->getChildren()) {
         auto* label = dynamic_cast<engine::Label*>(child);
-        saysSo = saysSo || (label && label->getString() == desktop::ServiceTexts::of("english").text("no_scores"));
+        saysSo = saysSo || (label && label->getString() == services().texts().text("no_scores"));
     }
     EXPECT_TRUE(saysSo) << "an empty list says there is nothing yet";
     empty->close();

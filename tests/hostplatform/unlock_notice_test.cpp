@@ -1,6 +1,7 @@
-// The notice of a new achievement on the desktop: it slides in over whatever runs, one at a time in
-// the order won, in the player's language; a repeated unlock shows nothing; a scene change or a
-// dialog that pauses the scene below does not hold it.
+// The notice of a new achievement on the desktop: it slides in over whatever runs (drawn by the
+// host over the frame, in no scene), one at a time in the order won, in the player's language; a
+// repeated unlock shows nothing; a scene change or a dialog that pauses the scene below does not
+// hold it.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,11 +10,11 @@
 #include "Classes/host/ProjectUtils.h"
 #include "desktop/DesktopHostPlatform.h"
 #include "desktop/services/LocalGameServices.h"
-#include "desktop/services/ServiceTexts.h"
 #include "desktop/services/UnlockNotices.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -38,7 +39,6 @@ protected:
         engine::FileUtils::getInstance().setSearchPaths({config::kResourceSearchPaths.begin(), config::kResourceSearchPaths.end()});
         for (const char* sheet : {"general-sheet.plist", "level-sheet.plist"}) engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
         nembrisk::StringResource::sharedInstance()->init(LANGUAGE_CODES, LANGUAGE_FILES, "english");
-        desktop::ServiceTexts::forgetAll();
         desktop::DesktopHostPlatform::install({}, false, [](const std::string&) {});
         scene = runScene(engine::Scene::create());
         clearLog();
@@ -47,18 +47,13 @@ protected:
     {
         nembrisk::setHostStringCallBackend({});
         GameTest::TearDown();
-        desktop::ServiceTexts::forgetAll();
     }
 
     static UnlockNotices& notices()
     {
         return static_cast<desktop::DesktopHostPlatform&>(HostPlatform::current()).services().notices();
     }
-    static std::size_t noticesOnScreen()
-    {
-        engine::Node* top = engine::Director::getInstance().getOverlayNode();
-        return top ? top->getChildrenCount() : 0;
-    }
+    static std::size_t noticesOnScreen() { return notices().isShown() ? 1 : 0; }
     // The texts on the notice, top line first.
     static std::vector<std::string> wordsOf(engine::Node* notice)
     {
@@ -79,7 +74,11 @@ TEST_F(UnlockNoticeTest, AnUnlockSlidesItsNoticeInOverTheSceneAndOutAgainAndARep
     ASSERT_EQ(notices().showingSlot(), 6);
     engine::Node* notice = notices().showing();
     ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(notice->getParent(), engine::Director::getInstance().getOverlayNode()) << "drawn over the scene, not in it";
+    EXPECT_EQ(notice->getParent(), nullptr) << "in no scene: the host draws it over the frame";
+    engine::NullRenderer drawn(true);
+    drawn.beginFrame();
+    notices().draw(drawn, engine::AffineTransform::identity());
+    EXPECT_GE(drawn.quads, 4u) << "the plank, the medallion, the nugget and a star at least";
     EXPECT_EQ(wordsOf(notice), (std::vector<std::string>{"Achievement unlocked!", "Gold Digger"}));
     EXPECT_TRUE(logged("game services: won \"Gold Digger\" (QZ_ACH_06)"));
     const float height = notice->getContentSize().height;

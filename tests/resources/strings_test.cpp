@@ -1,9 +1,9 @@
-// The game's texts and the desktop's game-service texts beside them: every language defines exactly
-// the keys the game looks up, each as plain, non-empty text, in clean UTF-8 that the label renderer can draw.
+// The game's texts, and the desktop's game-service words in the host's texts beside them: every
+// language defines exactly the keys the game looks up, each as plain, non-empty text, in clean UTF-8
+// that the label renderer can draw.
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -14,6 +14,7 @@
 #include "Classes/core/StringKeys.h"
 #include "desktop/services/ServiceTexts.h"
 #include "engine/assets/PropertyList.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Value.h"
 #include "support/EngineFixture.h"
 
@@ -218,20 +219,13 @@ TEST(StringsTextCheck, FindsBrokenUtf8AndControlCharacters)
 
 } // namespace
 
-// ---- the desktop's game services: services.plist in each language folder ----------------------
+// ---- the desktop's game services, in the host's texts beside each string file ---------------
 
 namespace {
 
-std::string servicesPath(const std::string& language)
+std::string hostTextsPath(const std::string& language)
 {
-    return std::string(QZ_RESOURCE_DIR) + "/" + language + ".lproj/services.plist";
-}
-
-std::string slotKey(int slot, const char* part)
-{
-    char key[40];
-    std::snprintf(key, sizeof key, "achievement_%02d_%s", slot, part);
-    return key;
+    return std::string(QZ_RESOURCE_DIR) + "/" + language + ".lproj/desktop.plist";
 }
 
 // The number each achievement is won at, as its text must say it (0: it says none, "a stone").
@@ -256,64 +250,61 @@ std::string digitsOf(const std::string& text)
     return digits;
 }
 
-class ServicesTextsTest : public enginetest::EngineTest, public ::testing::WithParamInterface<std::string> {};
+class ServicesTextsTest : public enginetest::EngineTest, public ::testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        texts = PropertyList::readDictionaryFromFile(hostTextsPath(GetParam()));
+        ASSERT_NE(texts, nullptr) << hostTextsPath(GetParam()) << " does not parse";
+    }
+    void TearDown() override
+    {
+        texts = nullptr;  // before the leak check
+        EngineTest::TearDown();
+    }
+    std::string textOf(const std::string& key) const
+    {
+        const auto* text = texts->objectForKeyAs<String>(key);
+        return text ? text->getString() : std::string();
+    }
+
+    RefPtr<Dictionary> texts;
+};
 
 TEST_P(ServicesTextsTest, NamesEveryAchievementAndHowToWinItWithTheNumberItIsWonAt)
 {
-    const std::string path = servicesPath(GetParam());
-    Dictionary* texts = PropertyList::readDictionaryFromFile(path);
-    ASSERT_NE(texts, nullptr) << path << " does not parse";
-    std::set<std::string> expected(desktop::kServiceWords.begin(), desktop::kServiceWords.end());
+    for (const char* word : desktop::kServiceWords) EXPECT_FALSE(textOf(word).empty()) << GetParam() << ": " << word;
     for (int slot = 1; slot <= config::kAchievementSlotCount; ++slot) {
-        expected.insert(slotKey(slot, "name"));
-        expected.insert(slotKey(slot, "how"));
-    }
-    std::set<std::string> keys = keysOf(*texts);
-    // Only a calendar that does not count from the Christian era has an offset (Thai: 543).
-    if (keys.erase("year_offset")) {
-        ASSERT_NE(texts->objectForKeyAs<Integer>("year_offset"), nullptr) << path << ": year_offset is a whole number";
-    }
-    EXPECT_EQ(keys, expected) << path << "\n  missing: " << listed(missingFrom(keys, expected)) << "\n  unused: " << listed(missingFrom(expected, keys));
-    EXPECT_EQ(occurrences(readBytes(path), "<key>"), texts->count()) << path << " repeats a key";
-
-    for (int slot = 1; slot <= config::kAchievementSlotCount; ++slot) {
-        const auto* name = texts->objectForKeyAs<String>(slotKey(slot, "name"));
-        const auto* how = texts->objectForKeyAs<String>(slotKey(slot, "how"));
-        ASSERT_TRUE(name && how) << path << ": slot " << slot;
-        EXPECT_FALSE(name->getString().empty()) << path << ": slot " << slot;
-        EXPECT_EQ(name->getString().find('\n'), std::string::npos) << path << ": a name stands on one line, slot " << slot;
+        const std::string name = textOf(desktop::achievementKey(slot, "name"));
+        const std::string how = textOf(desktop::achievementKey(slot, "how"));
+        ASSERT_FALSE(name.empty() || how.empty()) << GetParam() << ": slot " << slot;
+        EXPECT_EQ(name.find('\n'), std::string::npos) << GetParam() << ": a name stands on one line, slot " << slot;
         const int number = kWonAt[slot - 1];
-        EXPECT_EQ(digitsOf(how->getString()), number ? std::to_string(number) : "")
-            << path << ": slot " << slot << " is won at " << number << ": \"" << how->getString() << "\"";
+        EXPECT_EQ(digitsOf(how), number ? std::to_string(number) : "") << GetParam() << ": slot " << slot << " is won at " << number << ": \"" << how << "\"";
     }
-    EXPECT_TRUE(logLines().empty());
 }
 
-TEST_P(ServicesTextsTest, HoldsPlainTextWithItsPlaceholdersAndTwelveMonths)
+TEST_P(ServicesTextsTest, HoldsPlainTextWithItsPlaceholdersTwelveMonthsAndAYearOffset)
 {
-    const std::string path = servicesPath(GetParam());
-    EXPECT_EQ(textFault(readBytes(path)), "") << path;
-    Dictionary* texts = PropertyList::readDictionaryFromFile(path);
-    ASSERT_NE(texts, nullptr);
+    EXPECT_EQ(textFault(readBytes(hostTextsPath(GetParam()))), "") << GetParam();
     for (const auto& [key, value] : texts->stringEntries()) {
         const auto* text = dynamic_cast<const String*>(value.get());
-        if (!text) continue;
+        ASSERT_NE(text, nullptr) << GetParam() << ": \"" << key << "\" is not a <string>";
         const std::string& s = text->getString();
-        ASSERT_FALSE(s.empty()) << path << ": \"" << key << "\" is empty";
-        EXPECT_EQ(s.find('\\'), std::string::npos) << path << ": \"" << key << "\"";
-        EXPECT_EQ(s.find('%'), std::string::npos) << path << ": \"" << key << "\"";
+        if (s.empty()) continue;  // the host's own test says so
+        EXPECT_EQ(s.find('\\'), std::string::npos) << GetParam() << ": \"" << key << "\"";
+        EXPECT_EQ(s.find('%'), std::string::npos) << GetParam() << ": \"" << key << "\"";
         EXPECT_FALSE(std::isspace(static_cast<unsigned char>(s.front())) || std::isspace(static_cast<unsigned char>(s.back())))
-            << path << ": \"" << key << "\" starts or ends with a blank";
+            << GetParam() << ": \"" << key << "\" starts or ends with a blank";
     }
-    const auto textOf = [&](const char* key) {
-        const auto* text = texts->objectForKeyAs<String>(key);
-        return text ? text->getString() : std::string();
-    };
-    for (const char* mark : {"{won}", "{all}"}) EXPECT_NE(textOf("won_count").find(mark), std::string::npos) << path << ": won_count " << mark;
-    for (const char* mark : {"{day}", "{month}", "{year}"}) EXPECT_NE(textOf("date_format").find(mark), std::string::npos) << path << " " << mark;
+    for (const char* mark : {"{won}", "{all}"}) EXPECT_NE(textOf("won_count").find(mark), std::string::npos) << GetParam() << " " << mark;
+    for (const char* mark : {"{day}", "{month}", "{year}"}) EXPECT_NE(textOf("date_format").find(mark), std::string::npos) << GetParam() << " " << mark;
     const std::string months = textOf("months");
-    EXPECT_EQ(std::count(months.begin(), months.end(), '|'), 11) << path << ": twelve months";
-    EXPECT_EQ(months.find("||"), std::string::npos) << path << ": no month is empty";
+    EXPECT_EQ(std::count(months.begin(), months.end(), '|'), 11) << GetParam() << ": twelve months";
+    EXPECT_EQ(months.find("||"), std::string::npos) << GetParam() << ": no month is empty";
+    // The Thai calendar counts from the Buddha's death; the others from the Christian era.
+    EXPECT_EQ(textOf("year_offset"), GetParam() == "th" ? "543" : "0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ServicesTextsTest, ::testing::ValuesIn(kLanguages), [](const auto& info) { return info.param; });

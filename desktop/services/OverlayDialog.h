@@ -7,7 +7,8 @@
 // the scene below, and the scenes' back key, which closes their top dialog, closes it. A tap
 // outside the board, or on the close button, closes it too; a subclass lays its content out on
 // board() in the picture's own units (origin at its lower left corner). The achievements and
-// best-scores lists stand on it, and the help overlay may.
+// best-scores lists stand on it: they are the game's dialogs in all but their file, so the keys'
+// focus mark moves over their buttons as over any dialog's (FocusTargets.h).
 #include <string>
 
 #include "engine/base/RefPtr.h"

@@ -1,4 +1,4 @@
-#include "desktop/overlay/OverlayDialog.h"
+#include "desktop/services/OverlayDialog.h"
 
 #include "Classes/dialogs/DialogSteps.h"
 #include "Classes/host/ProjectUtils.h"
