@@ -110,7 +110,8 @@ protected:
             if (window->window) SDL_DestroyWindow(window->window);
         }
         software_.reset();
-        if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // All of SDL, not its video alone: SDL_Quit also closes its D-Bus connection.
+        if (videoStarted_) SDL_Quit();
     }
 
     struct Window {
