@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/platform/FileUtils.h"
 #include "support/EngineFixture.h"
 #include "support/InMemoryPackage.h"
+#include "support/ScopedEnvironment.h"
 
 namespace {
 
@@ -141,24 +143,16 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        const char* xdg = std::getenv("XDG_DATA_HOME");
-        savedXdg_ = xdg ? xdg : "";
-        hadXdg_ = xdg != nullptr;
-        ::setenv("XDG_DATA_HOME", (fs::path(dataDir()) / "xdg").c_str(), 1);
+        xdg_ = std::make_unique<enginetest::ScopedEnvironment>("XDG_DATA_HOME", (fs::path(dataDir()) / "xdg").string());
     }
     void TearDown() override
     {
-        if (hadXdg_) {
-            ::setenv("XDG_DATA_HOME", savedXdg_.c_str(), 1);
-        } else {
-            ::unsetenv("XDG_DATA_HOME");
-        }
+        xdg_.reset();
         files.setPlatformWritablePath("");
         EngineTest::TearDown();
     }
     FileUtils& files = FileUtils::getInstance();
-    std::string savedXdg_;
-    bool hadXdg_ = false;
+    std::unique_ptr<enginetest::ScopedEnvironment> xdg_;
 };
 
 TEST_F(WritableFolderTest, TheFolderSetWinsThenThePlatformsThenXdgs)

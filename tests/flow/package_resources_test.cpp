@@ -38,10 +38,8 @@ namespace fs = std::filesystem;
 constexpr int kWidth = 1136;
 constexpr int kHeight = 640;
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
 struct PlayedRun {
-    std::vector<Surface> pictures;
+    std::vector<enginetest::Picture> pictures;
     std::set<std::string> used;  // relative to the resource root
     std::vector<std::string> problems;
 };
@@ -76,12 +74,12 @@ protected:
         launchGame(kWidth, kHeight);
         srand48(7);
         runFor(7.5);  // the splashes, then the menu with its language dialog of a first launch
-        run.pictures.emplace_back(shoot(*target), &SDL_FreeSurface);
+        run.pictures.push_back(enginetest::photographRunningScene(*target, kWidth, kHeight));
 
         Level::sharedLevel()->resetGame();
         engine::Director::getInstance().replaceScene(LevelScene::scene("1a"));
         runFor(3);
-        run.pictures.emplace_back(shoot(*target), &SDL_FreeSurface);
+        run.pictures.push_back(enginetest::photographRunningScene(*target, kWidth, kHeight));
 
         Level* level = Level::sharedLevel();
         level->resetGame();
@@ -90,7 +88,7 @@ protected:
         level->changeMoney(2000);
         engine::Director::getInstance().replaceScene(ProjectUtils::createScene(SCENE_SHOP));
         runFor(4.5);
-        run.pictures.emplace_back(shoot(*target), &SDL_FreeSurface);
+        run.pictures.push_back(enginetest::photographRunningScene(*target, kWidth, kHeight));
 
         // Everything let go while the package (and the renderer the textures know) still lives.
         engine::Director::getInstance().reset();
@@ -107,11 +105,6 @@ protected:
         director.setFrameSize({kWidth, kHeight});
         director.setRenderer(&renderer);
         return run;
-    }
-
-    SDL_Surface* shoot(engine::SdlRenderer& target)
-    {
-        return enginetest::photograph(target, engine::Director::getInstance().getRunningScene(), kWidth, kHeight);
     }
 };
 

@@ -37,8 +37,6 @@ namespace fs = std::filesystem;
 constexpr int kWidth = 1136;
 constexpr int kHeight = 640;
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
 // How far two pictures of the same frame are apart.
 struct Difference {
     double meanPerChannel = 0;   // 0..255
@@ -134,10 +132,9 @@ protected:
         return opened;
     }
 
-    Surface shoot(engine::SdlRenderer& target)
+    static enginetest::Picture shoot(engine::SdlRenderer& target)
     {
-        return Surface(enginetest::photograph(target, engine::Director::getInstance().getRunningScene(), kWidth, kHeight),
-                       &SDL_FreeSurface);
+        return enginetest::photographRunningScene(target, kWidth, kHeight);
     }
 
     void keep(const SDL_Surface* picture, const std::string& name)
@@ -150,10 +147,10 @@ protected:
     // Draws the running scene with every renderer and holds GLES2's picture to the others'.
     void expectTheSameAsTodaysRenderers(const std::string& name)
     {
-        Surface phone = shoot(*gles2_.renderer);
+        enginetest::Picture phone = shoot(*gles2_.renderer);
         ASSERT_NE(phone, nullptr);
         keep(phone.get(), name + "-gles2");
-        Surface difference(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
+        enginetest::Picture difference(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
         struct Reference {
             const char* what;
             engine::SdlRenderer* renderer;
@@ -168,7 +165,7 @@ protected:
                 std::cout << "no " << reference.what << " render driver here: GLES2 is not compared with it" << std::endl;
                 continue;
             }
-            Surface today = shoot(*reference.renderer);
+            enginetest::Picture today = shoot(*reference.renderer);
             ASSERT_NE(today, nullptr);
             keep(today.get(), name + "-" + reference.what);
             const Difference d = compare(phone.get(), today.get(), difference.get());
@@ -222,7 +219,7 @@ TEST_F(Gles2RendererTest, AfterTheSurfaceIsCreatedAgainEveryTextureIsThereAsBefo
     gles2_.renderer.reset();
     gles2_.renderer = engine::SdlRenderer::createForWindow(gles2_.window);
     ASSERT_NE(gles2_.renderer, nullptr);
-    const Surface before = shoot(*gles2_.renderer);
+    const enginetest::Picture before = shoot(*gles2_.renderer);
     ASSERT_NE(before, nullptr);
 
     clearPosted();
@@ -232,11 +229,11 @@ TEST_F(Gles2RendererTest, AfterTheSurfaceIsCreatedAgainEveryTextureIsThereAsBefo
     ASSERT_EQ(SDL_GetRendererInfo(gles2_.renderer->getSdlRenderer(), &info), 0);
     EXPECT_STREQ(info.name, "opengles2") << "the renderer made again is GLES2's";
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
-    const Surface after = shoot(*gles2_.renderer);
+    const enginetest::Picture after = shoot(*gles2_.renderer);
     ASSERT_NE(after, nullptr);
     keep(after.get(), "level-1a-after-the-surface-came-again");
 
-    Surface difference(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
+    enginetest::Picture difference(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
     const Difference d = compare(before.get(), after.get(), difference.get());
     EXPECT_EQ(d.largest, 0) << "the same frame, drawn with every texture uploaded again";
 }

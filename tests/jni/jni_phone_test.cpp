@@ -27,6 +27,7 @@
 #include "foundation/HostCalls.h"
 #include "jni/JavaVm.h"
 #include "jni/JniFixture.h"
+#include "support/ScopedEnvironment.h"
 
 namespace {
 
@@ -100,30 +101,6 @@ TEST_F(JniTest, TheFilesFolderIsTheOneTheHostsContextNames)
     }
 }
 
-// XDG_DATA_HOME pointed into the test's folder while it runs: a phone must write nothing there.
-class ScopedXdgDataHome {
-public:
-    explicit ScopedXdgDataHome(const std::string& folder)
-    {
-        const char* old = std::getenv("XDG_DATA_HOME");
-        had_ = old != nullptr;
-        if (old) old_ = old;
-        ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
-    }
-    ~ScopedXdgDataHome()
-    {
-        if (had_) {
-            ::setenv("XDG_DATA_HOME", old_.c_str(), 1);
-        } else {
-            ::unsetenv("XDG_DATA_HOME");
-        }
-    }
-
-private:
-    std::string old_;
-    bool had_ = false;
-};
-
 engine::Vec2 centreOf(const engine::Node* node)
 {
     const engine::Size size = node->getContentSize();
@@ -140,7 +117,8 @@ TEST_F(JniTest, AFirstGameOnAPhoneKeepsItsSettingsInTheFilesFolderTheHostNames)
 {
     const fs::path phoneFiles = fs::path(dataDir()) / "phone" / "files";
     const fs::path xdg = fs::path(dataDir()) / "xdg";
-    ScopedXdgDataHome xdgHere(xdg.string());
+    // The desktop's folder pointed into the test's while it runs: a phone must write nothing there.
+    enginetest::ScopedEnvironment xdgHere("XDG_DATA_HOME", xdg.string());
     jnitest::setFilesFolder(phoneFiles.c_str());
     engine::FileUtils::getInstance().setWritablePath("");  // a phone has no --data-dir
     HostPlatform::setCurrent(nullptr);
