@@ -11,6 +11,8 @@ QZ_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless
   libharfbuzz-dev libicu-dev icu-devtools fonts-comic-neue fonts-comfortaa fonts-tlwg-loma-ttf fonts-dejavu-core
+  # The phone's renderer test (tests/gles2): SDL's GLES2 driver in a window under Xvfb, on Mesa.
+  xvfb xauth libgl1-mesa-dri libegl-mesa0
 )
 
 qz_as_root() {
