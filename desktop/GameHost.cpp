@@ -24,6 +24,7 @@
 #include "engine/text/TextModule.h"
 #if QZ_HAVE_DESKTOP_HOST_PLATFORM
 #include "desktop/DesktopHostPlatform.h"
+#include "desktop/services/LocalGameServices.h"
 #endif
 
 namespace desktop {
@@ -165,11 +166,13 @@ bool GameHost::start()
 
 #if QZ_HAVE_DESKTOP_HOST_PLATFORM
     // The game's calls to its host (banners, links, ...) go to the trace.
-    DesktopHostPlatform::install(
+    DesktopHostPlatform& platform = DesktopHostPlatform::install(
         [](const std::string& method, const std::vector<std::string>& args) {
             Trace::host(method, nlohmann::ordered_json(args));
         },
         !options_.headless);
+    // A new achievement's notice draws over the game with the keys' overlays.
+    if (overlays_) overlays_->add(&platform.services().notices());
 #endif
     GameApplication::install();
     engine::onSurfaceCreated(width, height);

@@ -13,10 +13,12 @@
 #include "Classes/state/Level.h"
 #include "Classes/state/QVPersistence.h"
 #include "Classes/state/SSPoint.h"
+#include "desktop/DesktopHostPlatform.h"
 #include "desktop/FocusTargets.h"
 #include "desktop/HelpOverlay.h"
 #include "desktop/KeyBindings.h"
 #include "desktop/KeyInput.h"
+#include "desktop/services/AchievementsOverlay.h"
 #include "Classes/core/GameConfig.h"
 #include "engine/assets/PropertyList.h"
 #include "engine/base/Value.h"
@@ -26,6 +28,7 @@
 #include "engine/scene/Menu.h"
 #include "flow/flow_fixture.h"
 #include "foundation/Dialog.h"
+#include "foundation/HostCalls.h"
 #include "foundation/StringResource.h"
 
 namespace {
@@ -271,6 +274,36 @@ TEST_F(KeysFocusTest, TheMouseHidesTheMarkAndLightsWhatItIsOverAndTheNextKeyOnly
     press(SDLK_RETURN);
     runFor(1);
     EXPECT_EQ(built("LevelScene"), 1) << "the next one pressed the start item";
+}
+
+// The desktop's achievements list is one of the game's dialogs: the mark moves over its close and
+// page buttons only, Enter turns its pages, and Escape closes it as the menu's back key.
+TEST_F(KeysFocusTest, TheAchievementsListKeepsTheMarkOnItsButtonsAndTurnsItsPagesWithEnter)
+{
+    desktop::DesktopHostPlatform::install({}, false, [](const std::string&) {});
+    MenuScene* menu = showMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(markOn(targets()[1].node, SDLK_LEFT)) << "the left toggle";
+    press(SDLK_RETURN);
+    runFor(0.4);
+    ASSERT_TRUE(markOn(menu->getAchievementBtn(), SDLK_UP));
+    press(SDLK_RETURN);
+    runFor(1.2);
+    auto* list = dynamic_cast<desktop::AchievementsOverlay*>(topDialog());
+    ASSERT_NE(list, nullptr) << "Enter on the achievements button opened the list";
+    std::vector<const engine::Node*> offered;
+    for (const FocusTarget& target : targets()) offered.push_back(target.node);
+    EXPECT_EQ(offered, (std::vector<const engine::Node*>{list->closeButton(), list->forwardButton()}))
+        << "on the first page: the close button at the top, the forward button below; nothing of the menu";
+
+    ASSERT_TRUE(markOn(list->forwardButton(), SDLK_DOWN));
+    press(SDLK_RETURN);
+    EXPECT_EQ(list->page(), 1) << "Enter pressed the forward button as a tap does";
+    EXPECT_EQ(targets().size(), 3u) << "the back button has come";
+    press(SDLK_ESCAPE);
+    runFor(1.2);
+    EXPECT_EQ(dialogCount(), 0u) << "Escape closed the list";
+    nembrisk::setHostStringCallBackend({});  // it holds the desktop's services
 }
 
 TEST(KeyBindings, EachKeyAndButtonMeansOneThingInALevelAndOneInTheMenus)

@@ -160,6 +160,7 @@ int main(int argc, char** argv)
         {"scenery-sheet", art::sceneryFrames},
         {"menu-sheet", menuSheetFrames},
         {"shop-sheet", art::shopSheetFrames},
+        {"services-sheet", art::servicesSheetFrames},
     };
     for (const auto& sheet : sheets) {
         const auto frames = sheet.frames();
