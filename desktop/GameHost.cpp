@@ -7,6 +7,8 @@
 #include "Classes/host/HostPlatform.h"
 #include "desktop/DeveloperLevel.h"
 #include "desktop/ResourceRoot.h"
+#include "desktop/ScriptedWindowEvents.h"
+#include "desktop/VideoStart.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/audio/SdlMixerAudioPlayer.h"
 #include "engine/audio/SoundCheckingAudioPlayer.h"
@@ -29,6 +31,8 @@ namespace desktop {
 
 namespace {
 constexpr const char* kWindowTitle = "Quarvelin Zantor";
+// The window's icon: the 128-pixel one of the set the art generator draws (resources/icons).
+constexpr const char* kWindowIcon = "icons/icon-128.png";
 // Game time is a sum of 1/60 s steps; "stop at 1 s" must not run a frame more for rounding.
 constexpr double kTimeSlack = 1e-6;
 } // namespace
@@ -38,7 +42,8 @@ GameHost::GameHost(HostOptions options, std::string executablePath)
       executablePath_(std::move(executablePath)),
       manualClock_(options_.epoch.value_or(engine::ManualClock::kDefaultEpoch)),
       script_(std::vector<ScriptEvent>{}),
-      screenshots_(options_.screenshots)
+      screenshots_(options_.screenshots),
+      presence_(options_.pauseOnFocusLoss)
 {
 }
 
@@ -117,10 +122,12 @@ bool GameHost::start()
         }
         engine::Director::getInstance().setRenderer(drawGate_.get());
         if (options_.strict) startSoundCheck();
+        // No window, but the loop takes the events a script pushes as a window's would come.
+        sdlEventsStarted_ = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
     } else {
         if (!openWindow()) return false;
-        SDL_GetWindowSize(window_, &width, &height);
-        renderer_ = engine::SdlRenderer::createForWindow(window_, /*vsync=*/true);
+        SDL_GetWindowSize(window_.sdl(), &width, &height);
+        renderer_ = engine::SdlRenderer::createForWindow(window_.sdl(), /*vsync=*/true);
         if (renderer_) frameSkipper_ = std::make_unique<UnchangedFrameSkipper>(*renderer_);
         engine::Director::getInstance().setRenderer(frameSkipper_.get());
         if (auto audio = engine::SdlMixerAudioPlayer::open()) engine::AudioPlayer::setShared(std::move(audio));
@@ -156,22 +163,25 @@ void GameHost::startSoundCheck()
 
 bool GameHost::openWindow()
 {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        engine::log("host: no window, SDL video did not start: %s (try --headless)", SDL_GetError());
-        return false;
-    }
+    if (!startVideo()) return false;
     sdlVideoStarted_ = true;
-    window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.windowWidth,
-                               options_.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
-    if (!window_) {
-        engine::log("host: the window could not be made: %s (try --headless)", SDL_GetError());
+    std::optional<std::pair<int, int>> commandLineSize;
+    if (options_.windowSizeGiven) commandLineSize = std::pair{options_.windowWidth, options_.windowHeight};
+    const std::string dataFolder = engine::FileUtils::getInstance().getWritablePath();
+    if (!window_.open(kWindowTitle, loadWindowState(dataFolder), commandLineSize, {options_.windowWidth, options_.windowHeight})) {
         return false;
     }
+    window_.setIcon(engine::FileUtils::getInstance().fullPathForFilename(kWindowIcon));
     return true;
 }
 
 void GameHost::shutdown()
 {
+    // Closing looks instant: the window goes first, kept for the next start, then the tear-down.
+    if (window_.sdl()) {
+        saveWindowState(engine::FileUtils::getInstance().getWritablePath(), window_.state());
+        window_.hide();
+    }
     engine::Director& director = engine::Director::getInstance();
     if (started_) {
         started_ = false;
@@ -189,13 +199,11 @@ void GameHost::shutdown()
     renderer_.reset();
     trace_.detach();
     filesUsed_.close();
-    if (window_) {
-        SDL_DestroyWindow(window_);
-        window_ = nullptr;
-    }
-    if (sdlVideoStarted_ || sdlAudioStarted_) {
+    window_.destroy();
+    if (sdlVideoStarted_ || sdlAudioStarted_ || sdlEventsStarted_) {
         sdlVideoStarted_ = false;
         sdlAudioStarted_ = false;
+        sdlEventsStarted_ = false;
         SDL_Quit();
     }
     if (clock_) {
@@ -227,6 +235,10 @@ void GameHost::deliverScript()
         case ScriptEvent::Kind::Back:
             director.getKeypadDispatcher().queueBack();
             break;
+        case ScriptEvent::Kind::Window:
+        case ScriptEvent::Kind::Key:
+            pushScriptedEvent(*event, window_.sdl());
+            break;
         case ScriptEvent::Kind::Background:
             enterBackground();
             if (options_.headless) {
@@ -256,16 +268,27 @@ void GameHost::enterBackground()
 void GameHost::enterForeground()
 {
     scriptedForegroundAt_.reset();
-    if (!inBackground_) return;
+    if (!inBackground_ || !presence_.inFront()) return;
     inBackground_ = false;
     if (engine::Application* app = engine::Application::getInstance()) app->applicationWillEnterForeground();
+}
+
+void GameHost::followPresence()
+{
+    if (presence_.inFront()) {
+        enterForeground();
+    } else {
+        enterBackground();
+    }
 }
 
 void GameHost::resize(int widthPixels, int heightPixels)
 {
     if (widthPixels <= 0 || heightPixels <= 0) return;
     engine::log("host: window is now %dx%d pixels", widthPixels, heightPixels);
-    engine::Director::getInstance().setFrameSize({static_cast<float>(widthPixels), static_cast<float>(heightPixels)});
+    // The running scene is shown fitted; the next one is laid out for the new size (the phone's
+    // turn takes the same road).
+    engine::Director::getInstance().resizeFrame({static_cast<float>(widthPixels), static_cast<float>(heightPixels)});
     if (renderer_) renderer_->resize(widthPixels, heightPixels);
     if (frameSkipper_) frameSkipper_->invalidate();
 }

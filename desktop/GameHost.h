@@ -12,12 +12,14 @@
 #include "desktop/DrawGate.h"
 #include "desktop/FilesUsedList.h"
 #include "desktop/GamePilot.h"
+#include "desktop/GameWindow.h"
 #include "desktop/HostClock.h"
 #include "desktop/HostOptions.h"
 #include "desktop/InputScript.h"
 #include "desktop/ScreenshotSchedule.h"
 #include "desktop/Trace.h"
 #include "desktop/UnchangedFrameSkipper.h"
+#include "desktop/WindowPresence.h"
 #include "engine/platform/Clock.h"
 
 namespace engine {
@@ -54,7 +56,10 @@ private:
     // The bot's taps for the coming frame (--autoplay).
     void deliverAutoPlay();
     void enterBackground();
+    // Back from the background, unless the window is still away (minimised, or without the focus).
     void enterForeground();
+    // Goes to the background or comes back as the window's presence now says.
+    void followPresence();
     void resize(int widthPixels, int heightPixels);
     void takeScreenshotsDue();
     // --strict: what went wrong, on stderr.
@@ -85,12 +90,14 @@ private:
     // The clock time (microseconds) at which a scripted stay in the background ends (windowed runs).
     std::optional<int64_t> scriptedForegroundAt_;
 
-    SDL_Window* window_ = nullptr;
+    GameWindow window_;
+    WindowPresence presence_;
     std::unique_ptr<engine::SdlRenderer> renderer_;
     std::unique_ptr<DrawGate> drawGate_;
     std::unique_ptr<UnchangedFrameSkipper> frameSkipper_;  // windowed runs
     bool sdlVideoStarted_ = false;
     bool sdlAudioStarted_ = false;  // only for the headless sound check
+    bool sdlEventsStarted_ = false; // headless: the loop still takes SDL's events (scripts push them)
     bool started_ = false;
     bool inBackground_ = false;
     uint64_t hostFrames_ = 0;

@@ -44,6 +44,7 @@ void GameHost::runHeadless()
 {
     engine::Director& director = engine::Director::getInstance();
     while (!shouldStop()) {
+        if (sdlEventsStarted_ && !pollWindowEvents()) return;
         deliverScript();
         deliverAutoPlay();
         if (drawGate_) drawGate_->setOpen(screenshots_.isDue(gameTime() + kHeadlessFrame));
@@ -104,16 +105,26 @@ bool GameHost::pollWindowEvents()
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (frameSkipper_ && losesWindowPicture(event)) frameSkipper_->invalidate();
+        // The window's own keys and its presence first: what they take, the game never sees.
+        if (window_.handle(event)) continue;
+        if (presence_.see(event)) {
+            followPresence();
+            continue;
+        }
         int width = 0;
         int height = 0;
-        SDL_GetWindowSize(window_, &width, &height);
+        if (window_.sdl()) {
+            SDL_GetWindowSize(window_.sdl(), &width, &height);
+        } else {
+            height = static_cast<int>(director.getFrameSize().height);
+        }
         const HostInput input =
             mapEvent(event, static_cast<float>(height), director.getDesignResolutionSize().height);
         switch (input.kind) {
         case HostInput::Kind::None:
             break;
         case HostInput::Kind::Touch:
-            director.getTouchDispatcher().queueTouch(input.phase, 0, input.point);
+            director.getTouchDispatcher().queueTouch(input.phase, 0, director.convertViewToScene(input.point));
             break;
         case HostInput::Kind::Back:
             director.getKeypadDispatcher().queueBack();
@@ -128,6 +139,7 @@ bool GameHost::pollWindowEvents()
             resize(input.width, input.height);
             break;
         case HostInput::Kind::Quit:
+            window_.hide();
             return false;
         }
     }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "desktop/ScriptedWindowEvents.h"
 #include "engine/base/Log.h"
 
 namespace desktop {
@@ -48,6 +49,10 @@ std::string parseLine(const std::string& line, ScriptEvent& event)
     } else if (verb == "background") {
         if (!readNumber(in, event.duration) || event.duration <= 0) return "background needs a positive number of seconds";
         event.kind = ScriptEvent::Kind::Background;
+    } else if (verb == "window") {
+        if (std::string problem = readWindowEvent(in, event); !problem.empty()) return problem;
+    } else if (verb == "key") {
+        if (std::string problem = readKeyEvent(in, event); !problem.empty()) return problem;
     } else {
         return "unknown event '" + verb + "'";
     }

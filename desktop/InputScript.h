@@ -3,8 +3,11 @@
 //   T tap X Y          a touch down and up at (X, Y) in design units
 //   T back             the back key
 //   T background S     the game goes to the background at T for S seconds of clock, then comes back
+//   T window WHAT      the window loses or gains the focus, is minimised, restored, resized, closed
+//   T key NAME         a key pressed and released (ScriptedWindowEvents.h has both forms)
 // T is game seconds since start. '#' starts a comment. A bad line is logged with its line number
 // and skipped.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,11 +16,16 @@
 namespace desktop {
 
 struct ScriptEvent {
-    enum class Kind { Tap, Back, Background };
+    enum class Kind { Tap, Back, Background, Window, Key };
     double time = 0;
     Kind kind = Kind::Tap;
     engine::Vec2 point;        // Tap
     double duration = 0;       // Background
+    std::string name;          // Window: what happens ("focus-lost", "size"); Key: the line's key
+    int width = 0;             // Window "size", pixels
+    int height = 0;
+    int32_t key = 0;           // Key: SDL's key code, and its modifiers
+    uint16_t modifiers = 0;
     int line = 0;              // where it was written
 };
 
