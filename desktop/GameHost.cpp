@@ -262,6 +262,7 @@ void GameHost::enterBackground()
 {
     if (inBackground_) return;
     inBackground_ = true;
+    engine::log("host: the game goes to the background");
     if (engine::Application* app = engine::Application::getInstance()) app->applicationDidEnterBackground();
 }
 
@@ -270,6 +271,7 @@ void GameHost::enterForeground()
     scriptedForegroundAt_.reset();
     if (!inBackground_ || !presence_.inFront()) return;
     inBackground_ = false;
+    engine::log("host: the game comes back to the foreground");
     if (engine::Application* app = engine::Application::getInstance()) app->applicationWillEnterForeground();
 }
 
