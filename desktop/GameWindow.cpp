@@ -61,6 +61,8 @@ bool GameWindow::open(const char* title, const std::optional<WindowState>& saved
         return false;
     }
     SDL_SetWindowMinimumSize(window_, kSmallestWindowWidth, kSmallestWindowHeight);
+    engine::log("host: the window opens at %dx%d pixels on display %d%s%s", wanted.width, wanted.height, wanted.display,
+                wanted.maximised ? ", maximised" : "", commandLineSize ? " (--window)" : saved ? ", as it was last closed" : "");
     plain_ = wanted;
     plain_.fullscreen = plain_.maximised = false;
     if (!wanted.maximised) rememberPlainWindow();

@@ -25,14 +25,14 @@ std::optional<std::string> missingDisplay(const char* display, const char* wayla
 {
     // A driver asked for by name is the asker's business (a console's KMSDRM, a test's offscreen).
     if (isSet(videoDriver) || isSet(display) || isSet(waylandDisplay)) return std::nullopt;
-    return std::string("host: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); ") + kUseHeadless;
+    return std::string("no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); ") + kUseHeadless;
 }
 
 bool startVideo()
 {
     const char* videoDriver = std::getenv("SDL_VIDEODRIVER");
     if (const std::optional<std::string> line = missingDisplay(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), videoDriver)) {
-        engine::log("%s", line->c_str());
+        engine::log("host: %s", line->c_str());
         return false;
     }
     // The desktop matches the window to its desktop entry by this name (StartupWMClass, app id).
