@@ -11,6 +11,7 @@ QZ_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless
   libharfbuzz-dev fonts-comic-neue fonts-comfortaa fonts-tlwg-loma-ttf fonts-dejavu-core
+  desktop-file-utils appstream
 )
 
 qz_as_root() {
