@@ -177,10 +177,12 @@ bool GameHost::openWindow()
 
 void GameHost::shutdown()
 {
-    // Closing looks instant: the window goes first, kept for the next start, then the tear-down.
+    // Closing looks instant: the window goes first, then its state is kept for the next start (a
+    // synced write), then the tear-down.
     if (window_.sdl()) {
-        saveWindowState(engine::FileUtils::getInstance().getWritablePath(), window_.state());
+        const WindowState kept = window_.state();
         window_.hide();
+        saveWindowState(engine::FileUtils::getInstance().getWritablePath(), kept);
     }
     engine::Director& director = engine::Director::getInstance();
     if (started_) {
