@@ -2,8 +2,9 @@
 // minimising, resizing, closing, F11 and Alt+Enter): the background and the foreground as on a
 // phone, the running scene re-fitted and the next laid out anew (screenshots kept in
 // build/screenshots/window), full screen, the window's state kept between starts, and the one
-// line a machine without a display gets. Windowed runs use SDL's offscreen driver: a window with
-// a desktop of 1024 x 768 and no screen.
+// line a machine without a display gets. Windowed runs use SDL's dummy video driver: a window with
+// a desktop of 1024 x 768 and no screen (its offscreen driver would load EGL, whose libraries leak
+// at exit under LeakSanitizer).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -27,8 +28,8 @@ using nlohmann::json;
 // The backdrops of the scene files: the level's and the menu's deep soil, the shop's dark wood.
 constexpr SDL_Color kSoil{0x3E, 0x23, 0x10, 255};
 constexpr SDL_Color kWood{0x3B, 0x24, 0x11, 255};
-// What SDL's offscreen driver says the desktop is.
-constexpr const char* kOffscreenDesktop = "1024x768";
+// What SDL's dummy driver says the desktop is.
+constexpr const char* kDummyDesktop = "1024x768";
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -70,7 +71,7 @@ protected:
 
     int runWindowed(const std::string& args, const std::string& script)
     {
-        return run(args, script, "SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy");
+        return run(args, script, "SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy");
     }
 
     std::string output() const { return readFile(dir / "output.txt"); }
@@ -300,9 +301,9 @@ TEST_F(WindowRun, F11AndAltEnterSwitchFullScreenAtTheDesktopsSizeAndTheNextStart
     ASSERT_EQ(runWindowed("--seconds 2", "0.5 key f11\n1 key alt+return\n1.5 key f11\n"), 0) << output();
     const std::string first = output();
     EXPECT_EQ(count(first, "host: the window opens at 800x600 pixels on display 0, as it was last closed"), 1u) << first;
-    const std::string fullscreen = std::string("host: full screen at the desktop's ") + kOffscreenDesktop + " pixels";
+    const std::string fullscreen = std::string("host: full screen at the desktop's ") + kDummyDesktop + " pixels";
     EXPECT_EQ(count(first, fullscreen), 2u) << first;
-    EXPECT_EQ(count(first, std::string("host: window is now ") + kOffscreenDesktop + " pixels"), 2u) << "the game re-fits to it";
+    EXPECT_EQ(count(first, std::string("host: window is now ") + kDummyDesktop + " pixels"), 2u) << "the game re-fits to it";
     EXPECT_EQ(count(first, "host: a window again, 800x600 pixels"), 1u) << first;
     EXPECT_LT(first.find(fullscreen), first.find("a window again")) << "in the order pressed";
 
@@ -326,7 +327,7 @@ TEST_F(WindowRun, AWindowStateFromAnotherDesktopOrDamagedStillOpensAWindowOnThis
     returningPlayer();
     std::ofstream(dir / "data" / "window.json") << R"({"width":3000,"height":2000,"x":50000,"y":-9000,"display":3})";
     ASSERT_EQ(runWindowed("--seconds 0.3", ""), 0) << output();
-    EXPECT_EQ(count(output(), std::string("host: the window opens at ") + kOffscreenDesktop + " pixels on display 0"), 1u) << output();
+    EXPECT_EQ(count(output(), std::string("host: the window opens at ") + kDummyDesktop + " pixels on display 0"), 1u) << output();
 
     std::ofstream(dir / "data" / "window.json") << R"({"width":1136,"hei)";
     ASSERT_EQ(runWindowed("--seconds 0.3", ""), 0) << output();
