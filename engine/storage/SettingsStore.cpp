@@ -20,6 +20,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/storage/DurableFile.h"
 #include "engine/storage/JsonMembers.h"
 
 namespace fs = std::filesystem;
@@ -205,67 +206,6 @@ std::string copyAside(const fs::path& file, std::string& problem)
     if (fs::copy_file(file, aside, error)) return aside;
     problem = error.message();
     return {};
-}
-
-// Opens a fresh temporary file for a save: `preferred`, or a unique name beside it when something
-// that cannot be written over sits there. Sets `used` to the file opened; -1 with `problem` set.
-int openTemporary(const fs::path& preferred, std::string& used, std::string& problem)
-{
-    used = preferred.string();
-    int fd = ::open(used.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd >= 0) return fd;
-    const std::string first = std::strerror(errno);
-    std::string unique = preferred.string() + "-XXXXXX";
-    fd = ::mkostemp(unique.data(), O_CLOEXEC);
-    if (fd < 0) {
-        problem = "cannot create it (" + first + ") nor another temporary file (" + std::strerror(errno) + ")";
-        return -1;
-    }
-    ::fchmod(fd, 0644);
-    used = unique;
-    return fd;
-}
-
-// Writes `text` to the open file `fd` and syncs it to the disk; closes `fd` either way.
-bool writeDurably(int fd, const std::string& text, std::string& problem)
-{
-    const char* cursor = text.data();
-    std::size_t remaining = text.size();
-    while (remaining > 0) {
-        const ssize_t written = ::write(fd, cursor, remaining);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            problem = std::string("write failed: ") + std::strerror(errno);
-            ::close(fd);
-            return false;
-        }
-        cursor += written;
-        remaining -= static_cast<std::size_t>(written);
-    }
-    // Unbuffered writes, so fsync alone pushes the bytes down before the rename makes them current.
-    if (::fsync(fd) != 0) {
-        problem = std::string("fsync failed: ") + std::strerror(errno);
-        ::close(fd);
-        return false;
-    }
-    if (::close(fd) != 0) {
-        problem = std::string("close failed: ") + std::strerror(errno);
-        return false;
-    }
-    return true;
-}
-
-// Makes a rename inside `folder` durable.
-bool syncFolder(const fs::path& folder, std::string& problem)
-{
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0 || ::fsync(fd) != 0) {
-        problem = std::strerror(errno);
-        if (fd >= 0) ::close(fd);
-        return false;
-    }
-    ::close(fd);
-    return true;
 }
 
 } // namespace
