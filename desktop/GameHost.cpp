@@ -137,9 +137,12 @@ int GameHost::prepare()
 
 bool GameHost::start()
 {
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    // Which resources this run plays with (an installed program finds its own); logged once the
+    // run starts, so a request refused before it is its one line alone.
+    if (!files.getResourceRoot().empty()) engine::log("resources: %s", files.getResourceRoot().c_str());
     if (options_.autoplay) autoPlayer_ = std::make_unique<GamePilot>(options_.autoplayLevels);
 
-    engine::FileUtils& files = engine::FileUtils::getInstance();
     // A list asked for and not written would be taken for a run that used nothing.
     if (!options_.filesUsedPath.empty() && !filesUsed_.open(options_.filesUsedPath, [this] { return gameTime(); })) return false;
     if (!options_.dataDir.empty()) files.setWritablePath(options_.dataDir);

@@ -52,9 +52,7 @@ std::string findResourceRoot(const std::string& argv0)
         engine::log("resources: QZ_RESOURCE_DIR '%s' holds no game resources; looking elsewhere", fromEnvironment);
     }
     for (const std::string& candidate : candidates) {
-        if (!isResourceRoot(candidate)) continue;
-        engine::log("resources: %s", candidate.c_str());
-        return candidate;
+        if (isResourceRoot(candidate)) return candidate;
     }
     engine::log("resources: no resources folder found (set QZ_RESOURCE_DIR); the game will miss its assets");
     return {};
