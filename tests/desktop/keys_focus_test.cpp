@@ -302,6 +302,11 @@ TEST_F(KeysFocusTest, AfterAResizeTheMouseFindsWhatIsUnderItOnTheFittedSceneAndK
         keys.focus().refresh();
         ASSERT_NE(keys.focus().hovered(), nullptr) << c.width << "x" << c.height << " at " << motion.motion.x << ", " << motion.motion.y;
         EXPECT_EQ(keys.focus().hovered()->node, startItem(menu)) << c.width << "x" << c.height << ": lit where it is shown";
+        // On a bar beside the scene (the window's first pixels): nothing of the scene is there.
+        motion.motion.x = motion.motion.y = 1;
+        pushEvent(motion);
+        keys.focus().refresh();
+        EXPECT_EQ(keys.focus().hovered(), nullptr) << c.width << "x" << c.height << ": nothing lit on a bar";
         press(SDLK_DOWN);
         EXPECT_TRUE(keys.focus().isMarkShown());
         ASSERT_NE(keys.focus().focused(), nullptr);
