@@ -8,6 +8,7 @@
 #include "engine/base/AssetProblems.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/platform/FileUtils.h"
 
 namespace engine {
 
@@ -65,7 +66,7 @@ Texture2D* Texture2D::createWithFile(const std::string& fullPath)
     if (jpeg.kind == JpegHeader::Kind::Jpeg) return createPending(fullPath, jpeg.wide, jpeg.high);
     // Anything else (a JPEG without a usable size included): decoded now, so a file that is no
     // image at all is known at once.
-    SDL_Surface* decoded = IMG_Load(fullPath.c_str());
+    SDL_Surface* decoded = IMG_Load_RW(FileUtils::getInstance().openFile(fullPath), 1);
     if (!decoded) {
         logAssetProblem("engine: cannot decode image %s: %s", fullPath.c_str(), IMG_GetError());
         return nullptr;
@@ -126,7 +127,7 @@ SDL_Surface* Texture2D::getSurface() const
 void Texture2D::decodePixels() const
 {
     decodePending_ = false;
-    SDL_Surface* decoded = IMG_Load(path_.c_str());
+    SDL_Surface* decoded = IMG_Load_RW(FileUtils::getInstance().openFile(path_), 1);
     if (!decoded) {
         logAssetProblem("engine: cannot decode image %s: %s; it shows as transparent", path_.c_str(), IMG_GetError());
     } else if (decoded->w != pixelsWide_ || decoded->h != pixelsHigh_) {

@@ -5,6 +5,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/core/ActionManager.h"
+#include "engine/core/EngineThreadQueue.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
@@ -235,6 +236,7 @@ void Director::mainLoop(float dt)
     {
         // Whatever the frame's work changes in the settings is saved once, before the frame is drawn.
         SettingsStore::Batch frameSaves;
+        EngineThreadQueue::shared().runPosted();  // what other threads handed over (a host's banner)
         touchDispatcher_->dispatchQueued();
         keypadDispatcher_->dispatchQueued();
         actionManager_->update(dt);
@@ -264,6 +266,7 @@ void Director::reset()
         RefPtr<Scene> leaving = std::move(runningScene_);
         takeOffStage(leaving.get());
     }
+    EngineThreadQueue::shared().discardPosted();
     actionManager_->removeAllActions();
     scheduler_->unscheduleAll();
     touchDispatcher_->removeAllDelegates();

@@ -1,9 +1,10 @@
 #pragma once
 // The director owns the frame loop and the running scene.
 //
-// One frame, in this order: queued input is dispatched; every running action steps; per-frame
-// update callbacks run; interval timers fire; a pending scene change takes effect; the frame is
-// drawn (skipped when the renderer needs no pixels); the autorelease pool is drained.
+// One frame, in this order: the work other threads handed over runs (EngineThreadQueue); queued
+// input is dispatched; every running action steps; per-frame update callbacks run; interval timers
+// fire; a pending scene change takes effect; the frame is drawn (skipped when the renderer needs
+// no pixels); the autorelease pool is drained.
 //
 // One scene change per frame: the first request made during a frame wins, a second one in the same
 // frame is refused. Between frames (the host setting up) a request replaces a waiting scene, which

@@ -12,11 +12,15 @@ QZ_PACKAGES=(
   openjdk-17-jdk-headless
   libharfbuzz-dev libicu-dev icu-devtools fonts-comic-neue fonts-comfortaa fonts-tlwg-loma-ttf fonts-dejavu-core
   desktop-file-utils appstream
+  # The phone's renderer test (tests/gles2): SDL's GLES2 driver in a window under Xvfb, on Mesa.
+  xvfb xauth libgl1-mesa-dri libegl-mesa0
 )
 
 # What only the tests, benchmarks and the host bridge's JVM tests need (icupkg cuts the phone's ICU
-# data for its test): scripts/play, which builds the game alone, goes without them.
-QZ_TEST_ONLY_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev openjdk-17-jdk-headless icu-devtools desktop-file-utils appstream)
+# data for its test; Xvfb and Mesa run the phone's renderer test): scripts/play, which builds the
+# game alone, goes without them.
+QZ_TEST_ONLY_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev openjdk-17-jdk-headless icu-devtools desktop-file-utils appstream
+  xvfb xauth libgl1-mesa-dri libegl-mesa0)
 QZ_GAME_PACKAGES=()
 for qz_pkg in "${QZ_PACKAGES[@]}"; do
   case " ${QZ_TEST_ONLY_PACKAGES[*]} " in *" $qz_pkg "*) ;; *) QZ_GAME_PACKAGES+=("$qz_pkg") ;; esac
