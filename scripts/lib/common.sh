@@ -11,9 +11,21 @@ QZ_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless
   libharfbuzz-dev libicu-dev icu-devtools fonts-comic-neue fonts-comfortaa fonts-tlwg-loma-ttf fonts-dejavu-core
+  desktop-file-utils appstream
   # The phone's renderer test (tests/gles2): SDL's GLES2 driver in a window under Xvfb, on Mesa.
   xvfb xauth libgl1-mesa-dri libegl-mesa0
 )
+
+# What only the tests, benchmarks and the host bridge's JVM tests need (icupkg cuts the phone's ICU
+# data for its test; Xvfb and Mesa run the phone's renderer test): scripts/play, which builds the
+# game alone, goes without them.
+QZ_TEST_ONLY_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev openjdk-17-jdk-headless icu-devtools desktop-file-utils appstream
+  xvfb xauth libgl1-mesa-dri libegl-mesa0)
+QZ_GAME_PACKAGES=()
+for qz_pkg in "${QZ_PACKAGES[@]}"; do
+  case " ${QZ_TEST_ONLY_PACKAGES[*]} " in *" $qz_pkg "*) ;; *) QZ_GAME_PACKAGES+=("$qz_pkg") ;; esac
+done
+unset qz_pkg
 
 qz_as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -57,4 +69,18 @@ qz_build() {
   # shellcheck disable=SC2046 # the generator arguments are meant to split
   cmake -S "$QZ_ROOT" -B "$dir" $(qz_generator_args "$dir") "$@"
   cmake --build "$dir" -j "$(nproc)"
+}
+
+# qz_build_game BUILD_DIR: the game's program alone. A new folder is configured without the tests
+# and benchmarks (their libraries need not be installed); a folder already configured keeps its
+# options, so a developer's build folder keeps its tests.
+qz_build_game() {
+  local dir="$1"
+  local options=()
+  if [ ! -f "$dir/CMakeCache.txt" ]; then
+    options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQZ_BUILD_TESTS=OFF -DQZ_BUILD_BENCH=OFF)
+  fi
+  # shellcheck disable=SC2046 # the generator arguments are meant to split
+  cmake -S "$QZ_ROOT" -B "$dir" $(qz_generator_args "$dir") "${options[@]}"
+  cmake --build "$dir" --target quarvelin-zantor -j "$(nproc)"
 }
