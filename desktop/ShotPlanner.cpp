@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/PortableMath.h"
 #include "foundation/MathUtils.h"
 
 namespace desktop {
@@ -24,10 +25,10 @@ ShotPath ShotPlanner::path(float angle) const
     // As the claw computes its shot: towards the bottom, or to the side edge when that comes first.
     const float radians = angle / 180 * kPi;
     float down = claw_->home.y;
-    float across = -std::tan(radians) * down;
+    float across = -engine::pmath::tan(radians) * down;
     if (std::fabs(across) > claw_->halfWidth) {
         across = across > 0 ? claw_->halfWidth : -claw_->halfWidth;
-        down = std::fabs(across / std::tan(radians));
+        down = std::fabs(across / engine::pmath::tan(radians));
     }
     ShotPath shot;
     shot.move = {across, -down};

@@ -11,6 +11,7 @@
 #include "engine/actions/TransformActions.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/Log.h"
+#include "engine/base/PortableMath.h"
 #include "engine/base/Value.h"
 #include "engine/core/Director.h"
 #include "engine/events/NotificationCenter.h"
@@ -133,12 +134,12 @@ void ClawNode::dig()
 
     const float angle = getRotation() / 180 * kPi;
     float down = home_.y;
-    float across = -std::tan(angle) * down;
+    float across = -engine::pmath::tan(angle) * down;
     const float halfWidth = windowSize_.width / 2;
     if (std::fabs(across) > halfWidth) {
         // A steep shot ends at the side of the screen, higher up.
         across = across > 0 ? halfWidth : -halfWidth;
-        down = std::fabs(across / std::tan(angle));
+        down = std::fabs(across / engine::pmath::tan(angle));
     }
     const float length = std::sqrt(across * across + down * down);
     digDuration_ = length / kDigSpeed;

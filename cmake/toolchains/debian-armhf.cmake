@@ -1,0 +1,6 @@
+# Debian's cross toolchain for 32-bit ARM with hardware floats (armeabi-v7a phones): 32-bit long
+# and time_t. scripts/cross-check armhf.
+set(QZ_CROSS_TRIPLET arm-linux-gnueabihf)
+set(CMAKE_SYSTEM_PROCESSOR armv7l)
+set(QZ_CROSS_QEMU qemu-arm-static)
+include("${CMAKE_CURRENT_LIST_DIR}/debian-cross.cmake")
