@@ -4,3 +4,6 @@ set(QZ_CROSS_TRIPLET arm-linux-gnueabihf)
 set(CMAKE_SYSTEM_PROCESSOR armv7l)
 set(QZ_CROSS_QEMU qemu-arm-static)
 include("${CMAKE_CURRENT_LIST_DIR}/debian-cross.cmake")
+# GCC notes on every std::map and vector iterator passed by value that their ABI changed in GCC 7.1:
+# everything here is built by one compiler, so the note says nothing.
+set(CMAKE_CXX_FLAGS_INIT "-Wno-psabi")
