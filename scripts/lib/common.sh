@@ -24,15 +24,18 @@ QZ_TARGET_EXTRA_PACKAGES=(
 
 # qz_target_packages ARCH: the QZ_PACKAGES libraries (and QZ_TARGET_EXTRA_PACKAGES) for Debian
 # architecture ARCH (arm64, armhf), as PACKAGE:ARCH. Packages for every architecture at once
-# (Architecture: all, such as header-only libraries) are the build machine's already.
+# (Architecture: all, such as header-only libraries) are the build machine's already. Reads the
+# installed packages, so QZ_PACKAGES are installed first.
 qz_target_packages() {
   local arch="$1"
-  local pkg kind
+  local pkg
+  local libraries=()
   for pkg in "${QZ_PACKAGES[@]}"; do
-    [[ "$pkg" == *-dev ]] || continue
-    kind="$(apt-cache show --no-all-versions "$pkg" 2>/dev/null | sed -n 's/^Architecture: //p' | head -n 1)"
-    [ "$kind" = "all" ] || echo "$pkg:$arch"
+    [[ "$pkg" == *-dev ]] && libraries+=("$pkg")
   done
+  dpkg-query -W -f='${Package} ${Architecture}\n' "${libraries[@]}" |
+    awk -v arch="$arch" '$2 == "all" { all[$1] = 1 } { seen[$1] = 1 } END { for (p in seen) if (!all[p]) print p ":" arch }' |
+    sort
   for pkg in "${QZ_TARGET_EXTRA_PACKAGES[@]}"; do echo "$pkg:$arch"; done
 }
 
