@@ -18,5 +18,8 @@ set(CMAKE_DISABLE_FIND_PACKAGE_JNI ON)
 
 # The target's programs run under qemu-user with the multiarch libc6:ARCH (the same glibc release as
 # the build machine's): its loader is /lib/ld-linux-*.so.*, found without a prefix, so -L / keeps
-# qemu from looking anywhere else.
+# qemu from looking anywhere else. QZ_CROSS_EMULATOR_ENVIRONMENT (NAME=VALUE ...) goes before it.
 set(CMAKE_CROSSCOMPILING_EMULATOR "/usr/bin/${QZ_CROSS_QEMU};-L;/")
+if(QZ_CROSS_EMULATOR_ENVIRONMENT)
+  list(PREPEND CMAKE_CROSSCOMPILING_EMULATOR "/usr/bin/env" ${QZ_CROSS_EMULATOR_ENVIRONMENT})
+endif()
