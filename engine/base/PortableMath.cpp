@@ -22,8 +22,9 @@ constexpr double kTwoOverPi = 0x1.45f306dc9c883p-1;
 constexpr double kLn2 = 0x1.62e42fefa39efp-1;
 constexpr double kInverseLn2 = 0x1.71547652b82fep+0;
 
-// π/2 as the sum of five parts, 150 bits in all (Cody and Waite's reduction). The first four hold
-// 24 significant bits each, so k × part is exact for every whole k below 2^29.
+// π/2 as the sum of five parts, 149 bits in all, cut from π worked out to 600 bits (Cody and Waite's
+// reduction). The first four hold 24 significant bits each, so k × part is exact for every whole k
+// below 2^29.
 constexpr double kHalfPiParts[5] = {0x1.921fb4p+0, 0x1.4442dp-24, 0x1.846988p-48, 0x1.8cc516p-72,
                                     0x1.01b839a25204ap-96};
 // Arguments from here on are reduced with the bits of 2/π instead (Payne and Hanek's reduction).
@@ -116,30 +117,30 @@ Reduced reduce(float x)
 }
 
 // Taylor series on |r| ≤ π/4, by Horner's rule; the first term left out is below 2^-60 of the sum.
+// The coefficients after the first term: (−1)^n / (2n + 1)! for sin, (−1)^n / (2n)! for cos.
+constexpr double kSinCoefficients[8] = {-1.0 / 6,         1.0 / 120,          -1.0 / 5040,          1.0 / 362880,
+                                        -1.0 / 39916800, 1.0 / 6227020800, -1.0 / 1307674368000, 1.0 / 355687428096000};
+constexpr double kCosCoefficients[8] = {-1.0 / 2,        1.0 / 24,          -1.0 / 720,         1.0 / 40320,
+                                        -1.0 / 3628800, 1.0 / 479001600, -1.0 / 87178291200, 1.0 / 20922789888000};
+
+// c[0] + z·(c[1] + z·(c[2] + ...)).
+double horner(double z, const double (&c)[8])
+{
+    double sum = c[7];
+    for (int i = 6; i >= 0; --i) sum = c[i] + z * sum;
+    return sum;
+}
+
 double sinSeries(double r)
 {
     const double z = r * r;
-    const double tail =
-        -1.0 / 6 +
-        z * (1.0 / 120 +
-             z * (-1.0 / 5040 +
-                  z * (1.0 / 362880 +
-                       z * (-1.0 / 39916800 +
-                            z * (1.0 / 6227020800 + z * (-1.0 / 1307674368000 + z * (1.0 / 355687428096000)))))));
-    return r + r * z * tail;
+    return r + r * z * horner(z, kSinCoefficients);
 }
 
 double cosSeries(double r)
 {
     const double z = r * r;
-    const double tail =
-        -1.0 / 2 +
-        z * (1.0 / 24 +
-             z * (-1.0 / 720 +
-                  z * (1.0 / 40320 +
-                       z * (-1.0 / 3628800 +
-                            z * (1.0 / 479001600 + z * (-1.0 / 87178291200 + z * (1.0 / 20922789888000)))))));
-    return 1 + z * tail;
+    return 1 + z * horner(z, kCosCoefficients);
 }
 
 // atan t for 0 ≤ t ≤ 1: two half-angle steps, atan t = 2·atan(t / (1 + √(1 + t²))), bring t below
