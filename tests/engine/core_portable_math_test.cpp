@@ -4,6 +4,7 @@
 // to the system's own float maths left in the game, the engine or the bot.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -225,21 +226,22 @@ TEST(PortableMath, GiveTheSameBitsOnEveryProcessor)
     // Fingerprints of a few hundred thousand results each, pinned from an x86-64 run. The suite runs
     // under qemu for aarch64 and 32-bit ARM too (scripts/cross-check), where they must hold as well.
     using namespace engine::pmath;
-    struct Pinned {
+    struct Fingerprint {
         const char* what;
-        uint64_t hash;
+        uint64_t measured;
+        uint64_t pinned;
     };
-    const Pinned pinned[] = {
-        {"sin", fingerprint([](float x) { return sin(x); }, 1e-6f, 1e9f, 1009)},
-        {"cos", fingerprint([](float x) { return cos(x); }, 1e-6f, 1e9f, 1009)},
-        {"tan", fingerprint([](float x) { return tan(x); }, 1e-6f, 1e9f, 1009)},
-        {"atan2", fingerprint([](float y) { return atan2(y, 0.61f) + atan2(0.37f, y); }, 1e-20f, 1e20f, 997)},
-        {"pow", fingerprint([](float x) { return pow(x, 2.7f) + pow(2.0f, -x) + pow(-x, 3.0f); }, 1e-9f, 60.0f, 1013)},
+    const Fingerprint fingerprints[] = {
+        {"sin", fingerprint([](float x) { return sin(x); }, 1e-6f, 1e9f, 1009), 0x567d0d9c005c5621},
+        {"cos", fingerprint([](float x) { return cos(x); }, 1e-6f, 1e9f, 1009), 0xd8cab9a959acfaff},
+        {"tan", fingerprint([](float x) { return tan(x); }, 1e-6f, 1e9f, 1009), 0x6b83cb74621afbff},
+        {"atan2", fingerprint([](float y) { return atan2(y, 0.61f) + atan2(0.37f, y); }, 1e-20f, 1e20f, 997),
+         0x89335c40c6b55c3b},
+        {"pow", fingerprint([](float x) { return pow(x, 2.7f) + pow(2.0f, -x) + pow(-x, 3.0f); }, 1e-9f, 60.0f, 1013),
+         0x3859d6a967f8ac11},
     };
-    const uint64_t expected[] = {0x567d0d9c005c5621, 0xd8cab9a959acfaff, 0x6b83cb74621afbff, 0x89335c40c6b55c3b,
-                                0x3859d6a967f8ac11};
-    for (std::size_t i = 0; i < std::size(pinned); ++i) {
-        EXPECT_EQ(pinned[i].hash, expected[i]) << pinned[i].what << std::hex << " fingerprint 0x" << pinned[i].hash;
+    for (const Fingerprint& f : fingerprints) {
+        EXPECT_EQ(f.measured, f.pinned) << f.what << std::hex << " fingerprint 0x" << f.measured;
     }
 }
 
