@@ -50,6 +50,50 @@ std::vector<uint8_t> straightAlphaPixels(const SDL_Surface& surface)
     return pixels;
 }
 
+// The area of triangle `corners` inside `clip` (pixels): the triangle cut by each edge of the
+// rectangle in turn (at most 7 corners), then the shoelace formula.
+double areaInside(const SDL_FPoint corners[3], const SDL_Rect& clip)
+{
+    SDL_FPoint polygon[2][8];
+    int count = 3;
+    std::copy(corners, corners + 3, polygon[0]);
+    const float bounds[4] = {static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.x + clip.w),
+                             static_cast<float>(clip.y + clip.h)};
+    int from = 0;
+    for (int edge = 0; edge < 4 && count > 0; ++edge) {
+        const bool vertical = edge % 2 == 0;  // x = const edges: left (0) and right (2)
+        const bool keepAbove = edge < 2;      // left and top keep the larger coordinates
+        const float limit = bounds[edge];
+        auto inside = [&](const SDL_FPoint& p) { return (vertical ? p.x : p.y) * (keepAbove ? 1 : -1) >= limit * (keepAbove ? 1 : -1); };
+        const SDL_FPoint* in = polygon[from];
+        SDL_FPoint* out = polygon[1 - from];
+        int kept = 0;
+        for (int i = 0; i < count; ++i) {
+            const SDL_FPoint& a = in[i];
+            const SDL_FPoint& b = in[(i + 1) % count];
+            if (inside(a)) out[kept++] = a;
+            if (inside(a) != inside(b)) {
+                const float t = ((vertical ? a.x : a.y) - limit) / ((vertical ? a.x : a.y) - (vertical ? b.x : b.y));
+                out[kept++] = {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+            }
+        }
+        count = kept;
+        from = 1 - from;
+    }
+    double twice = 0;
+    for (int i = 0; i < count; ++i) {
+        const SDL_FPoint& a = polygon[from][i];
+        const SDL_FPoint& b = polygon[from][(i + 1) % count];
+        twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+    }
+    return std::fabs(twice) / 2;
+}
+
+// Colours of the probe for a window that keeps its presented frame: both near black, as the
+// window is before the game draws.
+constexpr SDL_Color kProbeFirst = {0, 0, 0, 255};
+constexpr SDL_Color kProbeSecond = {0, 0, 1, 255};
+
 } // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bool vsync)
@@ -117,10 +161,39 @@ bool SdlRenderer::attach()
     const bool known = SDL_GetRendererInfo(sdl_, &info) == 0;
     snapToPixels_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     vsync_ = window_ && known && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    if (window_) log("SdlRenderer: drawing with %s%s", known ? info.name : "an unknown renderer", vsync_ ? ", in step with the display" : "");
+    keepsFrame_ = !window_ || windowKeepsPresentedFrame();
+    freesUploadedPixels_ = window_ != nullptr;
+    if (window_) {
+        log("SdlRenderer: drawing with %s%s%s", known ? info.name : "an unknown renderer", vsync_ ? ", in step with the display" : "",
+            keepsFrame_ ? ", redrawing only what changes" : "");
+    }
     vertices_.reserve(kReservedVertices);
     indices_.reserve(kReservedIndices);
     return true;
+}
+
+bool SdlRenderer::windowKeepsPresentedFrame()
+{
+    for (const SDL_Color& colour : {kProbeFirst, kProbeSecond}) {
+        SDL_SetRenderDrawColor(sdl_, colour.r, colour.g, colour.b, colour.a);
+        SDL_RenderClear(sdl_);
+        SDL_RenderPresent(sdl_);
+    }
+    // Corners and middle: a buffer flipped in, or a fresh one, shows something else somewhere.
+    bool kept = width_ > 0 && height_ > 0;
+    const SDL_Point samples[] = {{0, 0}, {width_ - 1, 0}, {0, height_ - 1}, {width_ - 1, height_ - 1}, {width_ / 2, height_ / 2}};
+    for (const SDL_Point& at : samples) {
+        if (!kept) break;
+        uint8_t pixel[4] = {};
+        const SDL_Rect one{at.x, at.y, 1, 1};
+        kept = SDL_RenderReadPixels(sdl_, &one, SDL_PIXELFORMAT_RGBA32, pixel, 4) == 0 && pixel[0] == kProbeSecond.r &&
+               pixel[1] == kProbeSecond.g && pixel[2] == kProbeSecond.b;
+    }
+    SDL_ClearError();
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
+    SDL_RenderPresent(sdl_);
+    return kept;
 }
 
 void SdlRenderer::detach()
@@ -165,28 +238,74 @@ void SdlRenderer::resize(int widthPixels, int heightPixels)
 
 // ---- frames -----------------------------------------------------------------
 
-void SdlRenderer::beginFrame()
+void SdlRenderer::startFrame()
 {
     vertices_.clear();
     indices_.clear();
     batchStarted_ = false;
+    stats_ = FrameStats();
+    clipEmpty_ = false;
     if (!sdl_) return;
     scale_ = Director::getInstance().getDesignToPixelScale();
     if (window_) SDL_GetRendererOutputSize(sdl_, &width_, &height_);
+    clip_ = {0, 0, width_, height_};
+}
+
+void SdlRenderer::beginFrame()
+{
+    startFrame();
+    if (!sdl_) return;
+    SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
     SDL_RenderClear(sdl_);
+}
+
+void SdlRenderer::beginPartialFrame()
+{
+    if (!keepsFrame_) {
+        beginFrame();
+        return;
+    }
+    startFrame();
+    // Nothing is drawn until the first area is named.
+    clipEmpty_ = true;
+}
+
+Rect SdlRenderer::redrawArea(const Rect& area)
+{
+    flush();
+    batchStarted_ = false;
+    if (!sdl_) return area;
+    // Whole pixels covering the area (design y up, pixels y down), inside the target.
+    const int left = std::max(0, static_cast<int>(std::floor(area.getMinX() * scale_)));
+    const int right = std::min(width_, static_cast<int>(std::ceil(area.getMaxX() * scale_)));
+    const int top = std::max(0, static_cast<int>(std::floor(static_cast<float>(height_) - area.getMaxY() * scale_)));
+    const int bottom = std::min(height_, static_cast<int>(std::ceil(static_cast<float>(height_) - area.getMinY() * scale_)));
+    ++stats_.areas;
+    clipEmpty_ = right <= left || bottom <= top || scale_ <= 0;
+    if (clipEmpty_) return Rect(area.origin, Size());
+    clip_ = {left, top, right - left, bottom - top};
+    SDL_RenderSetClipRect(sdl_, &clip_);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderFillRect(sdl_, &clip_);
+    return Rect(static_cast<float>(left) / scale_, (static_cast<float>(height_) - static_cast<float>(bottom)) / scale_,
+                static_cast<float>(right - left) / scale_, static_cast<float>(bottom - top) / scale_);
 }
 
 void SdlRenderer::endFrame()
 {
     flush();
     batchStarted_ = false;
-    if (sdl_) SDL_RenderPresent(sdl_);
+    lastStats_ = stats_;
+    if (!sdl_) return;
+    if (stats_.areas > 0) SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_RenderPresent(sdl_);
 }
 
 void SdlRenderer::drawQuad(const Texture2D* texture, const TexturedVertex corners[4], BlendFunc blend)
 {
-    if (!sdl_) return;
+    if (!sdl_ || clipEmpty_ || drawsNothing(corners, blend)) return;
     SDL_Texture* sdlTexture = nullptr;
     if (texture && !(sdlTexture = textureFor(*texture))) return;
     useState(sdlTexture, blend);
@@ -203,9 +322,9 @@ void SdlRenderer::drawQuad(const Texture2D* texture, const TexturedVertex corner
 
 void SdlRenderer::drawTriangles(const ColoredVertex* vertices, std::size_t count, BlendFunc blend)
 {
-    if (!sdl_ || !vertices) return;
+    if (!sdl_ || !vertices || clipEmpty_) return;
     count -= count % 3;
-    if (count == 0) return;
+    if (count == 0 || drawsNothing(vertices, count, blend)) return;
     useState(nullptr, blend);
     const int base = static_cast<int>(vertices_.size());
     for (std::size_t i = 0; i < count; ++i) {
@@ -262,9 +381,21 @@ void SdlRenderer::flush()
         }
         SDL_RenderGeometry(sdl_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                            static_cast<int>(indices_.size()));
+        ++stats_.drawCalls;
+        if (measuresFill_) countFill(0, indices_.size());
     }
     vertices_.clear();
     indices_.clear();
+}
+
+void SdlRenderer::countFill(std::size_t first, std::size_t count)
+{
+    for (std::size_t i = first; i + 2 < first + count; i += 3) {
+        const SDL_FPoint corners[3] = {vertices_[static_cast<std::size_t>(indices_[i])].position,
+                                       vertices_[static_cast<std::size_t>(indices_[i + 1])].position,
+                                       vertices_[static_cast<std::size_t>(indices_[i + 2])].position};
+        stats_.pixelsFilled += areaInside(corners, clip_);
+    }
 }
 
 // ---- textures ---------------------------------------------------------------
@@ -300,6 +431,8 @@ SDL_Texture* SdlRenderer::upload(const Texture2D& texture)
     }
     SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
     copy.texture = uploaded;
+    // The window holds its copy: the picture's file gives the pixels again should it lose it.
+    if (freesUploadedPixels_) const_cast<Texture2D&>(texture).releaseSurface();
     return uploaded;
 }
 

@@ -6,8 +6,14 @@
 // origin bottom-left, SDL's top-left). Quads and triangles are batched while the texture and blend
 // stay the same and go out through SDL_RenderGeometry; the batch buffers keep their capacity, so
 // steady frames allocate nothing. Textures are uploaded on first use into the texture's backend
-// handle, one copy per renderer; their pixels stay with the texture so that another renderer, a
-// resized offscreen target or a re-created window surface can upload them again.
+// handle, one copy per renderer. Offscreen, their pixels stay with the texture; a window renderer
+// lets go of the pixels of pictures read from files once it holds its copy (the texture decodes
+// the file again when a re-created window surface, or another renderer, asks for them).
+//
+// Partial frames (Renderer::keepsFinishedFrame): an offscreen target always keeps its frame; a
+// window keeps it when its renderer presents by copying the back buffer (software GL, SDL's own
+// software renderer), which is tried when the renderer is made: two near-black frames are
+// presented and the second read back.
 #include <SDL.h>
 
 #include <bitset>
@@ -45,11 +51,25 @@ public:
     // Whether each present waits for the display's refresh.
     bool presentsWithVsync() const { return vsync_; }
 
+    // What the last finished frame cost: SDL_RenderGeometry calls, and (when measured) the pixels
+    // its triangles covered inside the drawing area, overdraw counted.
+    struct FrameStats {
+        int drawCalls = 0;
+        int areas = 0;  // redrawn areas of a partial frame (0 for a whole frame)
+        double pixelsFilled = 0;
+    };
+    const FrameStats& lastFrameStats() const { return lastStats_; }
+    // Working out the pixels filled costs a little per draw: benchmarks ask for it.
+    void setMeasuresFill(bool measures) { measuresFill_ = measures; }
+
     bool needsFrames() const override { return true; }
     void beginFrame() override;
     void drawQuad(const Texture2D* texture, const TexturedVertex corners[4], BlendFunc blend) override;
     void drawTriangles(const ColoredVertex* vertices, std::size_t count, BlendFunc blend) override;
     void endFrame() override;
+    bool keepsFinishedFrame() const override { return keepsFrame_; }
+    void beginPartialFrame() override;
+    Rect redrawArea(const Rect& area) override;
 
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -61,6 +81,12 @@ private:
     void detach();
     // The window lost its drawing context: a fresh SDL renderer, textures uploaded again on use.
     void reloadAfterLostSurface();
+    // Whether the window's back buffer still holds the last presented frame (see the file comment).
+    bool windowKeepsPresentedFrame();
+    // The frame's scale and size; the batch and the counts start empty.
+    void startFrame();
+    // Adds the pixels the triangles of `count` vertices from `first` cover inside the clip area.
+    void countFill(std::size_t first, std::size_t count);
 
     SDL_Texture* textureFor(const Texture2D& texture);
     SDL_Texture* upload(const Texture2D& texture);
@@ -77,6 +103,14 @@ private:
     bool composedBlend_ = false;
     bool wantsVsync_ = false;
     bool vsync_ = false;
+    bool keepsFrame_ = false;
+    bool freesUploadedPixels_ = false;
+    bool measuresFill_ = false;
+    // The area of a partial frame being redrawn, in pixels; the whole target otherwise.
+    SDL_Rect clip_{};
+    bool clipEmpty_ = false;
+    FrameStats stats_;
+    FrameStats lastStats_;
     // SDL's software renderer truncates positions and sizes to whole pixels on its own, which
     // loses the last row or column of a quad; rounding first keeps edges where they belong.
     bool snapToPixels_ = false;
