@@ -126,6 +126,7 @@ void UnchangedFrameSkipper::drawTriangles(const engine::ColoredVertex* vertices,
 void UnchangedFrameSkipper::endFrame()
 {
     areaCount_ = 0;
+    if (target_.takeStaleFrame()) invalid_ = true;
     const bool changed = invalid_ || findChangedAreas();
     lastDrawn_ = changed;
     if (!changed) {
@@ -140,7 +141,8 @@ void UnchangedFrameSkipper::endFrame()
         ++framesDrawnInPart_;
         forwardChangedAreas(current_);
     }
-    invalid_ = false;
+    // A copy the target replaced while drawing leaves the areas not drawn showing the old one.
+    invalid_ = target_.takeStaleFrame();
     std::swap(current_, shown_);
 }
 

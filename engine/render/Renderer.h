@@ -42,6 +42,9 @@ public:
     virtual bool keepsFinishedFrame() const { return false; }
     virtual void beginPartialFrame() { beginFrame(); }
     virtual Rect redrawArea(const Rect& area) { return area; }
+    // True, once, after the target's picture went stale with the same commands (a texture it
+    // uploaded again, sharper): the next frame must be drawn whole.
+    virtual bool takeStaleFrame() { return false; }
 };
 
 // Whether the draw leaves every pixel as it was: each vertex fully transparent (a faded-out

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/assets/Texture2D.h"
 #include "engine/base/Log.h"
@@ -9,6 +12,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/SdlTextureCopies.h"
+#include "engine/render/TexelDensity.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -18,6 +22,10 @@ namespace {
 // Room for a full game screen of sprites before the batch buffers ever grow.
 constexpr std::size_t kReservedVertices = 4096;
 constexpr std::size_t kReservedIndices = kReservedVertices * 3 / 2;
+// A window lets go of copies that nothing holds but a cache once they have not been drawn for this
+// long (the splashes, a screen left behind), looking once a second.
+constexpr uint64_t kUnheldCopyIdleMs = 3000;
+constexpr uint64_t kUnheldCopySweepMs = 1000;
 
 // The window renderer that re-creates itself when the host reports a new drawing surface.
 SdlRenderer* gSurfaceReloadOwner = nullptr;
@@ -161,11 +169,13 @@ bool SdlRenderer::attach()
     const bool known = SDL_GetRendererInfo(sdl_, &info) == 0;
     snapToPixels_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     vsync_ = window_ && known && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    keepsFrame_ = !window_ || windowKeepsPresentedFrame();
+    // A surface (offscreen, or SDL's software renderer's window surface) is ours until it is drawn over.
+    keepsFrame_ = !window_ || snapToPixels_ || windowKeepsPresentedFrame();
     freesUploadedPixels_ = window_ != nullptr;
+    reducesTextures_ = window_ != nullptr;
     if (window_) {
         log("SdlRenderer: drawing with %s%s%s", known ? info.name : "an unknown renderer", vsync_ ? ", in step with the display" : "",
-            keepsFrame_ ? ", redrawing only what changes" : "");
+            keepsFinishedFrame() ? ", redrawing only what changes" : "");
     }
     vertices_.reserve(kReservedVertices);
     indices_.reserve(kReservedIndices);
@@ -215,6 +225,7 @@ void SdlRenderer::reloadAfterLostSurface()
     if (!window_) return;
     detach();
     attach();
+    wholeFrameNeeded_ = true;
 }
 
 void SdlRenderer::resize(int widthPixels, int heightPixels)
@@ -249,6 +260,7 @@ void SdlRenderer::startFrame()
     scale_ = Director::getInstance().getDesignToPixelScale();
     if (window_) SDL_GetRendererOutputSize(sdl_, &width_, &height_);
     clip_ = {0, 0, width_, height_};
+    frameMs_ = SDL_GetTicks64();
 }
 
 void SdlRenderer::beginFrame()
@@ -262,7 +274,7 @@ void SdlRenderer::beginFrame()
 
 void SdlRenderer::beginPartialFrame()
 {
-    if (!keepsFrame_) {
+    if (!keepsFinishedFrame()) {
         beginFrame();
         return;
     }
@@ -301,18 +313,33 @@ void SdlRenderer::endFrame()
     if (!sdl_) return;
     if (stats_.areas > 0) SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_RenderPresent(sdl_);
+    if (freesUploadedPixels_ && frameMs_ >= nextSweepMs_) {
+        nextSweepMs_ = frameMs_ + kUnheldCopySweepMs;
+        if (frameMs_ > kUnheldCopyIdleMs && sdlcopies::freeUnheldCopies(serial_, frameMs_ - kUnheldCopyIdleMs) > 0) {
+            releasedPixels_ = true;
+        }
+    }
+    if (releasedPixels_) {
+        releasedPixels_ = false;
+#if defined(__GLIBC__)
+        // Decoding a picture takes tens of megabytes for a moment; freed, they would stay with the
+        // process (the allocator keeps what lies between blocks still in use).
+        malloc_trim(0);
+#endif
+    }
 }
 
 void SdlRenderer::drawQuad(const Texture2D* texture, const TexturedVertex corners[4], BlendFunc blend)
 {
     if (!sdl_ || clipEmpty_ || drawsNothing(corners, blend)) return;
+    SDL_FPoint at[4];
+    for (int i = 0; i < 4; ++i) at[i] = toPixels(corners[i].position);
     SDL_Texture* sdlTexture = nullptr;
-    if (texture && !(sdlTexture = textureFor(*texture))) return;
+    if (texture && !(sdlTexture = textureFor(*texture, at, corners))) return;
     useState(sdlTexture, blend);
     const int base = static_cast<int>(vertices_.size());
     for (int i = 0; i < 4; ++i) {
-        const TexturedVertex& corner = corners[i];
-        vertices_.push_back({toPixels(corner.position), vertexColor(corner.color), {corner.texCoord.x, corner.texCoord.y}});
+        vertices_.push_back({at[i], vertexColor(corners[i].color), {corners[i].texCoord.x, corners[i].texCoord.y}});
     }
     // Bottom-left, bottom-right, top-left, top-right: two triangles sharing the diagonal, which is
     // also what lets SDL's software renderer draw an upright quad as one scaled blit.
@@ -400,13 +427,33 @@ void SdlRenderer::countFill(std::size_t first, std::size_t count)
 
 // ---- textures ---------------------------------------------------------------
 
-SDL_Texture* SdlRenderer::textureFor(const Texture2D& texture)
+SDL_Texture* SdlRenderer::textureFor(const Texture2D& texture, const SDL_FPoint at[3], const TexturedVertex corners[3])
 {
-    if (const sdlcopies::Copy* copy = sdlcopies::find(texture, serial_)) return copy->texture;
-    return upload(texture);
+    sdlcopies::Copy* copy = sdlcopies::find(texture, serial_);
+    if (copy) copy->lastDrawnMs = frameMs_;
+    if (copy && (copy->failed || (copy->shiftX == 0 && copy->shiftY == 0))) return copy->texture;
+    if (!copy && !reducesTextures_) return upload(texture, 0, 0);
+    const int wide = texture.getPixelsWide(), high = texture.getPixelsHigh();
+    const TexelDensity shown = texelDensity(at, corners, wide, high);
+    if (!copy) return upload(texture, halvingsFor(shown.x, wide), halvingsFor(shown.y, high));
+    if (shown.x * static_cast<float>(1 << copy->shiftX) <= kHalvedTexelSlack &&
+        shown.y * static_cast<float>(1 << copy->shiftY) <= kHalvedTexelSlack) {
+        return copy->texture;
+    }
+    // Shown larger than the halved copy holds: uploaded again as sharp as it is now shown (never
+    // less sharp than before). The batch must not draw with the copy that goes, and what is on
+    // screen shows the old copy, so the next frame is drawn whole.
+    const int shiftX = std::min<int>(copy->shiftX, halvingsFor(shown.x, wide));
+    const int shiftY = std::min<int>(copy->shiftY, halvingsFor(shown.y, high));
+    if (batchTexture_ == copy->texture) {
+        flush();
+        batchStarted_ = false;
+    }
+    wholeFrameNeeded_ = true;
+    return upload(texture, shiftX, shiftY);
 }
 
-SDL_Texture* SdlRenderer::upload(const Texture2D& texture)
+SDL_Texture* SdlRenderer::upload(const Texture2D& texture, int shiftX, int shiftY)
 {
     // The handle slot is the texture's cache for backends: filling it does not change the image.
     sdlcopies::Copy& copy = sdlcopies::claim(const_cast<Texture2D&>(texture), serial_);
@@ -416,11 +463,25 @@ SDL_Texture* SdlRenderer::upload(const Texture2D& texture)
         copy.failed = true;
         return nullptr;
     }
+    // A halved picture is drawn through a surface over the halved pixels.
+    std::vector<uint8_t> halved;
+    SDL_Surface* halvedView = nullptr;
+    if (shiftX > 0 || shiftY > 0) {
+        halved = halvedPixels(*pixels, shiftX, shiftY);
+        halvedView = SDL_CreateRGBSurfaceWithFormatFrom(halved.data(), pixels->w >> shiftX, pixels->h >> shiftY, 32,
+                                                        (pixels->w >> shiftX) * 4, SDL_PIXELFORMAT_RGBA32);
+        if (halvedView) {
+            pixels = halvedView;
+        } else {
+            shiftX = shiftY = 0;
+        }
+    }
     SDL_Texture* uploaded = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
     if (!uploaded) {
         log("SdlRenderer: cannot upload texture %s (%d x %d): %s; not drawn", texture.getPath().c_str(), pixels->w,
             pixels->h, SDL_GetError());
         copy.failed = true;
+        if (halvedView) SDL_FreeSurface(halvedView);
         return nullptr;
     }
     if (!composedBlend_ && texture.hasPremultipliedAlpha()) {
@@ -429,10 +490,14 @@ SDL_Texture* SdlRenderer::upload(const Texture2D& texture)
     } else {
         SDL_UpdateTexture(uploaded, nullptr, pixels->pixels, pixels->pitch);
     }
+    if (halvedView) SDL_FreeSurface(halvedView);
     SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
     copy.texture = uploaded;
+    copy.shiftX = static_cast<uint8_t>(shiftX);
+    copy.shiftY = static_cast<uint8_t>(shiftY);
+    copy.lastDrawnMs = frameMs_;
     // The window holds its copy: the picture's file gives the pixels again should it lose it.
-    if (freesUploadedPixels_) const_cast<Texture2D&>(texture).releaseSurface();
+    if (freesUploadedPixels_ && const_cast<Texture2D&>(texture).releaseSurface()) releasedPixels_ = true;
     return uploaded;
 }
 

@@ -8,18 +8,24 @@
 // steady frames allocate nothing. Textures are uploaded on first use into the texture's backend
 // handle, one copy per renderer. Offscreen, their pixels stay with the texture; a window renderer
 // lets go of the pixels of pictures read from files once it holds its copy (the texture decodes
-// the file again when a re-created window surface, or another renderer, asks for them).
+// the file again when a re-created window surface, or another renderer, asks for them), keeps
+// each copy no larger than it is shown (TexelDensity.h), and frees copies that only the texture
+// cache still holds once it has not drawn them for a few seconds.
 //
-// Partial frames (Renderer::keepsFinishedFrame): an offscreen target always keeps its frame; a
-// window keeps it when its renderer presents by copying the back buffer (software GL, SDL's own
-// software renderer), which is tried when the renderer is made: two near-black frames are
-// presented and the second read back.
+// Partial frames (Renderer::keepsFinishedFrame) need a target that keeps its frame and a clip that
+// changes nothing inside it. A window keeps its frame when its renderer presents by copying the
+// back buffer (software GL does), which is tried when the renderer is made: two near-black frames
+// are presented and the second is read back. OpenGL's scissor only drops pixels; SDL's software
+// renderer, though, samples a scaled picture a little differently when the blit is clipped (its
+// source rectangle is rounded to whole texels), so it draws whole frames, unless a benchmark asks
+// for partial ones to measure them (setPartialFramesOnSoftware).
 #include <SDL.h>
 
 #include <bitset>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -61,15 +67,19 @@ public:
     const FrameStats& lastFrameStats() const { return lastStats_; }
     // Working out the pixels filled costs a little per draw: benchmarks ask for it.
     void setMeasuresFill(bool measures) { measuresFill_ = measures; }
+    // Partial frames on SDL's software renderer too, where the edges of the areas may come out a
+    // shade different from a whole frame (see above): for measuring what they cost.
+    void setPartialFramesOnSoftware(bool allowed) { partialOnSoftware_ = allowed; }
 
     bool needsFrames() const override { return true; }
     void beginFrame() override;
     void drawQuad(const Texture2D* texture, const TexturedVertex corners[4], BlendFunc blend) override;
     void drawTriangles(const ColoredVertex* vertices, std::size_t count, BlendFunc blend) override;
     void endFrame() override;
-    bool keepsFinishedFrame() const override { return keepsFrame_; }
+    bool keepsFinishedFrame() const override { return keepsFrame_ && (!snapToPixels_ || partialOnSoftware_); }
     void beginPartialFrame() override;
     Rect redrawArea(const Rect& area) override;
+    bool takeStaleFrame() override { return std::exchange(wholeFrameNeeded_, false); }
 
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -88,8 +98,10 @@ private:
     // Adds the pixels the triangles of `count` vertices from `first` cover inside the clip area.
     void countFill(std::size_t first, std::size_t count);
 
-    SDL_Texture* textureFor(const Texture2D& texture);
-    SDL_Texture* upload(const Texture2D& texture);
+    // The copy to draw a quad with corners `at` (pixels) and `corners` from: uploaded on first
+    // use, halved where the window shows it at half size or less, sharper once shown larger.
+    SDL_Texture* textureFor(const Texture2D& texture, const SDL_FPoint at[3], const TexturedVertex corners[3]);
+    SDL_Texture* upload(const Texture2D& texture, int shiftX, int shiftY);
     // Starts a new batch when the texture or the blend changes.
     void useState(SDL_Texture* texture, BlendFunc blend);
     void flush();
@@ -103,8 +115,15 @@ private:
     bool composedBlend_ = false;
     bool wantsVsync_ = false;
     bool vsync_ = false;
-    bool keepsFrame_ = false;
+    bool keepsFrame_ = false;  // the target still holds the last finished frame
+    bool partialOnSoftware_ = false;
     bool freesUploadedPixels_ = false;
+    bool reducesTextures_ = false;
+    bool releasedPixels_ = false;  // in this frame
+    uint64_t frameMs_ = 0;         // SDL's clock when the frame began
+    uint64_t nextSweepMs_ = 0;     // for copies nothing holds any more
+    // A copy on screen was replaced: the next frame must be drawn whole.
+    bool wholeFrameNeeded_ = false;
     bool measuresFill_ = false;
     // The area of a partial frame being redrawn, in pixels; the whole target otherwise.
     SDL_Rect clip_{};
