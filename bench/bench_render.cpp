@@ -391,7 +391,7 @@ void reportScreenCosts()
                 "pixels filled in screens of %dx%d):\n",
                 kFrameWide, kFrameHigh, kScreenFrames, kFrameWide, kFrameHigh);
     std::printf("  %-14s | drawn whole: median ms, calls, pixels | as the window draws it: mean ms, calls, pixels, "
-                "frames drawn (of them in part) | pixels unlike the whole frame\n",
+                "frames drawn (of them in part), allocations per steady frame | pixels unlike the whole frame\n",
                 "screen");
     for (GameScreens::Screen screen : {GameScreens::Screen::Menu, GameScreens::Screen::Level, GameScreens::Screen::PausedLevel,
                                        GameScreens::Screen::Shop}) {
@@ -402,6 +402,7 @@ void reportScreenCosts()
         }
         skipper.invalidate();
         FrameCost wholeCost, windowCost;
+        uint64_t windowAllocations = 0;
         const uint64_t drawnBefore = skipper.framesDrawn(), inPartBefore = skipper.framesDrawnInPart();
         for (int frame = 0; frame < kScreenFrames; ++frame) {
             screens.step();
@@ -412,18 +413,21 @@ void reportScreenCosts()
             whole->endFrame();
             wholeCost.add(threadCpuMs() - start, whole->lastFrameStats(), true);
             start = threadCpuMs();
+            const uint64_t allocationsBefore = benchsupport::allocationCount();
             skipper.beginFrame();
             scene->visit(skipper, AffineTransform::identity(), 255);
             skipper.endFrame();
             // The first frame is drawn whole (nothing on screen yet): the steady ones are the cost.
             if (frame > 0) windowCost.add(threadCpuMs() - start, window->lastFrameStats(), skipper.lastFrameDrawn());
+            // The record buffers reach their size in the first frames; steady ones allocate nothing.
+            if (frame >= kScreenFrames / 2) windowAllocations += benchsupport::allocationCount() - allocationsBefore;
         }
-        std::printf("  %-14s | %6.2f ms %5.0f %5.2f | %6.2f ms %5.1f %5.3f  %3llu (%llu) | %ld\n", GameScreens::nameOf(screen),
+        std::printf("  %-14s | %6.2f ms %5.0f %5.2f | %6.2f ms %5.1f %5.3f  %3llu (%llu)  %4.2f | %ld\n", GameScreens::nameOf(screen),
                     medianOf(wholeCost.ms), medianOf(wholeCost.calls), medianOf(wholeCost.pixels) / kScreenPixels,
                     meanOf(windowCost.ms), meanOf(windowCost.calls), meanOf(windowCost.pixels) / kScreenPixels,
                     static_cast<unsigned long long>(skipper.framesDrawn() - drawnBefore - 1),
                     static_cast<unsigned long long>(skipper.framesDrawnInPart() - inPartBefore),
-                    differingPixels(*whole, *window));
+                    static_cast<double>(windowAllocations) / (kScreenFrames / 2), differingPixels(*whole, *window));
     }
     director.setRenderer(nullptr);
     std::printf("  (the last column: SDL's software renderer samples a scaled picture a shade differently where an area's edge clips "
