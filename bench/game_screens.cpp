@@ -17,7 +17,6 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/TextModule.h"
-#include "foundation/DialogDirector.h"
 
 namespace benchsupport {
 
