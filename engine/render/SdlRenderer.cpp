@@ -409,15 +409,15 @@ void SdlRenderer::flush()
         SDL_RenderGeometry(sdl_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                            static_cast<int>(indices_.size()));
         ++stats_.drawCalls;
-        if (measuresFill_) countFill(0, indices_.size());
+        if (measuresFill_) countFill();
     }
     vertices_.clear();
     indices_.clear();
 }
 
-void SdlRenderer::countFill(std::size_t first, std::size_t count)
+void SdlRenderer::countFill()
 {
-    for (std::size_t i = first; i + 2 < first + count; i += 3) {
+    for (std::size_t i = 0; i + 2 < indices_.size(); i += 3) {
         const SDL_FPoint corners[3] = {vertices_[static_cast<std::size_t>(indices_[i])].position,
                                        vertices_[static_cast<std::size_t>(indices_[i + 1])].position,
                                        vertices_[static_cast<std::size_t>(indices_[i + 2])].position};
@@ -435,7 +435,14 @@ SDL_Texture* SdlRenderer::textureFor(const Texture2D& texture, const SDL_FPoint 
     if (!copy && !reducesTextures_) return upload(texture, 0, 0);
     const int wide = texture.getPixelsWide(), high = texture.getPixelsHigh();
     const TexelDensity shown = texelDensity(at, corners, wide, high);
-    if (!copy) return upload(texture, halvingsFor(shown.x, wide), halvingsFor(shown.y, high));
+    // Never smaller than a picture drawn at its own size needs: a dialog that pops up from a
+    // speck would otherwise be uploaded tiny, and again a few frames later.
+    const float contentScale = Director::getInstance().getContentScaleFactor();
+    const float atOwnSize = contentScale > 0 ? scale_ / contentScale : 1;
+    if (!copy) {
+        return upload(texture, std::min(halvingsFor(shown.x, wide), halvingsFor(atOwnSize, wide)),
+                      std::min(halvingsFor(shown.y, high), halvingsFor(atOwnSize, high)));
+    }
     if (shown.x * static_cast<float>(1 << copy->shiftX) <= kHalvedTexelSlack &&
         shown.y * static_cast<float>(1 << copy->shiftY) <= kHalvedTexelSlack) {
         return copy->texture;

@@ -95,8 +95,8 @@ private:
     bool windowKeepsPresentedFrame();
     // The frame's scale and size; the batch and the counts start empty.
     void startFrame();
-    // Adds the pixels the triangles of `count` vertices from `first` cover inside the clip area.
-    void countFill(std::size_t first, std::size_t count);
+    // Adds the pixels the batch's triangles cover inside the clip area.
+    void countFill();
 
     // The copy to draw a quad with corners `at` (pixels) and `corners` from: uploaded on first
     // use, halved where the window shows it at half size or less, sharper once shown larger.

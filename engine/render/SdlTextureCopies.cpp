@@ -26,11 +26,12 @@ std::vector<uint64_t>& liveRenderers()
     return serials;
 }
 
-// Every texture's copies, for freeUnheldCopies (a few hundred textures at most).
+// Every texture's copies, for freeUnheldCopies (a few hundred textures at most). Never destroyed:
+// textures held by static caches are destroyed at exit, after any static list would be.
 std::vector<Copies*>& allCopies()
 {
-    static std::vector<Copies*> copies;
-    return copies;
+    static auto* copies = new std::vector<Copies*>();
+    return *copies;
 }
 
 void freeCopy(Copy& copy)

@@ -202,14 +202,18 @@ TEST_F(WindowCopiesTest, ACopyIsNoLargerThanShownAndSharperOnceShownLarger)
     Scene* scene = runScene(Scene::create());
     Sprite* sprite = Sprite::createWithTexture(texture);
     sprite->setPosition(100, 100);
+    sprite->setScale(0.1f);  // popping up from a speck
     scene->addChild(sprite);
-    Frame frame = drawFrame();
+    drawFrame();
     ASSERT_NE(copy(), nullptr);
-    EXPECT_EQ(copy()->shiftX, 1) << "64 texels on 32 pixels";
+    EXPECT_EQ(copy()->shiftX, 1) << "halved, as at its own size (64 texels on 32 pixels), not smaller";
     EXPECT_EQ(copy()->shiftY, 1);
     EXPECT_FALSE(texture->hasDecodedPixels()) << "the window holds its copy; the file has the pixels";
+    sprite->setScale(1);
+    Frame frame = drawFrame();
+    EXPECT_EQ(copy()->shiftX, 1);
     EXPECT_EQ(designPixel(frame.get(), {100, 100}), kBlue);
-    EXPECT_FALSE(target->takeStaleFrame());
+    EXPECT_FALSE(target->takeStaleFrame()) << "the same copy: nothing on screen went stale";
 
     sprite->setScale(2);
     frame = drawFrame();
