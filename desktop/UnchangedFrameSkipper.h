@@ -50,9 +50,6 @@ public:
     uint64_t framesSkipped() const { return framesSkipped_; }
     // Of the frames drawn, those that redrew only their changed areas.
     uint64_t framesDrawnInPart() const { return framesDrawnInPart_; }
-    // The changed areas of the last frame drawn in part (world design units).
-    std::size_t lastAreaCount() const { return areaCount_; }
-    const engine::Rect& lastArea(std::size_t i) const { return areas_[i]; }
 
 private:
     struct Command {
