@@ -7,6 +7,7 @@
 #include "Classes/core/GameTypes.h"
 #include "Classes/dialogs/DebugOptionScene.h"
 #include "Classes/dialogs/PauseDialog.h"
+#include "Classes/dialogs/SceneSteps.h"
 #include "Classes/host/ProjectUtils.h"
 #include "Classes/level/LSPlayerPlayingAction.h"
 #include "Classes/level/LSRunInstructionAction.h"
@@ -65,9 +66,7 @@ int64_t nowSeconds() { return engine::Clock::current().nowSeconds(); }
 
 engine::Scene* LevelScene::scene()
 {
-    engine::Scene* scene = nembrisk::SceneFileUtils::sharedUtils()->openScene(kSceneFile);
-    if (scene) scene->setTag(SCENE_LEVEL);
-    return scene;
+    return scenesteps::openFullScreenScene(kSceneFile, SCENE_LEVEL);
 }
 
 engine::Scene* LevelScene::scene(const char* name)
@@ -99,9 +98,8 @@ LevelScene::~LevelScene()
 {
     // A level that never took the stage (or left it by a road that skipped its exit) must not
     // stay registered: the next post would call into freed memory.
-    engine::NotificationCenter::getInstance().removeAllObservers(this);
+    scenesteps::leaveStage(this);
     if (instance == this) instance = nullptr;
-    nembrisk::DialogDirector::forgetDestroyedParentScene(this);
 }
 
 bool LevelScene::init()
@@ -117,9 +115,7 @@ bool LevelScene::init()
     // The level's objects build their shared animations afresh.
     releaseSharedAnimations();
 
-    setTouchMode(engine::TouchMode::AllAtOnce);
-    setTouchEnabled(true);
-    setKeypadEnabled(true);
+    scenesteps::takeStage(this);
 
     level_ = Level::sharedLevel();
     persistence_ = QVPersistence::sharedInstance();
@@ -127,7 +123,6 @@ bool LevelScene::init()
     levelStatistics_ = Statistics::sharedInstance();
     levelStatistics_->reset();
     dialogDirector_ = nembrisk::DialogDirector::sharedDirector();
-    dialogDirector_->setParentScene(this);
     soundMusic_ = QVSoundMusic::sharedSoundMusic();
     if (persistence_->getMusicEnabled()) soundMusic_->playBackgroundMusic(config::kLevelMusic, true);
     return true;
