@@ -147,22 +147,23 @@ void LevelScene::releaseSharedAnimations()
 bool LevelScene::onAssignMember(engine::Ref* target, const char* memberName, engine::Node* node)
 {
     if (target != this || !memberName) return false;
-    using nembrisk::bindMember;
-    if (std::strcmp(memberName, "minerSpr") == 0) return bindMember(minerSpr_, node, memberName);
-    if (std::strcmp(memberName, "clawNode") == 0) return bindMember(clawNode_, node, memberName);
-    if (std::strcmp(memberName, "moneyLabel") == 0) return bindMember(moneyLabel_, node, memberName);
-    if (std::strcmp(memberName, "goalLabel") == 0) return bindMember(goalLabel_, node, memberName);
-    if (std::strcmp(memberName, "levelLabel") == 0) return bindMember(levelLabel_, node, memberName);
-    if (std::strcmp(memberName, "timeLabel") == 0) return bindMember(timeLabel_, node, memberName);
-    if (std::strcmp(memberName, "passGoalSpr") == 0) return bindMember(passGoalSpr_, node, memberName);
-    if (std::strcmp(memberName, "levelTimeBannerSpr") == 0) return bindMember(levelTimeBannerSpr_, node, memberName);
+    // The cover's scale as the scene file sets it: the landscapes stretch it from there.
     if (std::strcmp(memberName, "opaqueCanvasSpr") == 0) {
-        const bool bound = bindMember(opaqueCanvasSpr_, node, memberName);
+        const bool bound = nembrisk::bindMember(opaqueCanvasSpr_, node, memberName);
         if (bound && opaqueCanvasSpr_) coverScaleX_ = opaqueCanvasSpr_->getScaleX();
         return bound;
     }
-    if (std::strcmp(memberName, "miningMachineNode") == 0) return bindMember(miningMachineNode_, node, memberName);
-    return false;
+    using nembrisk::NamedMember;
+    return nembrisk::bindNamedMember(memberName, node,
+                                     NamedMember{"minerSpr", minerSpr_},
+                                     NamedMember{"clawNode", clawNode_},
+                                     NamedMember{"moneyLabel", moneyLabel_},
+                                     NamedMember{"goalLabel", goalLabel_},
+                                     NamedMember{"levelLabel", levelLabel_},
+                                     NamedMember{"timeLabel", timeLabel_},
+                                     NamedMember{"passGoalSpr", passGoalSpr_},
+                                     NamedMember{"levelTimeBannerSpr", levelTimeBannerSpr_},
+                                     NamedMember{"miningMachineNode", miningMachineNode_});
 }
 
 engine::MenuHandler LevelScene::onResolveMenuItemSelector(engine::Ref*, const char*)

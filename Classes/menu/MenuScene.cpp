@@ -165,27 +165,27 @@ MenuScene::~MenuScene()
 bool MenuScene::onAssignMember(engine::Ref* target, const char* memberName, engine::Node* node)
 {
     if (target != this || !memberName) return false;
-    using nembrisk::bindMember;
-    if (std::strcmp(memberName, "quarvelinTextSpr") == 0) return bindMember(quarvelinTextSpr_, node, memberName);
-    if (std::strcmp(memberName, "backgroundSpr") == 0) return bindMember(backgroundSpr_, node, memberName);
-    if (std::strcmp(memberName, "backgroundSkySpr") == 0) return bindMember(backgroundSkySpr_, node, memberName);
-    if (std::strcmp(memberName, "startGoldSpr") == 0) return bindMember(startGoldSpr_, node, memberName);
-    if (std::strcmp(memberName, "caveSpr") == 0) return bindMember(caveSpr_, node, memberName);
-    if (std::strcmp(memberName, "cloudSpr") == 0) return bindMember(cloudSpr_, node, memberName);
-    if (std::strcmp(memberName, "minerSpr") == 0) return bindMember(minerSpr_, node, memberName);
-    if (std::strcmp(memberName, "minerFaceSpr") == 0) return bindMember(minerFaceSpr_, node, memberName);
-    if (std::strcmp(memberName, "minerLegSpr") == 0) return bindMember(minerLegSpr_, node, memberName);
-    if (std::strcmp(memberName, "optionBtn") == 0) return bindMember(optionBtn_, node, memberName);
-    if (std::strcmp(memberName, "achievementBtn") == 0) return bindMember(achievementBtn_, node, memberName);
-    if (std::strcmp(memberName, "leaderboardBtn") == 0) return bindMember(leaderboardBtn_, node, memberName);
-    if (std::strcmp(memberName, "facebookBtn") == 0) return bindMember(facebookBtn_, node, memberName);
-    if (std::strcmp(memberName, "rateBtn") == 0) return bindMember(rateBtn_, node, memberName);
-    if (std::strcmp(memberName, "moreGamesBtn") == 0) return bindMember(moreGamesBtn_, node, memberName);
-    if (std::strcmp(memberName, "menu2Btn") == 0) return bindMember(menu2Btn_, node, memberName);
-    if (std::strcmp(memberName, "exitMenuItem") == 0) return bindMember(exitMenuItem_, node, memberName);
-    if (std::strcmp(memberName, "startMenuItem") == 0) return bindMember(startMenuItem_, node, memberName);
-    if (std::strcmp(memberName, "inputLevelBtn") == 0) return bindMember(inputLevelBtn_, node, memberName);
-    return false;
+    using nembrisk::NamedMember;
+    return nembrisk::bindNamedMember(memberName, node,
+                                     NamedMember{"quarvelinTextSpr", quarvelinTextSpr_},
+                                     NamedMember{"backgroundSpr", backgroundSpr_},
+                                     NamedMember{"backgroundSkySpr", backgroundSkySpr_},
+                                     NamedMember{"startGoldSpr", startGoldSpr_},
+                                     NamedMember{"caveSpr", caveSpr_},
+                                     NamedMember{"cloudSpr", cloudSpr_},
+                                     NamedMember{"minerSpr", minerSpr_},
+                                     NamedMember{"minerFaceSpr", minerFaceSpr_},
+                                     NamedMember{"minerLegSpr", minerLegSpr_},
+                                     NamedMember{"optionBtn", optionBtn_},
+                                     NamedMember{"achievementBtn", achievementBtn_},
+                                     NamedMember{"leaderboardBtn", leaderboardBtn_},
+                                     NamedMember{"facebookBtn", facebookBtn_},
+                                     NamedMember{"rateBtn", rateBtn_},
+                                     NamedMember{"moreGamesBtn", moreGamesBtn_},
+                                     NamedMember{"menu2Btn", menu2Btn_},
+                                     NamedMember{"exitMenuItem", exitMenuItem_},
+                                     NamedMember{"startMenuItem", startMenuItem_},
+                                     NamedMember{"inputLevelBtn", inputLevelBtn_});
 }
 
 engine::MenuHandler MenuScene::onResolveMenuItemSelector(engine::Ref* target, const char* selector)

@@ -179,23 +179,24 @@ bool ShopScene::init()
 bool ShopScene::onAssignMember(engine::Ref* target, const char* memberName, engine::Node* node)
 {
     if (target != this || !memberName) return false;
-    using nembrisk::bindMember;
-    if (std::strcmp(memberName, "shop") == 0) return bindMember(shop_, node, memberName);
-    if (std::strcmp(memberName, "descriptionLabel") == 0) return bindMember(descriptionLabel_, node, memberName);
-    if (std::strcmp(memberName, "deskSpr") == 0) return bindMember(deskSpr_, node, memberName);
-    if (std::strcmp(memberName, "sellerNode") == 0) return bindMember(sellerNode_, node, memberName);
-    if (std::strcmp(memberName, "nextLevelLabel") == 0) return bindMember(nextLevelLabel_, node, memberName);
-    if (std::strcmp(memberName, "backgroundSpr") == 0) return bindMember(backgroundSpr_, node, memberName);
-    if (std::strcmp(memberName, "nextLevelBtn") == 0) return bindMember(nextLevelBtn_, node, memberName);
-    if (std::strcmp(memberName, "speechBubbleSpr") == 0) return bindMember(speechBubbleSpr_, node, memberName);
-    if (std::strcmp(memberName, "moneyIconSpr") == 0) return bindMember(moneyIconSpr_, node, memberName);
-    if (std::strcmp(memberName, "moneyLabel") == 0) return bindMember(moneyLabel_, node, memberName);
+    // The money tag's scale as the scene file sets it is the narrowest the tag gets.
     if (std::strcmp(memberName, "moneyTagSpr") == 0) {
-        const bool bound = bindMember(moneyTagSpr_, node, memberName);
+        const bool bound = nembrisk::bindMember(moneyTagSpr_, node, memberName);
         if (bound && moneyTagSpr_) moneyTagScaleX_ = moneyTagSpr_->getScaleX();
         return bound;
     }
-    return false;
+    using nembrisk::NamedMember;
+    return nembrisk::bindNamedMember(memberName, node,
+                                     NamedMember{"shop", shop_},
+                                     NamedMember{"descriptionLabel", descriptionLabel_},
+                                     NamedMember{"deskSpr", deskSpr_},
+                                     NamedMember{"sellerNode", sellerNode_},
+                                     NamedMember{"nextLevelLabel", nextLevelLabel_},
+                                     NamedMember{"backgroundSpr", backgroundSpr_},
+                                     NamedMember{"nextLevelBtn", nextLevelBtn_},
+                                     NamedMember{"speechBubbleSpr", speechBubbleSpr_},
+                                     NamedMember{"moneyIconSpr", moneyIconSpr_},
+                                     NamedMember{"moneyLabel", moneyLabel_});
 }
 
 engine::MenuHandler ShopScene::onResolveMenuItemSelector(engine::Ref*, const char*)
