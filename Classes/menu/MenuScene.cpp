@@ -466,12 +466,13 @@ void MenuScene::onInputLevelBtnClickListener(engine::Ref*, unsigned)
 {
     if (leaving_) return;
     closeAllMenu();
-    // Building a level scene registers it with the shared services: not while another scene waits.
-    if (!ProjectUtils::maySceneChange("the developer's level")) return;
-    Level::sharedLevel()->resetGame();
-    const std::string name = levelInputBox_ ? levelInputBox_->getText() : std::string();
-    // A name the level scene refuses is logged there; the menu stays.
-    if (engine::Scene* level = LevelScene::scene(name.c_str())) leaving_ = engine::Director::getInstance().replaceScene(level);
+    // At once, without a transition: the developer's road into a level. A name the level scene
+    // refuses is logged there; the menu stays.
+    leaving_ = ProjectUtils::replaceSceneAtOnce("the developer's level", [this] {
+        Level::sharedLevel()->resetGame();
+        const std::string name = levelInputBox_ ? levelInputBox_->getText() : std::string();
+        return LevelScene::scene(name.c_str());
+    });
 }
 
 // ---- fold-out groups ------------------------------------------------------------------
