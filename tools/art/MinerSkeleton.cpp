@@ -35,23 +35,10 @@ const Part kHead{"miner-head", 28, 22, 0, 8};
 const Part kMoustache{"miner-moustache", 20, 14, 0, 0};
 const Part kHelmet{"miner-helmet", 32, 20, 0.5, 15};
 
+// The miner's limbs: one light stripe.
 void limb(cairo_t* cr, Point a, Point b, double thick, const Swatch& swatch)
 {
-    cairo_save(cr);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_move_to(cr, a.x, a.y);
-    cairo_line_to(cr, b.x, b.y);
-    cairo_set_line_width(cr, thick + 2 * kOutlineWidth);
-    setSource(cr, swatch.outline);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, thick);
-    setSource(cr, swatch.base);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, thick * 0.3);
-    cairo_translate(cr, -thick * 0.2, 0);
-    setSource(cr, withAlpha(swatch.light, 0.5));
-    cairo_stroke(cr);
-    cairo_restore(cr);
+    strokeLimb(cr, {a, b}, thick, swatch, {{0.3, -0.2, 0, withAlpha(swatch.light, 0.5)}});
 }
 
 void drawLeg(cairo_t* cr)
