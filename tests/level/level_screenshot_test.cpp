@@ -5,7 +5,6 @@
 #include <SDL.h>
 
 #include <filesystem>
-#include <iostream>
 #include <memory>
 #include <string>
 
@@ -25,20 +24,13 @@
 #include "engine/text/TextModule.h"
 #include "foundation/DialogDirector.h"
 #include "level_fixture.h"
+#include "support/Screenshots.h"
 
 namespace leveltest {
 namespace {
 
-struct Rgb {
-    int r, g, b;
-    int brightness() const { return r + g + b; }
-};
-
-struct WindowSize {
-    int width, height;
-};
-
-void PrintTo(const WindowSize& size, std::ostream* out) { *out << size.width << "x" << size.height; }
+using enginetest::Rgb;
+using enginetest::WindowSize;
 
 class LevelScreenshotTest : public LevelTest, public ::testing::WithParamInterface<WindowSize> {
 protected:
@@ -46,13 +38,8 @@ protected:
     {
         LevelTest::SetUp();
         const WindowSize size = GetParam();
-        engine::Director::getInstance().setFrameSize({static_cast<float>(size.width), static_cast<float>(size.height)});
         engine::text::install();
-        target_ = engine::SdlRenderer::createOffscreen(size.width, size.height);
-        ASSERT_NE(target_, nullptr);
-        folder_ = std::filesystem::path(QZ_SCREENSHOT_DIR) / "level";
-        std::filesystem::create_directories(folder_);
-        suffix_ = "-" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png";
+        ASSERT_TRUE(camera_.open(size, std::filesystem::path(QZ_SCREENSHOT_DIR) / "level", "level screenshot"));
     }
 
     void TearDown() override
@@ -62,33 +49,14 @@ protected:
         engine::Director::getInstance().reset();
         LevelTest::TearDown();  // textures go while their renderer still lives
         engine::text::uninstall();
-        target_.reset();
+        camera_.close();
     }
 
     // Draws the running scene and keeps the picture as `name`; the frames between need no pixels.
-    void shoot(const std::string& name)
-    {
-        engine::Scene* scene = engine::Director::getInstance().getRunningScene();
-        ASSERT_NE(scene, nullptr);
-        target_->beginFrame();
-        scene->visit(*target_, engine::AffineTransform::identity(), 255);
-        target_->endFrame();
-        const std::string path = (folder_ / (name + suffix_)).string();
-        ASSERT_TRUE(target_->saveScreenshot(path)) << path;
-        std::cout << "level screenshot: " << path << std::endl;
-    }
+    void shoot(const std::string& name) { camera_.shoot(name); }
 
     // The pixel under a design point of the last picture.
-    Rgb pixelAt(engine::Vec2 design) const
-    {
-        SDL_Surface* frame = target_->readPixels();
-        const float scale = engine::Director::getInstance().getDesignToPixelScale();
-        const int x = static_cast<int>(design.x * scale), y = frame->h - 1 - static_cast<int>(design.y * scale);
-        const auto* p = static_cast<const uint8_t*>(frame->pixels) + static_cast<std::ptrdiff_t>(y) * frame->pitch + x * 4;
-        const Rgb rgb{p[0], p[1], p[2]};
-        SDL_FreeSurface(frame);
-        return rgb;
-    }
+    Rgb pixelAt(engine::Vec2 design) const { return camera_.pixelAt(design); }
 
     template <class T>
     T* currentDialog() const
@@ -102,9 +70,7 @@ protected:
                                                                    engine::Integer::create(kind));
     }
 
-    std::unique_ptr<engine::SdlRenderer> target_;
-    std::filesystem::path folder_;
-    std::string suffix_;
+    enginetest::ScreenshotCamera camera_;
 };
 
 TEST_P(LevelScreenshotTest, AFirstLevelFromItsInstructionsToItsEnd)
