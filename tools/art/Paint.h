@@ -35,6 +35,10 @@ void strokeOutline(cairo_t* cr, const Shape& shape, Colour colour, double width 
 // A flat fill with no finish.
 void fillFlat(cairo_t* cr, const Shape& shape, Colour colour);
 
+// The current path stroked round-capped and round-joined `thick` wide in the swatch's base tone over
+// its outline; the path stays (what the cord and the limb draw over it next, or cairo_new_path).
+void strokeOutlined(cairo_t* cr, double thick, const Swatch& swatch);
+
 // A stripe of light or shade along a limb: `width` a share of the limb's thickness, drawn after the
 // pen moves by (dx, dy) shares of the thickness from where the stripe before it was drawn.
 struct LimbStripe {
