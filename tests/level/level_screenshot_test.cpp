@@ -32,24 +32,12 @@ namespace {
 using enginetest::Rgb;
 using enginetest::WindowSize;
 
-class LevelScreenshotTest : public LevelTest, public ::testing::WithParamInterface<WindowSize> {
+class LevelScreenshotTest : public LevelPictureTest, public ::testing::WithParamInterface<WindowSize> {
 protected:
     void SetUp() override
     {
-        LevelTest::SetUp();
-        const WindowSize size = GetParam();
-        engine::text::install();
-        ASSERT_TRUE(camera_.open(size, std::filesystem::path(QZ_SCREENSHOT_DIR) / "level", "level screenshot"));
-    }
-
-    void TearDown() override
-    {
-        ProjectUtils::setSceneFactory(SCENE_SHOP, nullptr);
-        ProjectUtils::setSceneFactory(SCENE_MENU, nullptr);
-        engine::Director::getInstance().reset();
-        LevelTest::TearDown();  // textures go while their renderer still lives
-        engine::text::uninstall();
-        camera_.close();
+        LevelPictureTest::SetUp();
+        ASSERT_TRUE(openWindow(GetParam()));
     }
 
     // Draws the running scene and keeps the picture as `name`; the frames between need no pixels.
@@ -70,7 +58,6 @@ protected:
                                                                    engine::Integer::create(kind));
     }
 
-    enginetest::ScreenshotCamera camera_;
 };
 
 TEST_P(LevelScreenshotTest, AFirstLevelFromItsInstructionsToItsEnd)
