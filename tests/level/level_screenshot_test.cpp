@@ -57,7 +57,6 @@ protected:
         engine::NotificationCenter::getInstance().postNotification("run-player-playing-action-done-notification",
                                                                    engine::Integer::create(kind));
     }
-
 };
 
 TEST_P(LevelScreenshotTest, AFirstLevelFromItsInstructionsToItsEnd)

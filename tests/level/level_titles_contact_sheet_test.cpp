@@ -44,7 +44,6 @@ protected:
         engine::Director::getInstance().replaceScene(engine::Scene::create());
         step(2);
     }
-
 };
 
 TEST_F(LevelTitlesContactSheetTest, EveryLanguagesTitlesOnOneSheet)
