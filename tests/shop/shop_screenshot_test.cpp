@@ -29,22 +29,12 @@ namespace {
 using enginetest::Rgb;
 using enginetest::WindowSize;
 
-class ShopScreenshotTest : public ShopTest, public ::testing::WithParamInterface<WindowSize> {
+class ShopScreenshotTest : public ShopPictureTest, public ::testing::WithParamInterface<WindowSize> {
 protected:
     void SetUp() override
     {
-        ShopTest::SetUp();
-        engine::text::install();
-        const WindowSize size = GetParam();
-        ASSERT_TRUE(camera_.open(size, std::filesystem::path(QZ_SCREENSHOT_DIR) / "shop", "shop screenshot"));
-    }
-
-    void TearDown() override
-    {
-        engine::Director::getInstance().reset();
-        ShopTest::TearDown();  // textures go while their renderer still lives
-        engine::text::uninstall();
-        camera_.close();
+        ShopPictureTest::SetUp();
+        ASSERT_TRUE(openWindow(GetParam()));
     }
 
     void shoot(const std::string& name) { camera_.shoot(name); }
@@ -90,8 +80,6 @@ protected:
         EXPECT_GT(inkPoints(shop()->getDescriptionLabel()->boundingBox()), 4) << name << ": the description is drawn";
         return pixelAt({win.width / 2, win.height - 8}).brightness();
     }
-
-    enginetest::ScreenshotCamera camera_;
 };
 
 TEST_P(ShopScreenshotTest, ByDayAndByNightWithAnItemChosenAndItsDescriptionShown)
