@@ -70,14 +70,7 @@ TEST_F(MinerSkeletonTest, LoopingPosesEndWhereTheyBegin)
         if (!pose.loops) continue;
         SCOPED_TRACE(pose.name);
         const float duration = data.findAnimation(pose.name)->duration;
-        auto snapshot = [&] {
-            std::vector<float> values;
-            for (const engine::BoneData& bone : data.bones) {
-                const engine::SkeletonBoneView view = miner->findBone(bone.name);
-                values.insert(values.end(), {view.x(), view.y(), view.rotation()});
-            }
-            return values;
-        };
+        auto snapshot = [&] { return enginetest::bonePlaces(miner); };
         miner->setAnimation(0, pose.name, true);
         miner->update(0);
         const std::vector<float> start = snapshot();

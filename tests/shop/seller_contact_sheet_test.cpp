@@ -70,14 +70,7 @@ TEST_F(SellerSkeletonTest, TheLoopingAnimationsEndWhereTheyBegin)
         if (!animation.loops) continue;
         SCOPED_TRACE(animation.name);
         const float duration = data.findAnimation(animation.name)->duration;
-        auto snapshot = [&] {
-            std::vector<float> values;
-            for (const engine::BoneData& bone : data.bones) {
-                const engine::SkeletonBoneView view = seller->findBone(bone.name);
-                values.insert(values.end(), {view.x(), view.y(), view.rotation()});
-            }
-            return values;
-        };
+        auto snapshot = [&] { return enginetest::bonePlaces(seller); };
         seller->setAnimation(0, animation.name, true);
         seller->update(0);
         const std::vector<float> start = snapshot();

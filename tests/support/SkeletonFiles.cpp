@@ -5,6 +5,7 @@
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/text/TextModule.h"
 
 namespace enginetest {
@@ -37,6 +38,16 @@ bool SkeletonFileTest::drawOffscreen(int wide, int high, float designWide, float
     if (!target) return false;
     director.setRenderer(target.get());
     return true;
+}
+
+std::vector<float> bonePlaces(engine::SkeletonAnimation* skeleton)
+{
+    std::vector<float> values;
+    for (const engine::BoneData& bone : skeleton->getSkeletonData().bones) {
+        const engine::SkeletonBoneView view = skeleton->findBone(bone.name);
+        values.insert(values.end(), {view.x(), view.y(), view.rotation()});
+    }
+    return values;
 }
 
 uint32_t pixelWord(const SDL_Surface* frame, int x, int y)

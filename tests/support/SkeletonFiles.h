@@ -12,6 +12,7 @@
 struct SDL_Surface;
 namespace engine {
 class SdlRenderer;
+class SkeletonAnimation;
 }
 
 namespace enginetest {
@@ -33,6 +34,9 @@ protected:
 
     std::unique_ptr<engine::SdlRenderer> target;
 };
+
+// Every bone's place and turn (x, y, rotation, in the skeleton's bone order), as posed now.
+std::vector<float> bonePlaces(engine::SkeletonAnimation* skeleton);
 
 // An RGBA32 frame's pixels, as 32-bit words, at every second column of every second row of the
 // rectangle whose top-left pixel is (x, y) (row 0 at the top), `wide` x `high` pixels.
