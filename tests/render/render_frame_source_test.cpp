@@ -30,10 +30,11 @@ public:
     int draws = 0;
 };
 
-class FrameSourceTest : public ::testing::Test {
+class FrameSourceTest : public enginetest::EngineTest {
 protected:
     void SetUp() override
     {
+        EngineTest::SetUp();
         previous_ = FrameSource::driving();
         previousScale_ = TextureCache::getInstance().getContentScaleFactor();
         FrameSource::setDriving(&source);
@@ -42,6 +43,7 @@ protected:
     {
         FrameSource::setDriving(previous_);
         TextureCache::getInstance().setContentScaleFactor(previousScale_);
+        EngineTest::TearDown();  // the pictures made here are let go
     }
 
     SquareSource source;
