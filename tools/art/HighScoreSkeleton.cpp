@@ -70,13 +70,8 @@ void drawHandles(cairo_t* cr)
             cairo_curve_to(cr, Trophy::cx + side * 31 + dx, 10 + dy, Trophy::cx + side * 32 + dx, 28 + dy, Trophy::cx + side * 12 + dx, 31 + dy);
         };
         handle(0, 0);
-        cairo_set_line_width(cr, 4.4 + 2 * kOutlineWidth);
-        setSource(cr, palette::gold.outline);
-        cairo_stroke(cr);
-        handle(0, 0);
-        cairo_set_line_width(cr, 4.4);
-        setSource(cr, palette::gold.base);
-        cairo_stroke(cr);
+        strokeOutlined(cr, 4.4, palette::gold);
+        cairo_new_path(cr);
         handle(-0.6, -0.6);
         cairo_set_line_width(cr, 1.4);
         setSource(cr, withAlpha(palette::gold.light, 0.9));
@@ -434,16 +429,7 @@ std::string skeletonJson(const Celebration& c)
 bool writeHighScoreSkeleton(const std::string& folder)
 {
     const std::vector<sheetpack::NamedImage> parts = partPictures();
-    const auto sheet = sheetpack::buildSheet(parts);
-    if (!sheet) {
-        std::fprintf(stderr, "art: the celebration's parts do not pack\n");
-        return false;
-    }
-    bool ok = writePng(sheet->page, folder + "/High-score-zantor.png");
-    ok = writeText(folder + "/High-score-zantor.atlas", atlasText(*sheet, "High-score-zantor.png")) && ok;
-    ok = writeText(folder + "/High-score-zantor.json", skeletonJson(celebration())) && ok;
-    if (ok) std::printf("%s/High-score-zantor.json: %zu parts on a %d x %d page\n", folder.c_str(), parts.size(), sheet->page.width, sheet->page.height);
-    return ok;
+    return writeSkeletonFiles(folder, "High-score-zantor", "the celebration's", parts, skeletonJson(celebration()));
 }
 
 } // namespace art

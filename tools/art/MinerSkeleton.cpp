@@ -245,16 +245,7 @@ bool writeMinerSkeleton(const std::string& folder)
     const std::vector<sheetpack::NamedImage> parts{partPicture(kLeg, drawLeg),          partPicture(kBody, drawBody), partPicture(kOveralls, drawOveralls),
                                                    partPicture(kArm, drawArm),          partPicture(kHead, drawHead), partPicture(kMoustache, drawMoustache),
                                                    partPicture(kHelmet, drawHelmet)};
-    const auto sheet = sheetpack::buildSheet(parts);
-    if (!sheet) {
-        std::fprintf(stderr, "art: the miner's parts do not pack\n");
-        return false;
-    }
-    bool ok = writePng(sheet->page, folder + "/miner.png");
-    ok = writeText(folder + "/miner.atlas", atlasText(*sheet, "miner.png")) && ok;
-    ok = writeText(folder + "/miner.json", skeletonJson()) && ok;
-    if (ok) std::printf("%s/miner.json: %zu parts on a %d x %d page\n", folder.c_str(), parts.size(), sheet->page.width, sheet->page.height);
-    return ok;
+    return writeSkeletonFiles(folder, "miner", "the miner's", parts, skeletonJson());
 }
 
 } // namespace art

@@ -170,16 +170,7 @@ std::string skeletonJson()
 bool writeSellerSkeleton(const std::string& folder)
 {
     const std::vector<sheetpack::NamedImage> parts = seller::partPictures();
-    const auto sheet = sheetpack::buildSheet(parts);
-    if (!sheet) {
-        std::fprintf(stderr, "art: the seller's parts do not pack\n");
-        return false;
-    }
-    bool ok = writePng(sheet->page, folder + "/seller.png");
-    ok = writeText(folder + "/seller.atlas", atlasText(*sheet, "seller.png")) && ok;
-    ok = writeText(folder + "/seller.json", skeletonJson()) && ok;
-    if (ok) std::printf("%s/seller.json: %zu parts on a %d x %d page\n", folder.c_str(), parts.size(), sheet->page.width, sheet->page.height);
-    return ok;
+    return writeSkeletonFiles(folder, "seller", "the seller's", parts, skeletonJson());
 }
 
 } // namespace art

@@ -17,6 +17,21 @@ std::string px(double units)
     return out.str();
 }
 
+bool writeSkeletonFiles(const std::string& folder, const std::string& name, const char* whose,
+                        const std::vector<sheetpack::NamedImage>& parts, const std::string& json)
+{
+    const auto sheet = sheetpack::buildSheet(parts);
+    if (!sheet) {
+        std::fprintf(stderr, "art: %s parts do not pack\n", whose);
+        return false;
+    }
+    bool ok = writePng(sheet->page, folder + "/" + name + ".png");
+    ok = writeText(folder + "/" + name + ".atlas", atlasText(*sheet, name + ".png")) && ok;
+    ok = writeText(folder + "/" + name + ".json", json) && ok;
+    if (ok) std::printf("%s/%s.json: %zu parts on a %d x %d page\n", folder.c_str(), name.c_str(), parts.size(), sheet->page.width, sheet->page.height);
+    return ok;
+}
+
 std::string atlasText(const sheetpack::Sheet& sheet, const std::string& pageName)
 {
     std::ostringstream out;

@@ -20,6 +20,11 @@ std::string px(double units);
 std::string atlasText(const sheetpack::Sheet& sheet, const std::string& pageName);
 // False, with one line on stderr, when the file cannot be written.
 bool writeText(const std::string& path, const std::string& text);
+// `parts` packed on one page, written into `folder` as NAME.png, NAME.atlas and NAME.json (the
+// skeleton `json`), and one line saying so; false when they do not pack ("art: `whose` parts do not
+// pack") or a file cannot be written.
+bool writeSkeletonFiles(const std::string& folder, const std::string& name, const char* whose,
+                        const std::vector<sheetpack::NamedImage>& parts, const std::string& json);
 
 // A part's picture and where it hangs on its bone: the canvas centre sits at (x, y) of the bone's
 // space, design units, y up. `at` turns a bone-space point into the canvas's units.
