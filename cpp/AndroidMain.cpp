@@ -1,0 +1,85 @@
+// SDL's thread on a phone: SDL's activity runs SDL_main of the last library Main.getLibraries()
+// names, ours, and that thread is the engine's from then on. It opens SDL's window over the
+// activity's surface, starts the game there (startAndroidGame, then the first surface), runs the
+// one host loop (engine/host/HostLoop) until the game ends it, the app quits or the system ends
+// it, and takes everything down again.
+#include <SDL.h>
+
+#include <memory>
+
+#include "Classes/host/HostPlatform.h"
+#include "cpp/AndroidStart.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/audio/SdlMixerAudioPlayer.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/host/HostLoop.h"
+#include "engine/platform/Application.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/text/TextModule.h"
+
+namespace {
+
+constexpr const char* kWindowTitle = "Quarvelin Zantor";
+// Where SDL has no surface size to give yet (a desktop's video driver in a test): the game's
+// usual 16:9.
+constexpr int kFallbackWidth = 1136;
+constexpr int kFallbackHeight = 640;
+// The most one frame moves the game after a stall (the system busy, a debugger).
+constexpr double kLongestFrameSeconds = 0.25;
+
+void takeDown(std::unique_ptr<engine::SdlRenderer>& renderer, SDL_Window* window)
+{
+    engine::Director& director = engine::Director::getInstance();
+    // The scenes leave the stage while the game's objects still exist, then the game goes.
+    director.reset();
+    engine::destroyApplication();
+    engine::AutoreleasePool::current().drain();
+    director.setRenderer(nullptr);
+    engine::AudioPlayer::setShared(nullptr);
+    HostPlatform::setCurrent(nullptr);
+    if (engine::text::isInstalled()) engine::text::uninstall();
+    renderer.reset();
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+}
+
+} // namespace
+
+// Returns 0 when the game ran and ended, 1 when it could not start (one log line says why).
+extern "C" int SDL_main(int /*argc*/, char* /*argv*/[])
+{
+    // The activity is landscape (docs/android.md); SDL asks the system for it as the window opens.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        engine::log("android: SDL's video did not start: %s", SDL_GetError());
+        return 1;
+    }
+    SDL_Window* window = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kFallbackWidth, kFallbackHeight,
+                                          SDL_WINDOW_FULLSCREEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    std::unique_ptr<engine::SdlRenderer> renderer = window ? engine::SdlRenderer::createForWindow(window, /*vsync=*/true) : nullptr;
+    if (!renderer) {
+        engine::log("android: no window to draw the game in: %s", SDL_GetError());
+        takeDown(renderer, window);
+        return 1;
+    }
+    if (auto audio = engine::SdlMixerAudioPlayer::open()) engine::AudioPlayer::setShared(std::move(audio));
+    engine::text::install();
+    engine::Director::getInstance().setRenderer(renderer.get());
+
+    // The surface's first creation: the host's services, the data folder and the game, then the
+    // frame size, the one GameApplication and its launch.
+    startAndroidGame();
+    engine::log("android: the game starts on a %dx%d surface", renderer->getWidthPixels(), renderer->getHeightPixels());
+    engine::onSurfaceCreated(renderer->getWidthPixels(), renderer->getHeightPixels());
+
+    engine::HostLoop loop;
+    loop.setWindow(window);
+    loop.setRenderer(renderer.get());
+    loop.runOnRealClock(kLongestFrameSeconds);
+
+    engine::log("android: the game ends after %llu frames", static_cast<unsigned long long>(loop.frames()));
+    takeDown(renderer, window);
+    return 0;
+}
