@@ -3,7 +3,9 @@
 
 QZ_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
-# Everything the build, the tests and the game need, by Debian package name.
+# Everything the build, the tests and the game need, by Debian package name. The cross builds
+# (scripts/cross-check) also install every "-dev" package here that is built per processor for
+# each target processor (qz_target_packages), so a library added here reaches them too.
 QZ_PACKAGES=(
   build-essential cmake pkg-config ninja-build util-linux
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
@@ -26,6 +28,30 @@ for qz_pkg in "${QZ_PACKAGES[@]}"; do
   case " ${QZ_TEST_ONLY_PACKAGES[*]} " in *" $qz_pkg "*) ;; *) QZ_GAME_PACKAGES+=("$qz_pkg") ;; esac
 done
 unset qz_pkg
+
+# Packages a cross build needs for its target beside the -dev libraries above, with the reason.
+QZ_TARGET_EXTRA_PACKAGES=(
+  # SDL_mixer's FluidSynth wants a JACK library; apt picks JACK 1 for the build machine, whose
+  # package cannot stand beside a second processor's, unless JACK 2 is named for the target.
+  libjack-jackd2-0
+)
+
+# qz_target_packages ARCH: the QZ_PACKAGES libraries (and QZ_TARGET_EXTRA_PACKAGES) for Debian
+# architecture ARCH (arm64, armhf), as PACKAGE:ARCH. Packages for every architecture at once
+# (Architecture: all, such as header-only libraries) are the build machine's already. Reads the
+# installed packages, so QZ_PACKAGES are installed first.
+qz_target_packages() {
+  local arch="$1"
+  local pkg
+  local libraries=()
+  for pkg in "${QZ_PACKAGES[@]}"; do
+    [[ "$pkg" == *-dev ]] && libraries+=("$pkg")
+  done
+  dpkg-query -W -f='${Package} ${Architecture}\n' "${libraries[@]}" |
+    awk -v arch="$arch" '$2 == "all" { all[$1] = 1 } { seen[$1] = 1 } END { for (p in seen) if (!all[p]) print p ":" arch }' |
+    sort
+  for pkg in "${QZ_TARGET_EXTRA_PACKAGES[@]}"; do echo "$pkg:$arch"; done
+}
 
 qz_as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
