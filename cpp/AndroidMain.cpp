@@ -1,8 +1,7 @@
-// SDL's thread on a phone: SDL's activity runs SDL_main of the last library Main.getLibraries()
-// names, ours, and that thread is the engine's from then on. It opens SDL's window over the
-// activity's surface, starts the game there (startAndroidGame, then the first surface), runs the
-// one host loop (engine/host/HostLoop) until the game ends it, the app quits or the system ends
-// it, and takes everything down again.
+// The phone's main (cpp/AndroidMain.h). Only the Android build has SDL's activity call SDL_main;
+// every build compiles it, and the JNI tests run runAndroidGame on SDL's dummy video.
+#include "cpp/AndroidMain.h"
+
 #include <SDL.h>
 
 #include <memory>
@@ -16,6 +15,7 @@
 #include "engine/core/Director.h"
 #include "engine/host/HostLoop.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Clock.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/text/TextModule.h"
 
@@ -47,8 +47,7 @@ void takeDown(std::unique_ptr<engine::SdlRenderer>& renderer, SDL_Window* window
 
 } // namespace
 
-// Returns 0 when the game ran and ended, 1 when it could not start (one log line says why).
-extern "C" int SDL_main(int /*argc*/, char* /*argv*/[])
+int runAndroidGame(const AndroidRun& run)
 {
     // The activity is landscape (docs/android.md); SDL asks the system for it as the window opens.
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
@@ -74,12 +73,19 @@ extern "C" int SDL_main(int /*argc*/, char* /*argv*/[])
     engine::log("android: the game starts on a %dx%d surface", renderer->getWidthPixels(), renderer->getHeightPixels());
     engine::onSurfaceCreated(renderer->getWidthPixels(), renderer->getHeightPixels());
 
-    engine::HostLoop loop;
+    // The loop follows the surface: its size, its loss (the renderer rebuilt, every texture again).
+    engine::HostLoop loop(run.client ? *run.client : engine::HostLoop::noClient());
     loop.setWindow(window);
     loop.setRenderer(renderer.get());
-    loop.runOnRealClock(kLongestFrameSeconds);
+    if (run.manualClock) {
+        loop.runOnManualClock(*run.manualClock, run.manualFrameSeconds);
+    } else {
+        loop.runOnRealClock(kLongestFrameSeconds);
+    }
 
     engine::log("android: the game ends after %llu frames", static_cast<unsigned long long>(loop.frames()));
     takeDown(renderer, window);
     return 0;
 }
+
+extern "C" int SDL_main(int /*argc*/, char* /*argv*/[]) { return runAndroidGame(AndroidRun{}); }
