@@ -51,6 +51,13 @@ int runAndroidGame(const AndroidRun& run)
 {
     // The activity is landscape (docs/android.md); SDL asks the system for it as the window opens.
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    // The back key is the game's (its own dialogs ask before it leaves), not the system's, which
+    // would finish the activity: only trapped does it arrive as SDL_SCANCODE_AC_BACK.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // SDL's default, stated: away, SDL's thread blocks in its next poll until the app is back,
+    // after the loop has read the minimise and both background events (the handler runs then,
+    // when the game goes), and keeps the drawing context while it waits.
+    SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         engine::log("android: SDL's video did not start: %s", SDL_GetError());
         return 1;

@@ -41,6 +41,7 @@ public:
             applicationAtFirstFrame = engine::Application::getInstance() != nullptr;
             sceneAtFirstFrame = engine::Director::getInstance().getRunningScene() != nullptr
                                 || engine::Director::getInstance().getNextScene() != nullptr;
+            backKeyTrapped = SDL_GetHintBoolean(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, SDL_FALSE) == SDL_TRUE;
         }
         for (const Due& due : due_) {
             if (due.frame != frames_) continue;
@@ -56,6 +57,7 @@ public:
     static constexpr uint64_t kMostFrames = 3600;
     bool applicationAtFirstFrame = false;
     bool sceneAtFirstFrame = false;
+    bool backKeyTrapped = false;
 
 private:
     std::vector<Due> due_;
@@ -81,6 +83,7 @@ TEST_F(JniTest, ThePhonesMainStartsTheGameOnSdlsSurfaceRunsTheLoopAndTakesItAllD
 
     EXPECT_TRUE(events.applicationAtFirstFrame) << "the first surface made the one application before the loop";
     EXPECT_TRUE(events.sceneAtFirstFrame) << "and it launched the game";
+    EXPECT_TRUE(events.backKeyTrapped) << "the phone's back key reaches the game, not the system";
     EXPECT_TRUE(logged("android: the game starts on a ")) << "the surface's size is SDL's window's";
     EXPECT_EQ(countLogged("engine: the drawing surface was made again"), 1u) << "the render reset rebuilt the drawing side once";
     EXPECT_EQ(countPosted("engine-come-to-foreground"), 1u);
