@@ -192,7 +192,7 @@ bool GameHost::start()
     GameApplication::install();
     engine::onSurfaceCreated(width, height);
     started_ = true;
-    if (options_.seed) srand48(*options_.seed);
+    if (options_.seed) srand48(seedForRandom(*options_.seed));
     if (!options_.level.empty()) startDeveloperLevel(options_.level, options_.money);
     return true;
 }
