@@ -178,6 +178,11 @@ bool GameHost::start()
             return fit.isIdentity() ? engine::AffineTransform::identity() : fit.sceneToView();
         });
         keys_.attach(*overlays_);
+        // A window's screenshot shows the overlays too.
+        if (engine::FrameSource* scene = engine::FrameSource::driving()) {
+            overlaidFrames_ = std::make_unique<OverlaidFrameSource>(*scene, *overlays_);
+            engine::FrameSource::setDriving(overlaidFrames_.get());
+        }
     }
 
 #if QZ_HAVE_DESKTOP_HOST_PLATFORM
@@ -244,6 +249,10 @@ void GameHost::shutdown()
         engine::AutoreleasePool::current().drain();
     }
     director.setRenderer(nullptr);
+    if (overlaidFrames_) {
+        if (engine::FrameSource::driving() == overlaidFrames_.get()) engine::FrameSource::setDriving(&overlaidFrames_->scene());
+        overlaidFrames_.reset();
+    }
     overlays_.reset();
     engine::AudioPlayer::setShared(nullptr);   // closes the sound device
     HostPlatform::setCurrent(nullptr);

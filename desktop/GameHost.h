@@ -121,6 +121,7 @@ private:
     std::unique_ptr<UnchangedFrameSkipper> frameSkipper_;  // windowed runs
     // In front of the renderer: the focus mark, the hover light and the help over the game.
     std::unique_ptr<OverlayRenderer> overlays_;
+    std::unique_ptr<OverlaidFrameSource> overlaidFrames_;  // the frame a window's screenshot draws again
     KeyInput keys_;
     bool scriptPressesPad_ = false;
     bool sdlVideoStarted_ = false;
