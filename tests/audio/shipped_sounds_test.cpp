@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <string>
@@ -115,9 +116,11 @@ TEST_F(ShippedSoundsTest, AMonoEffectReachesBothLoudspeakersAtFullStrength)
     ASSERT_NE(chunk, nullptr);
     const Sint16* played = reinterpret_cast<const Sint16*>(chunk->abuf);
     ASSERT_EQ(chunk->alen / 4, wav->frames());
+    // SDL's converter goes through floats on some processors (ARM's): a sample may land one step
+    // off, which is still the whole strength; a converter halving a channel would be thousands off.
     for (std::size_t i = 0; i < wav->frames(); ++i) {
-        ASSERT_EQ(played[2 * i], wav->samples[i]) << "left, frame " << i;
-        ASSERT_EQ(played[2 * i + 1], wav->samples[i]) << "right, frame " << i;
+        ASSERT_LE(std::abs(played[2 * i] - wav->samples[i]), 1) << "left, frame " << i;
+        ASSERT_LE(std::abs(played[2 * i + 1] - wav->samples[i]), 1) << "right, frame " << i;
     }
     Mix_FreeChunk(chunk);
 }

@@ -5,12 +5,16 @@
 # started from another folder with no hint where the checkout is, finds its resources from its own
 # place, keeps its data in the XDG data folder and plays a strict headless run to its end; and the
 # install manifest removes every file again (README: uninstalling).
-# Usage: installed_tree_test.sh BUILD_DIR CMAKE VERSION (project()'s, which the metainfo's release names)
+# Usage: installed_tree_test.sh BUILD_DIR CMAKE VERSION [EMULATOR...]
+# (VERSION is project()'s, which the metainfo's release names; a cross build names the emulator that
+# runs the target's program.)
 set -uo pipefail
 
 build="$1"
 cmake="$2"
 version="$3"
+shift 3
+emulator=("$@")
 app_id="com.nembrisk.QuarvelinZantor"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -75,7 +79,7 @@ elsewhere="$work/elsewhere"
 mkdir -p "$elsewhere" "$work/xdg"
 (
   cd "$elsewhere" &&
-    env -u QZ_RESOURCE_DIR XDG_DATA_HOME="$work/xdg" "$prefix/bin/quarvelin-zantor" --headless --strict --seconds 8
+    env -u QZ_RESOURCE_DIR XDG_DATA_HOME="$work/xdg" "${emulator[@]}" "$prefix/bin/quarvelin-zantor" --headless --strict --seconds 8
 ) > "$work/run.log" 2>&1
 status=$?
 if [ "$status" -ne 0 ]; then
