@@ -9,6 +9,7 @@
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transition.h"
 #include "engine/storage/SettingsStore.h"
@@ -34,6 +35,12 @@ Director::Director()
 }
 
 Director::~Director() { reset(); }
+
+void Director::setContentScaleFactor(float scale)
+{
+    if (scale != contentScaleFactor_) Label::settleContentSizes();
+    contentScaleFactor_ = scale;
+}
 
 void Director::setFrameSize(const Size& pixels)
 {

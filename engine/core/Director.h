@@ -46,7 +46,8 @@ public:
     Vec2 getVisibleOrigin() const { return {}; }
     // Design units to frame pixels (frame height / design height with the fixed-height policy).
     float getDesignToPixelScale() const { return designToPixels_; }
-    void setContentScaleFactor(float scale) { contentScaleFactor_ = scale; }
+    // Labels changed before are measured at the scale they were changed at.
+    void setContentScaleFactor(float scale);
     float getContentScaleFactor() const { return contentScaleFactor_; }
     void setDisplayStats(bool show) { displayStats_ = show; }
     bool isDisplayStats() const { return displayStats_; }

@@ -208,6 +208,7 @@ void Node::setAnchorPoint(const Vec2& anchor)
 void Node::setContentSize(const Size& size)
 {
     contentSize_ = size;
+    contentSizeStale_ = false;
     transformDirty_ = true;
 }
 
@@ -261,7 +262,8 @@ Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const
 
 Rect Node::boundingBox() const
 {
-    return nodeToParentTransform().applyToRect(Rect(0, 0, contentSize_.width, contentSize_.height));
+    const Size& size = getContentSize();
+    return nodeToParentTransform().applyToRect(Rect(0, 0, size.width, size.height));
 }
 
 uint8_t Node::getDisplayedOpacity() const
