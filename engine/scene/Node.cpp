@@ -300,7 +300,7 @@ void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
 
 void Node::scheduleUpdateWithPriority(int priority)
 {
-    Director::getInstance().getScheduler().scheduleUpdate(this, priority, [this](float dt) { update(dt); }, !running_);
+    Director::getInstance().getScheduler().scheduleUpdate(this, priority, !running_);
 }
 
 void Node::unscheduleUpdate() { Director::getInstance().getScheduler().unscheduleUpdate(this); }

@@ -13,11 +13,15 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
+#include "engine/core/ActionSlots.h"
+#include "engine/core/ScheduleSlots.h"
 
 namespace engine {
 
 class Action;
+class ActionManager;
 class Renderer;
+class Scheduler;
 
 // Repeat count for timers that never stop.
 constexpr unsigned kRepeatForever = 0xFFFFFFFEu;
@@ -193,6 +197,10 @@ protected:
     RefPtr<Ref> userObject_;
 
 private:
+    friend class ActionManager;
+    friend class Scheduler;
+    ActionSlots actionSlots_;       // its running actions, kept by the action manager
+    ScheduleSlots scheduleSlots_;   // its update and timers, kept by the scheduler
     Node* parent_ = nullptr;
     mutable std::vector<Node*> children_;  // retained
     mutable bool childrenDirty_ = false;
