@@ -1,6 +1,7 @@
 #include "engine/core/ActionManager.h"
 
 #include "engine/actions/Action.h"
+#include "engine/base/Prefetch.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -8,8 +9,12 @@ namespace engine {
 namespace {
 // Vacated places are swept out outside a pass once there are more than this many, and more than live ones.
 constexpr std::size_t kSparseSlack = 64;
-// How many places ahead the frame's walk asks the memory for the next targets.
-constexpr std::size_t kLookAhead = 4;
+// How many places ahead the frame's walk asks the memory for a target's slots, and (once those
+// have come) for the target's first action and the target's own state, which its actions change.
+constexpr std::size_t kSlotsAhead = 8;
+constexpr std::size_t kActionAhead = 4;
+constexpr std::size_t kActionBytes = 2 * kCacheLine;
+constexpr std::size_t kTargetBytes = 2 * kCacheLine;
 } // namespace
 
 ActionManager::ActionManager()
@@ -150,8 +155,14 @@ void ActionManager::update(float dt)
     const std::size_t count = order_.size();
     for (std::size_t e = 0; e < count; ++e) {
         // The targets a few places on are fetched from memory while these step.
-        if (e + kLookAhead < count) {
-            if (const Node* ahead = order_[e + kLookAhead]) __builtin_prefetch(ahead);
+        if (e + kSlotsAhead < count) {
+            if (const Node* ahead = order_[e + kSlotsAhead]) prefetchBytes(&ahead->actionSlots_, sizeof(ActionSlots));
+        }
+        if (e + kActionAhead < count) {
+            if (const Node* ahead = order_[e + kActionAhead]) {
+                prefetchBytes(ahead, kTargetBytes);
+                if (const Action* first = ahead->actionSlots_.first[0]) prefetchBytes(first, kActionBytes);
+            }
         }
         // The target is retained while it has a place, so it outlives whatever its actions do;
         // the list may grow (and move) meanwhile: indexed, never held.
