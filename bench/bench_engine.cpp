@@ -4,7 +4,8 @@
 // rotate by, fade to) and a per-frame update callback, drawn into the null renderer (world
 // transforms and quads are computed, nothing is rasterised): engine time per frame and heap
 // allocations per steady frame. Beside it, the limit: a flat loop doing the same action and
-// transform math on plain structs. Target: engine ≤ 3.5× the flat loop at every size, 0
+// transform math on plain structs (with the engine's portable sine and cosine, kept while the
+// rotation stays). Target: engine ≤ 3.5× the flat loop at every size, 0
 // allocations per steady frame.
 // Building such a scene of 30,000 sprites (made, given their actions and updates, put on the
 // stage, its first frame run) and tearing it down (replaced by an empty scene, its frame run, every
@@ -30,6 +31,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/assets/SpriteFrame.h"
 #include "engine/assets/Texture2D.h"
+#include "engine/base/PortableMath.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Clock.h"
@@ -141,6 +143,7 @@ void BM_EngineFrame(benchmark::State& state)
 
 struct FlatSprite {
     float x, y, rotation, opacity, scale = 1;
+    float trigRotation = 0, cosine = 1, sine = 0;  // as a node keeps them: a move alone needs no new ones
     float startX, startY, startRotation, startOpacity;
     double elapsed = -1;  // -1: first step still to come
     int part = -1;
@@ -178,10 +181,17 @@ void flatFrame(std::vector<FlatSprite>& sprites, std::vector<FlatQuad>& quads)
         ++s.updates;
     }
     for (std::size_t i = 0; i < sprites.size(); ++i) {
-        const FlatSprite& s = sprites[i];
+        FlatSprite& s = sprites[i];
         // T(position) · R(rotation) · S(scale) · T(−anchor), then the four corners.
-        const float r = s.rotation * 0.01745329252f;
-        const float cs = std::cos(r), sn = std::sin(r);
+        // The engine's own sine and cosine, which it must use (the same bits on every processor),
+        // worked out again only when the rotation changed, as the engine does.
+        if (s.rotation != s.trigRotation) {
+            const float r = s.rotation * 0.01745329252f;
+            s.cosine = pmath::cos(r);
+            s.sine = pmath::sin(r);
+            s.trigRotation = s.rotation;
+        }
+        const float cs = s.cosine, sn = s.sine;
         const float a = cs * s.scale, b = -sn * s.scale, c = sn * s.scale, d = cs * s.scale;
         const float ax = 4, ay = 4;
         const float tx = s.x - (a * ax + c * ay), ty = s.y - (b * ax + d * ay);

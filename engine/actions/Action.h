@@ -37,6 +37,10 @@ protected:
     Node* target_ = nullptr;          // not retained: the action manager retains running targets
     Node* originalTarget_ = nullptr;
     int tag_ = -1;
+
+private:
+    friend class ActionManager;
+    Node* managedTarget_ = nullptr;   // the node whose running actions the manager keeps it with
 };
 
 // An action with a duration in seconds.

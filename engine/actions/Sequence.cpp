@@ -11,7 +11,7 @@ using actiondetail::kTimeTolerance;
 
 Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions)
 {
-    return create(std::vector<FiniteTimeAction*>(actions));
+    return createAutoreleased<Sequence>(actions.begin(), actions.size());
 }
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions)
@@ -24,19 +24,22 @@ Sequence* Sequence::createWithTwoActions(FiniteTimeAction* first, FiniteTimeActi
     return create({first, second});
 }
 
-bool Sequence::init(const std::vector<FiniteTimeAction*>& actions)
+bool Sequence::init(FiniteTimeAction* const* actions, std::size_t count)
 {
-    if (std::find(actions.begin(), actions.end(), nullptr) != actions.end()) {
+    if (std::find(actions, actions + count, nullptr) != actions + count) {
         log("engine: Sequence got a null action; no sequence made");
         return false;
     }
-    children_.assign(actions.begin(), actions.end());
-    startTimes_.clear();
-    startTimes_.reserve(actions.size());
+    for (Part& kept : inlineParts_) kept = Part{};
+    moreParts_.clear();
+    if (count > kInlineParts) moreParts_.resize(count - kInlineParts);
+    partCount_ = count;
     double total = 0;
-    for (FiniteTimeAction* action : actions) {
-        startTimes_.push_back(total);
-        total += std::max(0.0f, action->getDuration());
+    for (std::size_t i = 0; i < count; ++i) {
+        Part& part = i < kInlineParts ? inlineParts_[i] : moreParts_[i - kInlineParts];
+        part.action = actions[i];
+        part.start = total;
+        total += std::max(0.0f, actions[i]->getDuration());
     }
     return initWithDuration(static_cast<float>(total));
 }
@@ -52,9 +55,9 @@ void Sequence::startWithTarget(Node* target)
 void Sequence::stop()
 {
     ++run_;
-    if (current_ < children_.size() && currentStarted_) children_[current_]->stop();
+    if (current_ < partCount_ && currentStarted_) part(current_).action->stop();
     currentStarted_ = false;
-    current_ = children_.size();
+    current_ = partCount_;
     ActionInterval::stop();
 }
 
@@ -62,14 +65,15 @@ void Sequence::update(float progress)
 {
     const unsigned run = run_;
     const double time = progress >= 1 ? duration_ : static_cast<double>(progress) * duration_;
-    while (current_ < children_.size()) {
-        FiniteTimeAction* child = children_[current_].get();
+    while (current_ < partCount_) {
+        const Part& running = part(current_);
+        FiniteTimeAction* child = running.action.get();
         if (!currentStarted_) {
             child->startWithTarget(target_);
             currentStarted_ = true;
         }
         const double childDuration = std::max(0.0f, child->getDuration());
-        const double localTime = time - startTimes_[current_];
+        const double localTime = time - running.start;
         if (progress < 1 && localTime < childDuration - kTimeTolerance) {
             child->update(childProgress(localTime, childDuration));
             return;
@@ -85,17 +89,17 @@ void Sequence::update(float progress)
 Sequence* Sequence::clone() const
 {
     std::vector<FiniteTimeAction*> copies;
-    copies.reserve(children_.size());
-    for (const auto& child : children_) copies.push_back(child->clone());
+    copies.reserve(partCount_);
+    for (std::size_t i = 0; i < partCount_; ++i) copies.push_back(part(i).action->clone());
     return create(copies);
 }
 
 Sequence* Sequence::reverse() const
 {
     std::vector<FiniteTimeAction*> reversed;
-    reversed.reserve(children_.size());
-    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
-        FiniteTimeAction* back = (*it)->reverse();
+    reversed.reserve(partCount_);
+    for (std::size_t i = partCount_; i-- > 0;) {
+        FiniteTimeAction* back = part(i).action->reverse();
         if (!back) return nullptr;  // the part has logged why
         reversed.push_back(back);
     }

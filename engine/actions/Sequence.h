@@ -19,7 +19,8 @@ public:
     static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
     static Sequence* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
-    bool init(const std::vector<FiniteTimeAction*>& actions);
+    bool init(const std::vector<FiniteTimeAction*>& actions) { return init(actions.data(), actions.size()); }
+    bool init(FiniteTimeAction* const* actions, std::size_t count);
 
     void startWithTarget(Node* target) override;
     void stop() override;
@@ -28,17 +29,28 @@ public:
     // The reversed children in reverse order; null if a child has no reverse.
     Sequence* reverse() const override;
 
-    std::size_t getActionCount() const { return children_.size(); }
-    FiniteTimeAction* getAction(std::size_t index) const { return children_[index].get(); }
+    std::size_t getActionCount() const { return partCount_; }
+    FiniteTimeAction* getAction(std::size_t index) const { return part(index).action.get(); }
 
     Sequence() = default;
 
 private:
-    std::vector<RefPtr<FiniteTimeAction>> children_;
-    std::vector<double> startTimes_;  // each child's start in the sequence's time
-    std::size_t current_ = 0;         // the first child not finished yet
+    struct Part {
+        RefPtr<FiniteTimeAction> action;
+        double start = 0;   // its start in the sequence's time
+    };
+    // The parts of short sequences (most) live in the sequence itself: a frame's step reads no
+    // other object to reach the running part.
+    static constexpr std::size_t kInlineParts = 4;
+
+    const Part& part(std::size_t i) const { return i < kInlineParts ? inlineParts_[i] : moreParts_[i - kInlineParts]; }
+
+    std::size_t current_ = 0;         // the first part not finished yet
+    std::size_t partCount_ = 0;
     bool currentStarted_ = false;
     unsigned run_ = 0;                // changes at every start and stop: a call-back may do either
+    Part inlineParts_[kInlineParts];
+    std::vector<Part> moreParts_;
 };
 
 } // namespace engine

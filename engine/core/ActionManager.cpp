@@ -1,8 +1,7 @@
 #include "engine/core/ActionManager.h"
 
-#include <algorithm>
-
 #include "engine/actions/Action.h"
+#include "engine/base/Prefetch.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -10,75 +9,68 @@ namespace engine {
 namespace {
 // Vacated places are swept out outside a pass once there are more than this many, and more than live ones.
 constexpr std::size_t kSparseSlack = 64;
+// How many places ahead the frame's walk asks the memory for a target's slots, and (once those
+// have come) for the target's first action and the target's own state, which its actions change.
+constexpr std::size_t kSlotsAhead = 8;
+constexpr std::size_t kActionAhead = 4;
+constexpr std::size_t kActionBytes = 2 * kCacheLine;
+constexpr std::size_t kTargetBytes = 2 * kCacheLine;
 } // namespace
 
 ActionManager::ActionManager()
 {
     order_.reserve(256);
-    byTarget_.reserve(256);
     pendingRelease_.reserve(256);
     pendingTargetRelease_.reserve(64);
 }
 
-ActionManager::~ActionManager()
-{
-    removeAllActions();
-    for (Element* element : sparePool_) delete element;
-}
-
-ActionManager::Element* ActionManager::findElement(const Node* target) const
-{
-    auto it = byTarget_.find(target);
-    return it == byTarget_.end() ? nullptr : it->second;
-}
+ActionManager::~ActionManager() { removeAllActions(); }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused)
 {
     if (!action || !target) return;
-    if (paused) pausedTargets_.insert(target);
-    Element* element = findElement(target);
-    if (!element) {
-        if (!sparePool_.empty()) {
-            element = sparePool_.back();
-            sparePool_.pop_back();
-        } else {
-            element = new Element();
-            element->actions.reserve(4);
-        }
-        element->target = target;
-        element->paused = pausedTargets_.count(target) > 0;
+    ActionSlots& slots = target->actionSlots_;
+    if (paused) slots.pausedMark = true;
+    if (slots.place < 0) {
+        slots.place = static_cast<int32_t>(order_.size());
+        slots.paused = slots.pausedMark;
         target->retain();
-        order_.push_back(element);
-        byTarget_[target] = element;
+        order_.push_back(target);
     }
     action->retain();
-    element->actions.push_back(action);
-    ++element->liveActions;
+    slots.append(action);
+    ++slots.live;
+    action->managedTarget_ = target;
     action->startWithTarget(target);
 }
 
-void ActionManager::removeSlot(Element& element, std::size_t index)
+void ActionManager::removeSlot(Node& target, std::size_t index)
 {
-    Action* action = element.actions[index];
+    ActionSlots& slots = target.actionSlots_;
+    Action* action = slots.slot(index);
     if (!action) return;
-    element.actions[index] = nullptr;
-    --element.liveActions;
+    slots.slot(index) = nullptr;
+    --slots.live;
     needsCompaction_ = true;
+    // Run twice on one target, it is still managed by its other slot.
+    bool stillHere = false;
+    for (std::size_t i = 0; i < slots.slots && !stillHere; ++i) stillHere = slots.slot(i) == action;
+    if (!stillHere && action->managedTarget_ == &target) action->managedTarget_ = nullptr;
     action->stop();
     // Released after the pass: the action may be the one whose step is running right now.
     pendingRelease_.push_back(action);
-    if (updateDepth_ == 0) compactElement(element);
+    if (updateDepth_ == 0) compactTarget(target);
 }
 
 void ActionManager::removeAction(Action* action)
 {
-    if (!action) return;
-    Node* target = action->getTarget() ? action->getTarget() : action->getOriginalTarget();
-    Element* element = findElement(target);
-    if (!element) return;
-    for (std::size_t i = 0; i < element->actions.size(); ++i) {
-        if (element->actions[i] == action) {
-            removeSlot(*element, i);
+    // The target whose slots hold it (never a gone node: the manager retains it meanwhile).
+    if (!action || !action->managedTarget_) return;
+    Node& target = *action->managedTarget_;
+    ActionSlots& slots = target.actionSlots_;
+    for (std::size_t i = 0; i < slots.slots; ++i) {
+        if (slots.slot(i) == action) {
+            removeSlot(target, i);
             return;
         }
     }
@@ -86,11 +78,11 @@ void ActionManager::removeAction(Action* action)
 
 void ActionManager::removeActionByTag(int tag, Node* target)
 {
-    Element* element = findElement(target);
-    if (!element) return;
-    for (std::size_t i = 0; i < element->actions.size(); ++i) {
-        if (element->actions[i] && element->actions[i]->getTag() == tag) {
-            removeSlot(*element, i);
+    if (!target) return;
+    ActionSlots& slots = target->actionSlots_;
+    for (std::size_t i = 0; i < slots.slots; ++i) {
+        if (slots.slot(i) && slots.slot(i)->getTag() == tag) {
+            removeSlot(*target, i);
             return;
         }
     }
@@ -98,36 +90,39 @@ void ActionManager::removeActionByTag(int tag, Node* target)
 
 void ActionManager::removeAllActionsFromTarget(Node* target)
 {
-    Element* element = findElement(target);
-    if (!element) return;
+    if (!target || target->actionSlots_.place < 0) return;
+    ActionSlots& slots = target->actionSlots_;
     ++updateDepth_;  // hold compaction until every slot is cleared
-    for (std::size_t i = 0; i < element->actions.size(); ++i) {
-        if (element->actions[i]) removeSlot(*element, i);
+    for (std::size_t i = 0; i < slots.slots; ++i) {
+        if (slots.slot(i)) removeSlot(*target, i);
     }
     --updateDepth_;
-    // Outside the pass only this element has anything to sweep.
-    if (updateDepth_ == 0) compactElement(*element);
+    // Outside the pass only this target has anything to sweep.
+    if (updateDepth_ == 0) compactTarget(*target);
 }
 
 void ActionManager::removeAllActions()
 {
     ++updateDepth_;
     for (std::size_t e = 0; e < order_.size(); ++e) {
-        Element* element = order_[e];
-        for (std::size_t i = 0; i < element->actions.size(); ++i) {
-            if (element->actions[i]) removeSlot(*element, i);
+        Node* target = order_[e];
+        if (!target) continue;
+        ActionSlots& slots = target->actionSlots_;
+        for (std::size_t i = 0; i < slots.slots; ++i) {
+            if (slots.slot(i)) removeSlot(*target, i);
         }
+        slots.pausedMark = false;
     }
     --updateDepth_;
-    pausedTargets_.clear();
     if (updateDepth_ == 0) compact();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const
 {
-    const Element* element = findElement(target);
-    if (!element) return nullptr;
-    for (Action* action : element->actions) {
+    if (!target) return nullptr;
+    const ActionSlots& slots = target->actionSlots_;
+    for (std::size_t i = 0; i < slots.slots; ++i) {
+        Action* action = slots.slot(i);
         if (action && action->getTag() == tag) return action;
     }
     return nullptr;
@@ -135,100 +130,112 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const
 
 std::size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const
 {
-    const Element* element = findElement(target);
-    return element ? element->liveActions : 0;
+    return target ? target->actionSlots_.live : 0;
 }
 
 void ActionManager::pauseTarget(Node* target)
 {
-    pausedTargets_.insert(target);
-    if (Element* element = findElement(target)) element->paused = true;
+    ActionSlots& slots = target->actionSlots_;
+    slots.pausedMark = true;
+    if (slots.place >= 0) slots.paused = true;
 }
 
 void ActionManager::resumeTarget(Node* target)
 {
-    pausedTargets_.erase(target);
-    if (Element* element = findElement(target)) element->paused = false;
+    ActionSlots& slots = target->actionSlots_;
+    slots.pausedMark = false;
+    if (slots.place >= 0) slots.paused = false;
 }
 
-bool ActionManager::isTargetPaused(const Node* target) const { return pausedTargets_.count(target) > 0; }
+bool ActionManager::isTargetPaused(const Node* target) const { return target->actionSlots_.pausedMark; }
 
 void ActionManager::update(float dt)
 {
     ++updateDepth_;
-    const std::size_t elementCount = order_.size();
-    for (std::size_t e = 0; e < elementCount; ++e) {
-        Element* element = order_[e];
-        if (element->paused || element->liveActions == 0) continue;  // vacated places have none
-        const std::size_t actionCount = element->actions.size();
+    const std::size_t count = order_.size();
+    for (std::size_t e = 0; e < count; ++e) {
+        // The targets a few places on are fetched from memory while these step.
+        if (e + kSlotsAhead < count) {
+            if (const Node* ahead = order_[e + kSlotsAhead]) prefetchBytes(&ahead->actionSlots_, sizeof(ActionSlots));
+        }
+        if (e + kActionAhead < count) {
+            if (const Node* ahead = order_[e + kActionAhead]) {
+                prefetchBytes(ahead, kTargetBytes);
+                if (const Action* first = ahead->actionSlots_.first[0]) prefetchBytes(first, kActionBytes);
+            }
+        }
+        // The target is retained while it has a place, so it outlives whatever its actions do;
+        // the list may grow (and move) meanwhile: indexed, never held.
+        Node* target = order_[e];
+        if (!target) continue;  // a vacated place
+        ActionSlots& slots = target->actionSlots_;
+        if (slots.paused || slots.live == 0) continue;
+        const std::size_t actionCount = slots.slots;
         for (std::size_t i = 0; i < actionCount; ++i) {
-            Action* action = element->actions[i];
+            Action* action = slots.slot(i);
             if (!action) continue;
             action->step(dt);
             // The step may have removed this action (stopAction from a call-back) or paused the target.
-            if (element->actions[i] == action && action->isDone()) removeSlot(*element, i);
-            if (element->paused) break;
+            if (slots.slot(i) == action && action->isDone()) removeSlot(*target, i);
+            if (slots.paused) break;
         }
     }
     --updateDepth_;
     if (updateDepth_ == 0 && needsCompaction_) compact();
 }
 
+void ActionManager::vacate(Node& target)
+{
+    ActionSlots& slots = target.actionSlots_;
+    slots.clear();
+    order_[static_cast<std::size_t>(slots.place)] = nullptr;
+    slots.place = -1;
+    pendingTargetRelease_.push_back(&target);
+}
+
 void ActionManager::compact()
 {
     needsCompaction_ = false;
-    // Drop empty slots and empty elements, keeping first-action order.
+    // Drop empty slots and targets left without actions, keeping first-action order.
     std::size_t kept = 0;
     for (std::size_t e = 0; e < order_.size(); ++e) {
-        Element* element = order_[e];
-        if (element->vacated) {
-            element->vacated = false;
-            sparePool_.push_back(element);
+        Node* target = order_[e];
+        if (!target) continue;
+        ActionSlots& slots = target->actionSlots_;
+        if (slots.live == 0) {
+            slots.clear();
+            slots.place = -1;
+            pendingTargetRelease_.push_back(target);
             continue;
         }
-        if (element->liveActions == 0) {
-            element->actions.clear();
-            byTarget_.erase(element->target);
-            pendingTargetRelease_.push_back(element->target);
-            element->target = nullptr;
-            sparePool_.push_back(element);
-            continue;
-        }
-        auto& actions = element->actions;
-        actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
-        order_[kept++] = element;
+        slots.closeGaps();
+        slots.place = static_cast<int32_t>(kept);
+        order_[kept++] = target;
     }
     order_.resize(kept);
     vacated_ = 0;
     releasePending();
 }
 
-void ActionManager::compactElement(Element& element)
+void ActionManager::compactTarget(Node& target)
 {
     needsCompaction_ = false;
-    if (element.liveActions == 0) {
+    ActionSlots& slots = target.actionSlots_;
+    if (slots.place >= 0 && slots.live == 0) {
         // Its target leaves the order now (a later action for it starts a new place at the end);
         // the place itself is swept out with the next whole compaction.
-        element.actions.clear();
-        byTarget_.erase(element.target);
-        pendingTargetRelease_.push_back(element.target);
-        element.target = nullptr;
-        element.vacated = true;
+        vacate(target);
         ++vacated_;
     } else {
-        auto& actions = element.actions;
-        actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
+        slots.closeGaps();
     }
     if (vacated_ > kSparseSlack && vacated_ > order_.size() / 2) {
         // Sweeping the vacated places keeps the walk of each frame proportional to the live ones.
         std::size_t kept = 0;
-        for (Element* other : order_) {
-            if (other->vacated) {
-                other->vacated = false;
-                sparePool_.push_back(other);
-            } else {
-                order_[kept++] = other;
-            }
+        for (Node* other : order_) {
+            if (!other) continue;
+            other->actionSlots_.place = static_cast<int32_t>(kept);
+            order_[kept++] = other;
         }
         order_.resize(kept);
         vacated_ = 0;

@@ -3,10 +3,10 @@
 // action, and each target's actions in the order they were run. An action that is done after its
 // step is stopped and removed. Actions run during the pass start stepping on the next frame;
 // actions removed during the pass are skipped at once. A target with running actions is retained.
-// Removing a target's actions outside the pass costs what that target has, not what every target
+// A target's actions are kept in the target itself (ActionSlots): finding them costs nothing, and
+// removing a target's actions outside the pass costs what that target has, not what every target
 // has: its place in the order is left empty and swept out once such places outnumber the others.
-#include <unordered_map>
-#include <unordered_set>
+#include <cstddef>
 #include <vector>
 
 namespace engine {
@@ -36,29 +36,19 @@ public:
     void update(float dt);
 
 private:
-    struct Element {
-        Node* target = nullptr;           // retained while the element exists
-        std::vector<Action*> actions;     // retained; null marks a removed slot
-        std::size_t liveActions = 0;
-        bool paused = false;
-        bool vacated = false;             // its target is gone; the place in order_ awaits a sweep
-    };
-
-    Element* findElement(const Node* target) const;
-    void removeSlot(Element& element, std::size_t index);
-    // After the pass: every element's empty slots, and the elements left without actions.
+    void removeSlot(Node& target, std::size_t index);
+    // After the pass: every target's empty slots, and the targets left without actions.
     void compact();
-    // Outside the pass: the one element a removal touched.
-    void compactElement(Element& element);
+    // Outside the pass: the one target a removal touched.
+    void compactTarget(Node& target);
+    // Leaves the order at once (its place is swept out later).
+    void vacate(Node& target);
     void releasePending();
 
-    std::vector<Element*> order_;                          // first-action order
-    std::unordered_map<const Node*, Element*> byTarget_;
-    std::vector<Element*> sparePool_;                      // recycled elements: no allocation in steady state
+    std::vector<Node*> order_;                // first-action order; null: a vacated place
     std::vector<Action*> pendingRelease_;
     std::vector<Node*> pendingTargetRelease_;
-    std::unordered_set<const Node*> pausedTargets_;
-    std::size_t vacated_ = 0;                              // vacated elements still in order_
+    std::size_t vacated_ = 0;                 // vacated places still in order_
     int updateDepth_ = 0;
     bool needsCompaction_ = false;
 };

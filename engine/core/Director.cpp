@@ -11,6 +11,7 @@
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transition.h"
 #include "engine/storage/SettingsStore.h"
@@ -43,7 +44,11 @@ Director::~Director()
     if (FrameSource::driving() == this) FrameSource::setDriving(nullptr);
 }
 
-void Director::setContentScaleFactor(float scale) { TextureCache::getInstance().setContentScaleFactor(scale); }
+void Director::setContentScaleFactor(float scale)
+{
+    if (scale != getContentScaleFactor()) Label::settleContentSizes();
+    TextureCache::getInstance().setContentScaleFactor(scale);
+}
 
 float Director::getContentScaleFactor() const { return TextureCache::getInstance().getContentScaleFactor(); }
 

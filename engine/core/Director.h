@@ -74,7 +74,8 @@ public:
     Vec2 convertViewToScene(Vec2 viewPoint) const { return getSceneFit().viewToScene(viewPoint); }
     // Design units to frame pixels (frame height / design height with the fixed-height policy).
     float getDesignToPixelScale() const { return designToPixels_; }
-    // Kept by the texture cache, whose textures and frames it sizes (see TextureCache).
+    // Kept by the texture cache, whose textures and frames it sizes (see TextureCache). Labels
+    // changed before are measured at the scale they were changed at.
     void setContentScaleFactor(float scale);
     float getContentScaleFactor() const;
     void setDisplayStats(bool show) { displayStats_ = show; }

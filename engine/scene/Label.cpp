@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "engine/scene/Utf8Text.h"
 
@@ -15,10 +16,28 @@ Label::Measurer& installedMeasurer()
     return measurer;
 }
 
+Label::FontLoader& installedFontLoader()
+{
+    static Label::FontLoader loader;
+    return loader;
+}
+
 Label::Drawer& installedDrawer()
 {
     static Label::Drawer drawer;
     return drawer;
+}
+
+// The labels changed since their content size was last measured. Never destroyed: labels may
+// outlive every other static at exit.
+std::vector<const Label*>& staleLabels()
+{
+    static auto* labels = [] {
+        auto* list = new std::vector<const Label*>();
+        list->reserve(64);
+        return list;
+    }();
+    return *labels;
 }
 
 constexpr float kCharacterWidthPerSize = 0.6f;
@@ -51,7 +70,15 @@ bool Label::initWithString(const std::string& text, const std::string& fontName,
     return true;
 }
 
-Label::Measurer Label::setMeasurer(Measurer measurer) { return std::exchange(installedMeasurer(), std::move(measurer)); }
+Label::~Label() { unlist(); }
+
+Label::Measurer Label::setMeasurer(Measurer measurer)
+{
+    settleContentSizes();
+    return std::exchange(installedMeasurer(), std::move(measurer));
+}
+
+Label::FontLoader Label::setFontLoader(FontLoader loader) { return std::exchange(installedFontLoader(), std::move(loader)); }
 
 Label::Drawer Label::setDrawer(Drawer drawer) { return std::exchange(installedDrawer(), std::move(drawer)); }
 
@@ -122,7 +149,45 @@ uint64_t Label::nextIdentity()
 void Label::changed()
 {
     ++revision_;
-    setContentSize(measure());
+    if (staleIndex_ < 0) {
+        std::vector<const Label*>& stale = staleLabels();
+        staleIndex_ = static_cast<std::ptrdiff_t>(stale.size());
+        stale.push_back(this);
+    }
+    markContentSizeStale();
+    if (const FontLoader& loader = installedFontLoader()) loader(*this);
+}
+
+void Label::unlist() const
+{
+    if (staleIndex_ < 0) return;
+    std::vector<const Label*>& stale = staleLabels();
+    const Label* last = stale.back();
+    stale[static_cast<std::size_t>(staleIndex_)] = last;
+    last->staleIndex_ = staleIndex_;
+    stale.pop_back();
+    staleIndex_ = -1;
+}
+
+void Label::settleContentSize() const
+{
+    unlist();
+    contentSizeStale_ = false;   // before measuring: a measurer may read the size
+    const Size size = measure();
+    // Labels are never const objects; the size is what the label shows, worked out late.
+    const_cast<Label*>(this)->Node::setContentSize(size);
+}
+
+void Label::setContentSize(const Size& size)
+{
+    unlist();
+    Node::setContentSize(size);
+}
+
+void Label::settleContentSizes()
+{
+    std::vector<const Label*>& stale = staleLabels();
+    while (!stale.empty()) stale.back()->settleContentSize();
 }
 
 Size Label::measure() const

@@ -1,6 +1,9 @@
 #pragma once
 // A TrueType text label. This node carries the text and its layout data; the text module
-// rasterises it (once per font, size, text and dimensions) and sets the content size.
+// rasterises it (once per font, size, text and dimensions) and measures its content size. A
+// change is measured when the content size is next read (or the label drawn), so a text set
+// several times before anyone looks, or never looked at (a headless run), is laid out once or
+// not at all; the size read is the one measuring at the change would have given.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -56,6 +59,18 @@ public:
     static Measurer setMeasurer(Measurer measurer);
 
     void draw(Renderer& renderer, const AffineTransform& world, uint8_t displayedOpacity) override;
+    // A size set by hand holds until the label next changes.
+    void setContentSize(const Size& size) override;
+
+    // Measures every label whose change is still to be measured. Called before anything that
+    // measuring depends on changes: the measurer, the language's fonts, the content scale.
+    static void settleContentSizes();
+
+    // The text module's font hook: called at every change with the label, so the fonts it names
+    // are read (and a missing one reported) as it is made or changed, not when it is first measured.
+    // Returns the hook it replaces.
+    using FontLoader = std::function<void(const Label&)>;
+    static FontLoader setFontLoader(FontLoader loader);
 
     // The text module's rendering hook: draws the label's texture (null: nothing drawn).
     // Returns the drawer it replaces.
@@ -64,9 +79,15 @@ public:
 
     Label() = default;
 
+protected:
+    ~Label() override;
+    void settleContentSize() const override;
+
 private:
     void changed();
     Size measure() const;
+    // Leaves the list of labels whose change is still to be measured.
+    void unlist() const;
 
     std::string text_;
     std::string fontName_;
@@ -79,6 +100,7 @@ private:
     float outlineWidth_ = 0;
     unsigned revision_ = 0;
     uint64_t identity_ = nextIdentity();
+    mutable std::ptrdiff_t staleIndex_ = -1;   // its place in that list, -1 when measured
 
     static uint64_t nextIdentity();
 };

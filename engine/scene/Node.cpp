@@ -5,6 +5,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/base/PortableMath.h"
+#include "engine/base/Prefetch.h"
 #include "engine/core/ActionManager.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
@@ -13,6 +14,10 @@ namespace engine {
 
 namespace {
 unsigned gOrderOfArrival = 0;
+// How many children ahead a visit asks the memory for, and how much of each: a node and what a
+// sprite adds to it.
+constexpr std::size_t kVisitAhead = 4;
+constexpr std::size_t kVisitedBytes = 6 * kCacheLine;
 
 bool drawsBefore(const Node* a, const Node* b)
 {
@@ -209,6 +214,7 @@ void Node::setAnchorPoint(const Vec2& anchor)
 void Node::setContentSize(const Size& size)
 {
     contentSize_ = size;
+    contentSizeStale_ = false;
     transformDirty_ = true;
 }
 
@@ -262,7 +268,8 @@ Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const
 
 Rect Node::boundingBox() const
 {
-    return nodeToParentTransform().applyToRect(Rect(0, 0, contentSize_.width, contentSize_.height));
+    const Size& size = getContentSize();
+    return nodeToParentTransform().applyToRect(Rect(0, 0, size.width, size.height));
 }
 
 uint8_t Node::getDisplayedOpacity() const
@@ -299,7 +306,7 @@ void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
 
 void Node::scheduleUpdateWithPriority(int priority)
 {
-    Director::getInstance().getScheduler().scheduleUpdate(this, priority, [this](float dt) { update(dt); }, !running_);
+    Director::getInstance().getScheduler().scheduleUpdate(this, priority, !running_);
 }
 
 void Node::unscheduleUpdate() { Director::getInstance().getScheduler().unscheduleUpdate(this); }
@@ -342,10 +349,15 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform, uin
     const AffineTransform world = parentTransform * nodeToParentTransform();
     const uint8_t displayed = cascadeOpacity_ ? static_cast<uint8_t>(opacity_ * parentOpacity / 255) : opacity_;
     sortChildrenIfNeeded();
+    // The children a few places on are fetched from memory while these are drawn.
+    const auto visitChild = [&](std::size_t i) {
+        if (i + kVisitAhead < children_.size()) prefetchBytes(children_[i + kVisitAhead], kVisitedBytes);
+        children_[i]->visit(renderer, world, displayed);
+    };
     std::size_t i = 0;
-    for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) children_[i]->visit(renderer, world, displayed);
+    for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) visitChild(i);
     draw(renderer, world, displayed);
-    for (; i < children_.size(); ++i) children_[i]->visit(renderer, world, displayed);
+    for (; i < children_.size(); ++i) visitChild(i);
 }
 
 void Node::draw(Renderer&, const AffineTransform&, uint8_t) {}

@@ -13,11 +13,15 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
+#include "engine/core/ActionSlots.h"
+#include "engine/core/ScheduleSlots.h"
 
 namespace engine {
 
 class Action;
+class ActionManager;
 class Renderer;
+class Scheduler;
 
 // Repeat count for timers that never stop.
 constexpr unsigned kRepeatForever = 0xFFFFFFFEu;
@@ -71,9 +75,17 @@ public:
     void setPositionY(float y) { setPosition(Vec2(position_.x, y)); }
     virtual void setAnchorPoint(const Vec2& anchor);
     const Vec2& getAnchorPoint() const { return anchorPoint_; }
-    Vec2 getAnchorPointInPoints() const { return {contentSize_.width * anchorPoint_.x, contentSize_.height * anchorPoint_.y}; }
+    Vec2 getAnchorPointInPoints() const
+    {
+        const Size& size = getContentSize();
+        return {size.width * anchorPoint_.x, size.height * anchorPoint_.y};
+    }
     virtual void setContentSize(const Size& size);
-    const Size& getContentSize() const { return contentSize_; }
+    const Size& getContentSize() const
+    {
+        if (contentSizeStale_) settleContentSize();
+        return contentSize_;
+    }
     virtual void setScale(float scale) { setScaleX(scale); setScaleY(scale); }
     float getScale() const { return scaleX_; }  // meaningful when x and y scale agree
     virtual void setScaleX(float scale) { scaleX_ = scale; transformDirty_ = true; }
@@ -155,6 +167,15 @@ protected:
     void insertChild(Node* child, int zOrder);
     void sortChildrenIfNeeded() const;
     void detachChild(Node* child, std::size_t index, bool cleanup);
+    // A node whose content size follows from what it shows may work it out only when it is read
+    // (a label: laying text out is dear, and a headless run may never ask): it marks the size
+    // stale, and settleContentSize() sets it, through setContentSize, at the first read.
+    void markContentSizeStale()
+    {
+        contentSizeStale_ = true;
+        transformDirty_ = true;
+    }
+    virtual void settleContentSize() const {}
 
     Vec2 position_;
     Vec2 anchorPoint_;
@@ -166,6 +187,7 @@ protected:
     bool visible_ = true;
     bool running_ = false;
     bool cascadeOpacity_ = false;
+    mutable bool contentSizeStale_ = false;
     Color3B color_;
     uint8_t opacity_ = 255;
     int tag_ = kInvalidTag;
@@ -175,6 +197,10 @@ protected:
     RefPtr<Ref> userObject_;
 
 private:
+    friend class ActionManager;
+    friend class Scheduler;
+    ActionSlots actionSlots_;       // its running actions, kept by the action manager
+    ScheduleSlots scheduleSlots_;   // its update and timers, kept by the scheduler
     Node* parent_ = nullptr;
     mutable std::vector<Node*> children_;  // retained
     mutable bool childrenDirty_ = false;

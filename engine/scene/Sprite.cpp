@@ -113,6 +113,7 @@ bool Sprite::initWithTexture(Texture2D* texture)
 void Sprite::setDisplayFrame(SpriteFrame* frame)
 {
     frame_ = frame;
+    texture_ = frame ? frame->getTexture() : nullptr;
     quadDirty_ = true;
     setContentSize(frame ? frame->getOriginalSize() : Size());
 }
@@ -140,8 +141,6 @@ bool Sprite::isFrameDisplayed(const SpriteFrame* frame) const
     return frame->getTexture() == frame_->getTexture() && frame->getRectInPixels() == frame_->getRectInPixels() &&
            frame->isRotated() == frame_->isRotated();
 }
-
-Texture2D* Sprite::getTexture() const { return frame_ ? frame_->getTexture() : nullptr; }
 
 BlendFunc Sprite::getBlendFunc() const
 {

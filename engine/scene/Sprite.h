@@ -34,7 +34,7 @@ public:
     void setDisplayFrameWithName(const std::string& frameName);
     SpriteFrame* displayFrame() const { return frame_.get(); }
     bool isFrameDisplayed(const SpriteFrame* frame) const;
-    Texture2D* getTexture() const;
+    Texture2D* getTexture() const { return texture_; }
 
     void setFlipX(bool flip) { flipX_ = flip; quadDirty_ = true; }
     void setFlipY(bool flip) { flipY_ = flip; quadDirty_ = true; }
@@ -62,6 +62,7 @@ private:
     void refreshQuad() const;
 
     RefPtr<SpriteFrame> frame_;
+    Texture2D* texture_ = nullptr;   // the frame's (which holds it), read by every draw without a visit to the frame
     mutable Vec2 quadPositions_[4];
     mutable Vec2 quadTexCoords_[4];
     mutable bool quadDirty_ = true;

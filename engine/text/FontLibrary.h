@@ -16,6 +16,8 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/text/RunMeasures.h"
+
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine::text {
@@ -65,6 +67,10 @@ public:
     // Fonts opened so far (each size and outline counts once).
     std::size_t openFaceCount() const { return faces_.size(); }
 
+    // What runs of text measured in these fonts (valid while the fonts are open, as they are until
+    // the library goes).
+    RunMeasures& runMeasures() { return runMeasures_; }
+
 private:
     struct LetterHeights {
         float lowerCase = 0;   // of "x"
@@ -81,6 +87,7 @@ private:
     std::map<std::tuple<FontFile*, int, int>, TTF_Font*> faces_;
     std::vector<char32_t> languageLetters_;   // sorted, each once; only those that need a glyph
     unsigned generation_ = 0;
+    RunMeasures runMeasures_;
 };
 
 } // namespace engine::text

@@ -161,6 +161,7 @@ void LabelTextCache::layOut(Entry& entry, const Label& label, float scale)
 void LabelTextCache::rasterise(Entry& entry)
 {
     entry.rasterised = true;
+    openOutlineFaces(fonts_, entry.layout);
     entry.images = rasteriseText(entry.layout, entry.cropTop, entry.cropHeight);
     if (!entry.images.fill) return;
     ++rasterisations_;

@@ -11,15 +11,6 @@ namespace engine::text {
 
 namespace {
 
-struct RunMetrics {
-    int width = 0;
-    int height = 0;
-    int ascent = 0;     // baseline, from the top of the run's image
-    int inkAbove = 0;   // how far its glyphs reach above the baseline, each on its own
-    int inkBelow = 0;   // and below it
-    bool stacksMarks = false;   // it has marks, which the shaper may stack higher than any glyph
-};
-
 // Characters with no script of their own (digits, punctuation, spaces) take the script of the
 // text around them, so a run is not cut at every comma.
 void resolveScripts(const std::vector<CodePoint>& points, std::vector<ScriptTag>& scripts)
@@ -54,18 +45,19 @@ public:
         layout.lineCount = 0;
         layout.outline = request_.outline;
         layout.wholeWords = true;
-        faces_.clear();
-        points_.clear();
-        if (openFaces()) decodeUtf8(request_.text, points_);
+        sizeFaces();
+        decodeUtf8(request_.text, points_);
+        if (!points_.empty() && !findFirstUsable()) points_.clear();
         if (points_.empty()) {
             layout.runs.clear();
             return;
         }
+        // Fonts are opened at this size only when a character asks for them: most texts need one.
         chooseFaces(points_, static_cast<int>(faces_.size()), [this](int font, char32_t c) {
-            return faces_[font].fill && fonts_.provides(*(*request_.chain)[font].file, c);
+            return fonts_.provides(*(*request_.chain)[font].file, c) && fill(font);
         }, faceOf_);
         for (int& face : faceOf_) {
-            if (face < 0 || !faces_[face].fill) face = firstUsable_;
+            if (face < 0 || !fill(face)) face = firstUsable_;
         }
         resolveScripts(points_, scripts_);
 
@@ -81,13 +73,13 @@ public:
             LayoutScratch::Line line{runCount_, 0};
             // An empty line is as tall as the first font's; others as their runs need.
             const bool empty = span.begin >= span.end;
-            const LayoutScratch::Face& firstFace = faces_[empty ? firstUsable_ : faceOf_[span.begin]];
-            int ascent = empty ? TTF_FontAscent(firstFace.fill) : 0;
-            int descent = empty ? -TTF_FontDescent(firstFace.fill) : 0;
-            int lineSkip = empty ? TTF_FontLineSkip(firstFace.fill) : 0;
+            TTF_Font* firstFont = fill(empty ? firstUsable_ : faceOf_[span.begin]);
+            int ascent = empty ? TTF_FontAscent(firstFont) : 0;
+            int descent = empty ? -TTF_FontDescent(firstFont) : 0;
+            int lineSkip = empty ? TTF_FontLineSkip(firstFont) : 0;
             forEachRun(span.begin, span.end, [&](int face, std::size_t begin, std::size_t end) {
                 const RunMetrics metrics = measure(face, begin, end);
-                TTF_Font* font = faces_[face].fill;
+                TTF_Font* font = fill(face);
                 // A face with more room above or below than the label's own (Thai faces keep room
                 // for marks stacked over vowels and for vowels under tall consonants, which few
                 // texts have) counts only what its glyphs take, and no less than the own face:
@@ -100,7 +92,9 @@ public:
                 lineSkip = std::max(lineSkip, fitted ? 0 : TTF_FontLineSkip(font));
                 LaidRun& run = nextRun();
                 run.fill = font;
-                run.outline = faces_[face].outline;
+                run.outline = nullptr;
+                run.file = (*request_.chain)[face].file;
+                run.pixelSize = faces_[face].size;
                 run.script = scripts_[begin];
                 run.text.assign(bytesOf(request_.text, points_, begin, end));
                 run.x = line.width;
@@ -138,19 +132,40 @@ private:
         return runs[runCount_++];
     }
 
-    bool openFaces()
+    // Each font of the chain at the size asked for (each matched to the label's own face), none
+    // opened yet.
+    void sizeFaces()
     {
-        const FontChain& chain = *request_.chain;
-        for (const ChainFont& font : chain) {
+        faces_.clear();
+        for (const ChainFont& font : *request_.chain) {
             if (font.labelsOwn) ownFace_ = static_cast<int>(faces_.size());
-            const int size = std::max(1, static_cast<int>(std::lround(static_cast<float>(request_.pixelSize) * font.sizeScale)));
             LayoutScratch::Face face;
-            face.fill = fonts_.face(*font.file, size, 0);
-            if (face.fill && request_.outline > 0) face.outline = fonts_.face(*font.file, size, request_.outline);
-            if (face.fill && firstUsable_ < 0) firstUsable_ = static_cast<int>(faces_.size());
+            face.size = std::max(1, static_cast<int>(std::lround(static_cast<float>(request_.pixelSize) * font.sizeScale)));
             faces_.push_back(face);
         }
-        return firstUsable_ >= 0;
+    }
+
+    // The chain's font `face` at its size, opened on first use (null when it cannot be).
+    TTF_Font* fill(int face)
+    {
+        LayoutScratch::Face& f = faces_[static_cast<std::size_t>(face)];
+        if (!f.opened) {
+            f.opened = true;
+            f.fill = fonts_.face(*(*request_.chain)[static_cast<std::size_t>(face)].file, f.size, 0);
+        }
+        return f.fill;
+    }
+
+    // The first font of the chain that opens at its size; false when none does.
+    bool findFirstUsable()
+    {
+        for (int face = 0; face < static_cast<int>(faces_.size()); ++face) {
+            if (fill(face)) {
+                firstUsable_ = face;
+                return true;
+            }
+        }
+        return false;
     }
 
     // Calls `visit(face, begin, end)` for each stretch of [begin, end) in one font and one script.
@@ -166,22 +181,41 @@ private:
     }
 
     // The label's own face's room above and below the baseline (0 when it has none).
-    int ownAscent() const { return ownFace_ >= 0 && faces_[ownFace_].fill ? TTF_FontAscent(faces_[ownFace_].fill) : 0; }
-    int ownDescent() const { return ownFace_ >= 0 && faces_[ownFace_].fill ? -TTF_FontDescent(faces_[ownFace_].fill) : 0; }
+    int ownAscent()
+    {
+        TTF_Font* own = ownFace_ >= 0 ? fill(ownFace_) : nullptr;
+        return own ? TTF_FontAscent(own) : 0;
+    }
+    int ownDescent()
+    {
+        TTF_Font* own = ownFace_ >= 0 ? fill(ownFace_) : nullptr;
+        return own ? -TTF_FontDescent(own) : 0;
+    }
 
-    int widthOf(std::size_t begin, std::size_t end) const
+    int widthOf(std::size_t begin, std::size_t end)
     {
         int width = 0;
         forEachRun(begin, end, [&](int face, std::size_t b, std::size_t e) { width += measure(face, b, e).width; });
         return width;
     }
 
-    RunMetrics measure(int face, std::size_t begin, std::size_t end) const
+    // The run [begin, end) in its font: shaped once per font, script and text (RunMeasures).
+    RunMetrics measure(int face, std::size_t begin, std::size_t end)
     {
-        TTF_Font* font = faces_[face].fill;
+        TTF_Font* font = fill(face);
+        const std::string_view bytes = bytesOf(request_.text, points_, begin, end);
+        RunMeasures& known = fonts_.runMeasures();
+        if (const RunMetrics* metrics = known.find(font, scripts_[begin], bytes)) return *metrics;
+        RunMetrics metrics = shape(font, begin, end, bytes);
+        known.keep(font, scripts_[begin], bytes, metrics);
+        return metrics;
+    }
+
+    RunMetrics shape(TTF_Font* font, std::size_t begin, std::size_t end, std::string_view bytes)
+    {
         useScript(font, scripts_[begin]);
         std::string& utf8 = scratch_.utf8;
-        utf8.assign(bytesOf(request_.text, points_, begin, end));
+        utf8.assign(bytes);
         RunMetrics metrics;
         TTF_SizeUTF8(font, utf8.c_str(), &metrics.width, &metrics.height);
 
@@ -220,6 +254,14 @@ private:
 };
 
 } // namespace
+
+void openOutlineFaces(FontLibrary& fonts, TextLayout& layout)
+{
+    if (layout.outline <= 0) return;
+    for (LaidRun& run : layout.runs) {
+        if (!run.outline && run.file) run.outline = fonts.face(*run.file, run.pixelSize, layout.outline);
+    }
+}
 
 void useScript(TTF_Font* font, const ScriptTag& script)
 {

@@ -16,7 +16,9 @@ namespace engine::text {
 
 struct LaidRun {
     TTF_Font* fill;
-    TTF_Font* outline;   // null without an outline
+    TTF_Font* outline;   // null without an outline, and until openOutlineFaces (only drawing needs it)
+    FontFile* file;      // the font of the run and its size in pixels, for opening the outline
+    int pixelSize;
     ScriptTag script;
     std::string text;    // UTF-8
     int x;               // top-left of the run's fill image in the text block, pixels
@@ -45,9 +47,11 @@ struct LayoutRequest {
 // texts at hand, laying out again allocates nothing (nor does refilling a TextLayout whose runs'
 // texts fit the ones it held).
 struct LayoutScratch {
+    // A font of the chain at the size the request asks for, opened when a character needs it.
     struct Face {
-        TTF_Font* fill = nullptr;
-        TTF_Font* outline = nullptr;
+        int size = 0;
+        bool opened = false;
+        TTF_Font* fill = nullptr;   // null when it cannot be opened
     };
     struct Line {
         std::size_t firstRun;
@@ -67,6 +71,10 @@ struct LayoutScratch {
 TextLayout layOutText(FontLibrary& fonts, const LayoutRequest& request);
 // The same into `layout`, with `scratch`'s buffers.
 void layOutText(FontLibrary& fonts, const LayoutRequest& request, LayoutScratch& scratch, TextLayout& layout);
+
+// Opens the outline faces of the layout's runs (when it has an outline), which drawing needs and
+// measuring does not.
+void openOutlineFaces(FontLibrary& fonts, TextLayout& layout);
 
 // Tells SDL2_ttf which script the next text it shapes with `font` is in.
 void useScript(TTF_Font* font, const ScriptTag& script);

@@ -33,6 +33,7 @@ void close()
 {
     if (!installed()) return;
     Label::setMeasurer({});
+    Label::setFontLoader({});
     Label::setDrawer({});
     installed().reset();
     TTF_Quit();
@@ -49,6 +50,7 @@ void install(FontSetup setup)
     installed() = std::make_unique<Module>(std::move(setup));
     installed()->fonts.setLanguageSample(languageSample());
     Label::setMeasurer([](const Label& label) { return installed()->cache.measure(label); });
+    Label::setFontLoader([](const Label& label) { installed()->fonts.chainFor(label.getFontName()); });
     Label::setDrawer([](Label& label, Renderer& renderer, const AffineTransform& world, uint8_t opacity) {
         installed()->cache.draw(label, renderer, world, opacity);
     });
@@ -67,7 +69,11 @@ FontLibrary* fonts() { return installed() ? &installed()->fonts : nullptr; }
 void setLanguageSample(std::string_view text)
 {
     languageSample().assign(text);
-    if (installed()) installed()->fonts.setLanguageSample(text);
+    // Labels changed before are measured in the fonts they were changed under.
+    if (installed()) {
+        Label::settleContentSizes();
+        installed()->fonts.setLanguageSample(text);
+    }
 }
 
 float drawnFontSize(const Label& label) { return installed() ? installed()->cache.drawnFontSize(label) : 0; }

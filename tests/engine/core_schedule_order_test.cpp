@@ -1,10 +1,11 @@
-// The scheduler and the action manager find entries by hash and only mark what is removed, sweeping
-// it out later: the order in which updates, timers and actions run must be what removing at once
+// The scheduler and the action manager keep each node's entries in the node (their places in the
+// lists, which move as others come and go) and only mark what is removed, sweeping it out later: the order in which updates, timers and actions run must be what removing at once
 // gave, whoever comes and goes, in a pass or outside it, one at a time or by the hundred.
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/actions/CallbackActions.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Repeat.h"
 #include "engine/core/Director.h"
@@ -45,6 +46,27 @@ public:
 
 private:
     std::vector<std::string>* journal_ = nullptr;
+};
+
+// An action that never ends and writes its own label at each step.
+class LabelledAction : public ActionInterval {
+public:
+    static LabelledAction* create(std::vector<std::string>* journal, std::string label)
+    {
+        auto* action = new LabelledAction();
+        action->initWithDuration(1e6f);
+        action->journal_ = journal;
+        action->label_ = std::move(label);
+        action->autorelease();
+        return action;
+    }
+    void update(float) override { journal_->push_back(label_); }
+    LabelledAction* clone() const override { return create(journal_, label_); }
+    LabelledAction* reverse() const override { return clone(); }
+
+private:
+    std::vector<std::string>* journal_ = nullptr;
+    std::string label_;
 };
 
 class ScheduleOrderTest : public enginetest::EngineTest {
@@ -164,6 +186,61 @@ TEST_F(ScheduleOrderTest, ATargetWhoseActionsAllStoppedStepsAfterTargetsThatGotA
     a->runAction(NamingAction::create(&journal));
     EXPECT_EQ(oneFrame(), (Names{"b", "c", "a"}));
     EXPECT_EQ(a->numberOfRunningActions(), 1u);
+}
+
+TEST_F(ScheduleOrderTest, UpdatesPlacedOutOfOrderAreStillTheOnesTheirNodesUnschedule)
+{
+    // A lower priority goes in before the others, moving their places in the list: unscheduling any of
+    // them afterwards must remove that one, not whichever was at its old place.
+    Named* a = make("a");
+    Named* b = make("b");
+    Named* c = make("c");
+    for (Named* node : {a, b, c}) node->scheduleUpdate();
+    Named* first = make("first");
+    first->scheduleUpdateWithPriority(-5);
+    EXPECT_EQ(oneFrame(), (Names{"first", "a", "b", "c"}));
+    b->unscheduleUpdate();
+    EXPECT_EQ(oneFrame(), (Names{"first", "a", "c"}));
+    c->scheduleUpdateWithPriority(-10);  // re-sorted: c moves to the front
+    a->unscheduleUpdate();
+    EXPECT_EQ(oneFrame(), (Names{"c", "first"}));
+    first->removeFromParentAndCleanup(true);
+    b->scheduleUpdate();
+    EXPECT_EQ(oneFrame(), (Names{"c", "b"}));
+}
+
+TEST_F(ScheduleOrderTest, ANodesManyActionsStepInTheOrderTheyWereRunWhicheverAreStopped)
+{
+    // More actions than a node keeps beside it, stopped from the middle, by tag and by action, outside
+    // the pass and from inside it: the rest step in the order they were run, and new ones after them.
+    Named* before = make("before");  // its actions step before a's
+    before->runAction(LabelledAction::create(&journal, "b"));
+    Named* a = make("a");
+    std::vector<Action*> actions;
+    for (const char* label : {"1", "2", "3", "4", "5", "6"}) {
+        Action* action = LabelledAction::create(&journal, label);
+        action->setTag(label[0] - '0');
+        actions.push_back(a->runAction(action));
+    }
+    EXPECT_EQ(oneFrame(), (Names{"b", "1", "2", "3", "4", "5", "6"}));
+    a->stopAction(actions[1]);
+    a->stopActionByTag(5);
+    EXPECT_EQ(oneFrame(), (Names{"b", "1", "3", "4", "6"}));
+    EXPECT_EQ(a->numberOfRunningActions(), 4u);
+    // From inside the pass, before a's turn: two of a's are skipped at once.
+    before->runAction(CallFunc::create([&] {
+        a->stopAction(actions[2]);
+        a->stopAction(actions[0]);
+    }));
+    EXPECT_EQ(oneFrame(), (Names{"b", "4", "6"}));
+    a->runAction(LabelledAction::create(&journal, "7"));
+    EXPECT_EQ(oneFrame(), (Names{"b", "4", "6", "7"}));
+    EXPECT_EQ(a->getActionByTag(4), actions[3]);
+    EXPECT_EQ(a->getActionByTag(3), nullptr);
+    EXPECT_EQ(a->numberOfRunningActions(), 3u);
+    a->stopAllActions();
+    EXPECT_EQ(oneFrame(), Names{"b"});
+    EXPECT_EQ(a->numberOfRunningActions(), 0u);
 }
 
 } // namespace

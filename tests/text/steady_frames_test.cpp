@@ -78,7 +78,10 @@ TEST_F(SteadyFramesTest, ChangedTextsThatFitEarlierLayoutsAllocateNothing)
     };
     cases[1].label->enableOutline(Color3B::black(), 1);
     for (Case& c : cases) {
-        for (const std::string& text : c.texts) c.label->setString(text);   // warm up: each size laid out once
+        for (const std::string& text : c.texts) {
+            c.label->setString(text);   // warm up: each size laid out once (when its size is read)
+            c.label->getContentSize();
+        }
     }
 
     for (Case& c : cases) {
