@@ -17,6 +17,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/core/SurfaceEntry.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
