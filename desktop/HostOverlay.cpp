@@ -16,11 +16,16 @@ void OverlayRenderer::remove(Overlay* overlay) { std::erase(overlays_, overlay);
 
 void OverlayRenderer::endFrame()
 {
+    drawOverlays(target_);
+    target_.endFrame();
+}
+
+void OverlayRenderer::drawOverlays(engine::Renderer& renderer)
+{
     const engine::AffineTransform sceneToView = sceneToView_ ? sceneToView_() : engine::AffineTransform::identity();
     for (Overlay* overlay : overlays_) {
-        if (overlay->isShown()) overlay->draw(target_, sceneToView);
+        if (overlay->isShown()) overlay->draw(renderer, sceneToView);
     }
-    target_.endFrame();
 }
 
 namespace overlay {

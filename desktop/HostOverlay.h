@@ -15,6 +15,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/render/FrameSource.h"
 #include "engine/render/Renderer.h"
 
 namespace desktop {
@@ -48,11 +49,33 @@ public:
         target_.drawTriangles(vertices, count, blend);
     }
     void endFrame() override;
+    // Every overlay that is shown, drawn into `renderer` (a window's screenshot draws its frame again).
+    void drawOverlays(engine::Renderer& renderer);
 
 private:
     engine::Renderer& target_;
     std::vector<Overlay*> overlays_;
     std::function<engine::AffineTransform()> sceneToView_;
+};
+
+// A window's pixels read back (a screenshot) are drawn again from the frame's source: this source
+// draws the running scene as the director does, then the host's overlays over it, as every frame
+// on screen shows them.
+class OverlaidFrameSource final : public engine::FrameSource {
+public:
+    OverlaidFrameSource(engine::FrameSource& scene, OverlayRenderer& overlays) : scene_(scene), overlays_(overlays) {}
+
+    float designToPixelScale() const override { return scene_.designToPixelScale(); }
+    void drawFrameContent(engine::Renderer& renderer) override
+    {
+        scene_.drawFrameContent(renderer);
+        overlays_.drawOverlays(renderer);
+    }
+    engine::FrameSource& scene() const { return scene_; }
+
+private:
+    engine::FrameSource& scene_;
+    OverlayRenderer& overlays_;
 };
 
 // Shapes for overlays: boxes with rounded corners as coloured triangles, in the units of the

@@ -6,8 +6,10 @@ namespace engine {
 
 // The host calls this each time its rendering surface is created, with the surface size in pixels.
 // First call: sets the view's frame size, creates the application and runs its launch handler.
-// Later calls (the drawing context was re-created): reloads what the renderer holds and posts
-// "engine-come-to-foreground"; the application is not involved.
+// Later calls (the drawing context was re-created): the renderer's reload handler rebuilds its
+// drawing state, every cached texture is uploaded again when next drawn
+// (TextureCache::reloadAllTextures), and "engine-come-to-foreground" is posted; the application is
+// not involved.
 void onSurfaceCreated(int widthPixels, int heightPixels);
 
 } // namespace engine

@@ -387,6 +387,34 @@ TEST_F(WindowRun, F11AndAltEnterSwitchFullScreenAtTheDesktopsSizeAndTheNextStart
     EXPECT_EQ(count(output(), "full screen"), 0u) << "the command line's window is a plain one";
 }
 
+// A window's screenshot is its frame drawn again: the host's overlays (here the help, F1) are in it
+// as they are on the screen. The picture is kept as build/screenshots/window/level-help-window.png.
+TEST_F(WindowRun, AWindowsScreenshotShowsTheHostsOverlays)
+{
+    returningPlayer();
+    const fs::path plain = dir / "level.png";
+    const fs::path help = shots / "level-help-window.png";
+    ASSERT_EQ(runWindowed("--level 1a --seed 7 --seconds 2 --screenshot 1.5:'" + plain.string() + "'", ""), 0) << output();
+    ASSERT_EQ(runWindowed("--level 1a --seed 7 --seconds 2 --screenshot 1.5:'" + help.string() + "'", "1 key f1\n"), 0) << output();
+    const Surface without = load(plain);
+    const Surface with = load(help);
+    ASSERT_NE(without, nullptr);
+    ASSERT_NE(with, nullptr);
+    ASSERT_EQ(with->w, without->w);
+    ASSERT_EQ(with->h, without->h);
+    int sampled = 0;
+    int changed = 0;
+    for (int y = 0; y < with->h; y += 4) {
+        for (int x = 0; x < with->w; x += 4) {
+            ++sampled;
+            if (!same(pixel(*with, x, y), pixel(*without, x, y))) ++changed;
+        }
+    }
+    // The help dims the whole window and lays its panel over the middle; the level's few moving
+    // pieces alone change a few percent.
+    EXPECT_GT(changed, sampled * 3 / 4) << changed << " of " << sampled << " sampled pixels differ";
+}
+
 // On a real display server (Xvfb at 2560 x 1080, the widest screen the game lays itself out
 // for), F11 fills the whole screen with the menu: no mode change, no bars. The picture is kept as
 // build/screenshots/window/menu-fullscreen-2560x1080.png.
