@@ -7,10 +7,15 @@
 // pixels, handed straight to SDL_RenderGeometry on the same kind of renderer.
 // Target: ours ≤ 1.15× the straight calls, 0 allocations per steady frame.
 // Also printed: the game's start-up time to its first drawn frame, and the peak resident memory
-// once the game splash has loaded the sheets.
+// once the game splash has loaded the sheets; and what one frame of each of the game's screens
+// costs (the menu, level 1a in play and paused, the shop; game_screens.h): drawn whole, and as the
+// window draws it (desktop/UnchangedFrameSkipper: nothing when nothing changed, else only the
+// changed areas), with CPU milliseconds, draw calls (SDL_RenderGeometry) and pixels filled.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
+
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -27,6 +32,8 @@
 #include "alternating.h"
 #include "Classes/app/GameApplication.h"
 #include "Classes/core/GameTypes.h"
+#include "desktop/UnchangedFrameSkipper.h"
+#include "game_screens.h"
 #include "engine/assets/PropertyList.h"
 #include "engine/assets/SpriteFrame.h"
 #include "engine/assets/SpriteFrameCache.h"
@@ -315,6 +322,118 @@ void reportStartup()
     Clock::setCurrent(nullptr);
 }
 
+// ---- the game's screens ---------------------------------------------------------
+
+constexpr int kScreenFrames = 180;  // three seconds of each screen
+constexpr double kScreenPixels = static_cast<double>(kFrameWide) * kFrameHigh;
+
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double medianOf(std::vector<double> values)
+{
+    if (values.empty()) return 0;
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
+double meanOf(const std::vector<double>& values)
+{
+    double sum = 0;
+    for (double value : values) sum += value;
+    return values.empty() ? 0 : sum / static_cast<double>(values.size());
+}
+
+struct FrameCost {
+    std::vector<double> ms, calls, pixels;
+    void add(double spentMs, const SdlRenderer::FrameStats& stats, bool drawn)
+    {
+        ms.push_back(spentMs);
+        calls.push_back(drawn ? stats.drawCalls : 0);
+        pixels.push_back(drawn ? stats.pixelsFilled : 0);
+    }
+};
+
+long differingPixels(SdlRenderer& a, SdlRenderer& b)
+{
+    const Frame pa(a.readPixels());
+    const Frame pb(b.readPixels());
+    if (!pa || !pb) return -1;
+    long differing = 0;
+    for (int y = 0; y < kFrameHigh; ++y) {
+        const auto* ra = static_cast<const uint8_t*>(pa->pixels) + static_cast<std::ptrdiff_t>(y) * pa->pitch;
+        const auto* rb = static_cast<const uint8_t*>(pb->pixels) + static_cast<std::ptrdiff_t>(y) * pb->pitch;
+        for (int x = 0; x < kFrameWide * 4; x += 4) differing += std::memcmp(ra + x, rb + x, 4) != 0;
+    }
+    return differing;
+}
+
+// Each screen for three seconds of its animations: every frame is drawn whole into one target and
+// through the window's frame skipper into another; only the drawing is timed (CPU time of this
+// thread), not the game's update.
+void reportScreenCosts()
+{
+    using benchsupport::GameScreens;
+    GameScreens screens;
+    std::unique_ptr<SdlRenderer> whole = SdlRenderer::createOffscreen(kFrameWide, kFrameHigh);
+    std::unique_ptr<SdlRenderer> window = SdlRenderer::createOffscreen(kFrameWide, kFrameHigh);
+    whole->setMeasuresFill(true);
+    window->setMeasuresFill(true);
+    // The window's software GL redraws the changed areas; here SDL's software renderer stands in.
+    window->setPartialFramesOnSoftware(true);
+    desktop::UnchangedFrameSkipper skipper(*window);
+    Director& director = Director::getInstance();
+    std::printf("\none frame of each screen at %dx%d on SDL's software renderer, over %d frames (drawing only; "
+                "pixels filled in screens of %dx%d):\n",
+                kFrameWide, kFrameHigh, kScreenFrames, kFrameWide, kFrameHigh);
+    std::printf("  %-14s | drawn whole: median ms, calls, pixels | as the window draws it: mean ms, calls, pixels, "
+                "frames drawn (of them in part), allocations per steady frame | pixels unlike the whole frame\n",
+                "screen");
+    for (GameScreens::Screen screen : {GameScreens::Screen::Menu, GameScreens::Screen::Level, GameScreens::Screen::PausedLevel,
+                                       GameScreens::Screen::Shop}) {
+        director.setRenderer(nullptr);
+        if (!screens.reach(screen)) {
+            std::printf("  %-14s | not reached\n", GameScreens::nameOf(screen));
+            continue;
+        }
+        skipper.invalidate();
+        FrameCost wholeCost, windowCost;
+        uint64_t windowAllocations = 0;
+        const uint64_t drawnBefore = skipper.framesDrawn(), inPartBefore = skipper.framesDrawnInPart();
+        for (int frame = 0; frame < kScreenFrames; ++frame) {
+            screens.step();
+            Scene* scene = director.getRunningScene();
+            double start = threadCpuMs();
+            whole->beginFrame();
+            scene->visit(*whole, AffineTransform::identity(), 255);
+            whole->endFrame();
+            wholeCost.add(threadCpuMs() - start, whole->lastFrameStats(), true);
+            start = threadCpuMs();
+            const uint64_t allocationsBefore = benchsupport::allocationCount();
+            skipper.beginFrame();
+            scene->visit(skipper, AffineTransform::identity(), 255);
+            skipper.endFrame();
+            // The first frame is drawn whole (nothing on screen yet): the steady ones are the cost.
+            if (frame > 0) windowCost.add(threadCpuMs() - start, window->lastFrameStats(), skipper.lastFrameDrawn());
+            // The record buffers reach their size in the first frames; steady ones allocate nothing.
+            if (frame >= kScreenFrames / 2) windowAllocations += benchsupport::allocationCount() - allocationsBefore;
+        }
+        std::printf("  %-14s | %6.2f ms %5.0f %5.2f | %6.2f ms %5.1f %5.3f  %3llu (%llu)  %4.2f | %ld\n", GameScreens::nameOf(screen),
+                    medianOf(wholeCost.ms), medianOf(wholeCost.calls), medianOf(wholeCost.pixels) / kScreenPixels,
+                    meanOf(windowCost.ms), meanOf(windowCost.calls), meanOf(windowCost.pixels) / kScreenPixels,
+                    static_cast<unsigned long long>(skipper.framesDrawn() - drawnBefore - 1),
+                    static_cast<unsigned long long>(skipper.framesDrawnInPart() - inPartBefore),
+                    static_cast<double>(windowAllocations) / (kScreenFrames / 2), differingPixels(*whole, *window));
+    }
+    director.setRenderer(nullptr);
+    std::printf("  (the last column: SDL's software renderer samples a scaled picture a shade differently where an area's edge clips "
+                "it; OpenGL's scissor, which the window uses, does not)\n");
+}
+
 } // namespace
 
 BENCHMARK(BM_OurRenderer)->Unit(benchmark::kMillisecond);
@@ -324,6 +443,7 @@ int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     reportStartup();
+    reportScreenCosts();
     checkSamePicture();
     benchmark::ConsoleReporter display(benchsupport::alternatingDisplayOptions());
     // Our renderer and its limit in turns, seven rounds: their medians give the ratio.

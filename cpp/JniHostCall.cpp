@@ -22,11 +22,19 @@ JniHostCall::~JniHostCall()
 
 bool JniHostCall::callString(std::string& result)
 {
-    if (!found_) return false;
-    auto text = static_cast<jstring>(info_.env->CallStaticObjectMethod(info_.classID, info_.methodID));
-    if (threw()) return false;
-    result = engine::JniHelper::toUtf8(info_.env, text);
+    jobject text = nullptr;
+    if (!callObject(text)) return false;
+    result = engine::JniHelper::toUtf8(info_.env, static_cast<jstring>(text));
     if (text) info_.env->DeleteLocalRef(text);
+    return true;
+}
+
+bool JniHostCall::callObject(jobject& result)
+{
+    if (!found_) return false;
+    jobject answer = info_.env->CallStaticObjectMethod(info_.classID, info_.methodID);
+    if (threw()) return false;
+    result = answer;
     return true;
 }
 

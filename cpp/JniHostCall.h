@@ -53,6 +53,8 @@ public:
     }
     // A method that returns a Java string: its text as UTF-8.
     bool callString(std::string& result);
+    // A method that returns an object: a local reference the caller deletes (null for null).
+    bool callObject(jobject& result);
 
 private:
     // The host's exceptions are the host's: log and clear them, and carry on with the fallback.

@@ -1,30 +1,50 @@
 // The native side of the Android host: the library's load hook and the native methods of
 // com.nembrisk.android.Main.
-#include <memory>
-
-#include "Classes/app/GameApplication.h"
-#include "Classes/host/HostPlatform.h"
-#include "cpp/JniHostCall.h"
+#include "cpp/AndroidStart.h"
 #include "cpp/NativeEntries.h"
 #include "cpp/ProjectUtilsAndroid.h"
+#include "engine/core/EngineThreadQueue.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/JniHelper.h"
-#include "foundation/HostCalls.h"
 #include "foundation/Trace.h"
+
+namespace {
+
+constexpr const char* kBannerEntry = "Java_com_nembrisk_android_Main_onReceivedBannerAds";
+
+// The banner entry's work, on the engine's thread: its notification centre takes no lock.
+void announceBanner()
+{
+    NEMBRISK_TRACE_FOR(kBannerEntry, "a banner has arrived");
+    engine::NotificationCenter::getInstance().postNotification("has-banner-ads-notification");
+}
+
+} // namespace
 
 extern "C" {
 
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/)
 {
     engine::JniHelper::setJavaVM(vm);
+    // The thread loading the library sees the app's classes; the engine's thread (SDL's, attached
+    // from native code) would see only the system's: keep the host's class loader now.
+    JNIEnv* env = nullptr;
+    if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) == JNI_OK && env) {
+        jclass mainClass = engine::JniHelper::findClass(env, ProjectUtilsAndroid::kMainClass);
+        if (mainClass) {
+            engine::JniHelper::setClassLoaderOf(env, mainClass);
+            env->DeleteLocalRef(mainClass);
+        }
+    }
     return JNI_VERSION_1_6;
 }
 
 JNIEXPORT void JNICALL Java_com_nembrisk_android_Main_onReceivedBannerAds(JNIEnv* /*env*/, jclass /*mainClass*/)
 {
-    NEMBRISK_TRACE("a banner has arrived");
-    engine::NotificationCenter::getInstance().postNotification("has-banner-ads-notification");
+    // The host may call this from its UI thread: the notification is posted on the engine's thread,
+    // at the start of its next frame.
+    engine::EngineThreadQueue::shared().post(&announceBanner);
 }
 
 JNIEXPORT void JNICALL Java_com_nembrisk_android_Main_nativeInit(JNIEnv* env, jclass mainClass, jint width, jint height)
@@ -36,9 +56,7 @@ JNIEXPORT void JNICALL Java_com_nembrisk_android_Main_nativeInit(JNIEnv* env, jc
         }
         // Host classes are found through the loader of the host's own activity class, on any thread.
         engine::JniHelper::setClassLoaderOf(env, mainClass);
-        HostPlatform::setCurrent(std::make_unique<ProjectUtilsAndroid>());
-        nembrisk::setHostStringCallBackend(&runJniStringCall);
-        GameApplication::install();
+        startAndroidGame();
     }
     engine::onSurfaceCreated(static_cast<int>(width), static_cast<int>(height));
 }

@@ -8,6 +8,7 @@
 #include "Classes/core/GameConfig.h"
 #include "Classes/host/ProjectUtils.h"
 #include "Classes/state/PlayState.h"
+#include "desktop/services/LocalGameServices.h"
 #include "engine/base/Log.h"
 
 namespace desktop {
@@ -102,6 +103,10 @@ void DesktopHostPlatform::Channel::report(const std::string& method, const std::
 void DesktopHostPlatform::Channel::handleStringCall(const std::string& method, const std::string& param) const
 {
     report(method, {param});
+    if (method == "showLeaderBoard") {
+        services->showLeaderboard(param);
+        return;
+    }
     const std::string url = urlForHostCall(method, param);
     if (url.empty() || !windowed) return;
     if (!isOpenableUrl(url)) {
@@ -112,18 +117,20 @@ void DesktopHostPlatform::Channel::handleStringCall(const std::string& method, c
 }
 
 DesktopHostPlatform::DesktopHostPlatform(HostCallRecorder recorder, bool windowed, UrlOpener opener)
-    : channel_{std::move(recorder), windowed, std::move(opener)}
+    : channel_{std::move(recorder), windowed, std::move(opener), std::make_shared<LocalGameServices>()}
 {
 }
 
-void DesktopHostPlatform::install(HostCallRecorder recorder, bool windowed, UrlOpener opener)
+DesktopHostPlatform& DesktopHostPlatform::install(HostCallRecorder recorder, bool windowed, UrlOpener opener)
 {
     auto platform = std::make_unique<DesktopHostPlatform>(std::move(recorder), windowed, std::move(opener));
+    DesktopHostPlatform& installed = *platform;
     nembrisk::setHostStringCallBackend(platform->stringCallBackend());
     HostPlatform::setCurrent(std::move(platform));
     // The library was loaded on the real clock; a headless run's manual clock starts elsewhere.
     ProjectUtils::restartInterstitialInterval();
     restartLevelClockOrigin();
+    return installed;
 }
 
 nembrisk::HostStringCall DesktopHostPlatform::stringCallBackend() const
@@ -155,6 +162,7 @@ bool DesktopHostPlatform::isAppInstalled()
 void DesktopHostPlatform::submitHighScore(const char* leaderboardId, int score)
 {
     channel_.report("submitHighScore", {text(leaderboardId), std::to_string(score)});
+    channel_.services->submitScore(text(leaderboardId), score);
 }
 
 void DesktopHostPlatform::testInternetConnection() { channel_.report("testInternetConnection", {}); }
@@ -171,11 +179,17 @@ std::string DesktopHostPlatform::getMoreGamesLink()
 
 void DesktopHostPlatform::performFullScreen() { channel_.report("performFullScreen", {}); }
 
-void DesktopHostPlatform::showAchievements() { channel_.report("showAchievements", {}); }
+void DesktopHostPlatform::showAchievements()
+{
+    channel_.report("showAchievements", {});
+    channel_.services->showAchievements();
+}
 
 void DesktopHostPlatform::unlockAchievement(const char* achievementId, int value)
 {
     channel_.report("unlockAchievement", {text(achievementId), std::to_string(value)});
+    // The game always asks for the whole achievement (100 %); there are no partial ones here.
+    channel_.services->unlockAchievement(text(achievementId));
 }
 
 } // namespace desktop

@@ -1,9 +1,12 @@
 #pragma once
-// The desktop's host services. There is no ad network, game service or activity here: every call
-// is logged ("host: <method>(<args>)") and handed to the recorder (the run's trace), and in a
-// windowed run the link and social-page calls open the system's URL handler. Headless runs never
-// start another program.
+// The desktop's host services. There is no ad network, online game service or activity here:
+// every call is logged ("host: <method>(<args>)") and handed to the recorder (the run's trace); in
+// a windowed run the link and social-page calls open the system's URL handler (headless runs never
+// start another program); the achievements and the leaderboard go to the local game services
+// (services/LocalGameServices.h): kept in the data folder, with a notice for each new achievement
+// and the lists in the game's own look.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,8 @@
 #include "foundation/HostCalls.h"
 
 namespace desktop {
+
+class LocalGameServices;
 
 using HostCallRecorder = std::function<void(const std::string& method, const std::vector<std::string>& args)>;
 using UrlOpener = std::function<void(const std::string& url)>;
@@ -32,7 +37,8 @@ public:
     // Installs a DesktopHostPlatform as the current platform and its string-call backend for the
     // maker's library. The host's clock must be in place: the first full-screen ad's five minutes
     // start here, as they start at library load on a device.
-    static void install(HostCallRecorder recorder, bool windowed, UrlOpener opener = openWithSystemHandler);
+    // Returns it (the host draws its unlock notices over the game).
+    static DesktopHostPlatform& install(HostCallRecorder recorder, bool windowed, UrlOpener opener = openWithSystemHandler);
 
     // foundation's host calls (links, mail, social pages, leaderboard), handled like the rest.
     nembrisk::HostStringCall stringCallBackend() const;
@@ -51,11 +57,15 @@ public:
     void showAchievements() override;
     void unlockAchievement(const char* achievementId, int value) override;
 
+    LocalGameServices& services() const { return *channel_.services; }
+
 private:
     struct Channel {
         HostCallRecorder recorder;
         bool windowed;
         UrlOpener opener;
+        // Shared with the string-call backend, which the leaderboard's call takes.
+        std::shared_ptr<LocalGameServices> services;
         void report(const std::string& method, const std::vector<std::string>& args) const;
         void handleStringCall(const std::string& method, const std::string& param) const;
     };

@@ -9,6 +9,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/ControlButton.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/WidgetTouch.h"
 #include "foundation/Dialog.h"
 #include "foundation/DialogDirector.h"
@@ -107,10 +108,16 @@ void collectFocusTargets(engine::TouchDispatcher& touches, std::vector<FocusTarg
     if (dialog && dialog->isRunning()) {
         std::erase_if(out, [dialog](const FocusTarget& target) { return !isWithin(target.node, dialog); });
     }
-    // What a tap at its press point would not reach is no target. A shop item is reached unless a
-    // button or item stands over it (the shop's own layer takes what they leave).
+    // What a tap at its press point would not reach is no target: a point off the scene's stage
+    // (a piece parked beside it, which a resized window covers with bars), or one another handler
+    // claims first. A shop item is reached unless a button or item stands over it (the shop's own
+    // layer takes what they leave).
+    const engine::Scene* scene = engine::Director::getInstance().getRunningScene();
+    const engine::Size stage = scene ? scene->getLayoutSize() : engine::Size{};
     std::erase_if(out, [&](const FocusTarget& target) {
-        engine::Node* claimed = firstClaimAt(touches, target.pressPoint);
+        const engine::Vec2 at = target.pressPoint;
+        if (scene && (at.x < 0 || at.y < 0 || at.x > stage.width || at.y > stage.height)) return true;
+        engine::Node* claimed = firstClaimAt(touches, at);
         return claimed != target.node && (claimed || dynamic_cast<engine::ControlButton*>(target.node) ||
                                           dynamic_cast<engine::MenuItem*>(target.node));
     });

@@ -6,7 +6,8 @@
 // takes no input (a scene change waits, a fade runs) nothing is.
 //
 // A target whose press point another handler would claim first (a button under another one) is
-// left out: a tap there would press the other one.
+// left out: a tap there would press the other one; so is one off the scene's stage (parked beside
+// it, hidden under the bars of a resized window).
 //
 // Dependencies: the director and its touch dispatcher (engine thread); the shop's scene class.
 #include <vector>

@@ -8,6 +8,8 @@
 #include "desktop/DeveloperLevel.h"
 #include "desktop/ResourceRoot.h"
 #include "desktop/RunChecks.h"
+#include "desktop/ScriptedWindowEvents.h"
+#include "desktop/VideoStart.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/audio/SdlMixerAudioPlayer.h"
 #include "engine/audio/SoundCheckingAudioPlayer.h"
@@ -24,12 +26,15 @@
 #include "engine/text/TextModule.h"
 #if QZ_HAVE_DESKTOP_HOST_PLATFORM
 #include "desktop/DesktopHostPlatform.h"
+#include "desktop/services/LocalGameServices.h"
 #endif
 
 namespace desktop {
 
 namespace {
 constexpr const char* kWindowTitle = "Quarvelin Zantor";
+// The window's icon: the 128-pixel one of the set the art generator draws (resources/icons).
+constexpr const char* kWindowIcon = "icons/icon-128.png";
 // Game time is a sum of 1/60 s steps; "stop at 1 s" must not run a frame more for rounding.
 constexpr double kTimeSlack = 1e-6;
 } // namespace
@@ -39,7 +44,8 @@ GameHost::GameHost(HostOptions options, std::string executablePath)
       executablePath_(std::move(executablePath)),
       manualClock_(options_.epoch.value_or(engine::ManualClock::kDefaultEpoch)),
       script_(std::vector<ScriptEvent>{}),
-      screenshots_(options_.screenshots)
+      screenshots_(options_.screenshots),
+      presence_(options_.pauseOnFocusLoss)
 {
 }
 
@@ -132,9 +138,12 @@ int GameHost::prepare()
 
 bool GameHost::start()
 {
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    // Which resources this run plays with (an installed program finds its own); logged once the
+    // run starts, so a request refused before it is its one line alone.
+    if (!files.getResourceRoot().empty()) engine::log("resources: %s", files.getResourceRoot().c_str());
     if (options_.autoplay) autoPlayer_ = std::make_unique<GamePilot>(options_.autoplayLevels);
 
-    engine::FileUtils& files = engine::FileUtils::getInstance();
     // A list asked for and not written would be taken for a run that used nothing.
     if (!options_.filesUsedPath.empty() && !filesUsed_.open(options_.filesUsedPath, [this] { return gameTime(); })) return false;
     if (!options_.dataDir.empty()) files.setWritablePath(options_.dataDir);
@@ -153,23 +162,32 @@ bool GameHost::start()
         if (options_.strict) startSoundCheck();
     } else {
         if (!openWindow()) return false;
-        SDL_GetWindowSize(window_, &width, &height);
-        renderer_ = engine::SdlRenderer::createForWindow(window_, /*vsync=*/true);
+        SDL_GetWindowSize(window_.sdl(), &width, &height);
+        renderer_ = engine::SdlRenderer::createForWindow(window_.sdl(), /*vsync=*/true);
         if (renderer_) frameSkipper_ = std::make_unique<UnchangedFrameSkipper>(*renderer_);
         if (frameSkipper_) overlays_ = std::make_unique<OverlayRenderer>(*frameSkipper_);
         if (auto audio = engine::SdlMixerAudioPlayer::open()) engine::AudioPlayer::setShared(std::move(audio));
     }
     engine::Director::getInstance().setRenderer(overlays_.get());
     keys_.start(options_.headless, scriptPressesPad_);
-    if (overlays_) keys_.attach(*overlays_);
+    if (overlays_) {
+        // The mark and the hover light stand on the running scene where it is fitted into the view.
+        overlays_->setSceneToView([] {
+            const engine::SceneFit fit = engine::Director::getInstance().getSceneFit();
+            return fit.isIdentity() ? engine::AffineTransform::identity() : fit.sceneToView();
+        });
+        keys_.attach(*overlays_);
+    }
 
 #if QZ_HAVE_DESKTOP_HOST_PLATFORM
     // The game's calls to its host (banners, links, ...) go to the trace.
-    DesktopHostPlatform::install(
+    DesktopHostPlatform& platform = DesktopHostPlatform::install(
         [](const std::string& method, const std::vector<std::string>& args) {
             Trace::host(method, nlohmann::ordered_json(args));
         },
         !options_.headless);
+    // A new achievement's notice draws over the game with the keys' overlays.
+    if (overlays_) overlays_->add(&platform.services().notices());
 #endif
     GameApplication::install();
     engine::onSurfaceCreated(width, height);
@@ -193,22 +211,27 @@ void GameHost::startSoundCheck()
 
 bool GameHost::openWindow()
 {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        engine::log("host: no window, SDL video did not start: %s (try --headless)", SDL_GetError());
-        return false;
-    }
+    if (!startVideo()) return false;
     sdlVideoStarted_ = true;
-    window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.windowWidth,
-                               options_.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
-    if (!window_) {
-        engine::log("host: the window could not be made: %s (try --headless)", SDL_GetError());
+    std::optional<std::pair<int, int>> commandLineSize;
+    if (options_.windowSizeGiven) commandLineSize = std::pair{options_.windowWidth, options_.windowHeight};
+    const std::string dataFolder = engine::FileUtils::getInstance().getWritablePath();
+    if (!window_.open(kWindowTitle, loadWindowState(dataFolder), commandLineSize, {options_.windowWidth, options_.windowHeight})) {
         return false;
     }
+    window_.setIcon(engine::FileUtils::getInstance().fullPathForFilename(kWindowIcon));
     return true;
 }
 
 void GameHost::shutdown()
 {
+    // Closing looks instant: the window goes first, then its state is kept for the next start (a
+    // synced write), then the tear-down.
+    if (window_.sdl()) {
+        const WindowState kept = window_.state();
+        window_.hide();
+        saveWindowState(engine::FileUtils::getInstance().getWritablePath(), kept);
+    }
     engine::Director& director = engine::Director::getInstance();
     // The keys let go of the scene's nodes they hold before the scenes go.
     keys_.stop();
@@ -229,10 +252,7 @@ void GameHost::shutdown()
     renderer_.reset();
     trace_.detach();
     filesUsed_.close();
-    if (window_) {
-        SDL_DestroyWindow(window_);
-        window_ = nullptr;
-    }
+    window_.destroy();
     if (sdlVideoStarted_ || sdlAudioStarted_) {
         sdlVideoStarted_ = false;
         sdlAudioStarted_ = false;
@@ -269,8 +289,10 @@ void GameHost::deliverScript()
         case ScriptEvent::Kind::Back:
             director.getKeypadDispatcher().queueBack();
             break;
+        case ScriptEvent::Kind::Window:
         case ScriptEvent::Kind::Key:
-            KeyInput::pushKey(event->code);
+            // Into SDL's queue: the host loop reads them next, as a player's.
+            pushScriptedEvent(*event, window_.sdl());
             break;
         case ScriptEvent::Kind::Pad:
             keys_.pressPad(static_cast<SDL_GameControllerButton>(event->code));
@@ -303,22 +325,35 @@ void GameHost::enterBackground()
 {
     if (inBackground_) return;
     inBackground_ = true;
+    engine::log("host: the game goes to the background");
     if (engine::Application* app = engine::Application::getInstance()) app->applicationDidEnterBackground();
 }
 
 void GameHost::enterForeground()
 {
     scriptedForegroundAt_.reset();
-    if (!inBackground_) return;
+    if (!inBackground_ || !presence_.inFront()) return;
     inBackground_ = false;
+    engine::log("host: the game comes back to the foreground");
     if (engine::Application* app = engine::Application::getInstance()) app->applicationWillEnterForeground();
+}
+
+void GameHost::followPresence()
+{
+    if (presence_.inFront()) {
+        enterForeground();
+    } else {
+        enterBackground();
+    }
 }
 
 void GameHost::resize(int widthPixels, int heightPixels)
 {
     if (widthPixels <= 0 || heightPixels <= 0) return;
     engine::log("host: window is now %dx%d pixels", widthPixels, heightPixels);
-    engine::Director::getInstance().setFrameSize({static_cast<float>(widthPixels), static_cast<float>(heightPixels)});
+    // The running scene is shown fitted; the next one is laid out for the new size (the phone's
+    // turn takes the same road).
+    engine::Director::getInstance().resizeFrame({static_cast<float>(widthPixels), static_cast<float>(heightPixels)});
     if (renderer_) renderer_->resize(widthPixels, heightPixels);
     if (frameSkipper_) frameSkipper_->invalidate();
 }

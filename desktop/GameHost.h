@@ -12,14 +12,16 @@
 #include "desktop/DrawGate.h"
 #include "desktop/FilesUsedList.h"
 #include "desktop/GamePilot.h"
-#include "desktop/HostOverlay.h"
+#include "desktop/GameWindow.h"
 #include "desktop/HostClock.h"
 #include "desktop/HostOptions.h"
+#include "desktop/HostOverlay.h"
 #include "desktop/InputScript.h"
 #include "desktop/KeyInput.h"
 #include "desktop/ScreenshotSchedule.h"
 #include "desktop/Trace.h"
 #include "desktop/UnchangedFrameSkipper.h"
+#include "desktop/WindowPresence.h"
 #include "engine/platform/Clock.h"
 
 namespace engine {
@@ -72,7 +74,10 @@ private:
     // The bot's taps for the coming frame (--autoplay).
     void deliverAutoPlay();
     void enterBackground();
+    // Back from the background, unless the window is still away (minimised, or without the focus).
     void enterForeground();
+    // Goes to the background or comes back as the window's presence now says.
+    void followPresence();
     void resize(int widthPixels, int heightPixels);
     void takeScreenshotsDue();
     // --strict: what went wrong, on stderr.
@@ -81,8 +86,9 @@ private:
     // ---- the loops (HostLoop.cpp) ---------------------------------------------
     void runHeadless();
     void runWindowed();
-    // Handles SDL's events (the keys' and gamepads' in every run, the window's too in a window);
-    // false when the window was closed.
+    // Handles SDL's events, a player's and those a script pushed (headless runs too): the window's
+    // own keys, its presence, the keys and gamepads, then the mouse, resizes and closing; false
+    // when the window was closed.
     bool pollWindowEvents();
     // Waits out the rest of a windowed frame that began at `frameStart` (steady-clock seconds).
     void paceWindowedFrame(double frameStartSeconds);
@@ -104,7 +110,8 @@ private:
     // The clock time (microseconds) at which a scripted stay in the background ends (windowed runs).
     std::optional<int64_t> scriptedForegroundAt_;
 
-    SDL_Window* window_ = nullptr;
+    GameWindow window_;
+    WindowPresence presence_;
     std::unique_ptr<engine::SdlRenderer> renderer_;
     std::unique_ptr<DrawGate> drawGate_;
     std::unique_ptr<UnchangedFrameSkipper> frameSkipper_;  // windowed runs

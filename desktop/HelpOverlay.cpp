@@ -205,7 +205,7 @@ void HelpOverlay::build(const engine::Size& view)
 void HelpOverlay::draw(engine::Renderer& renderer, const engine::AffineTransform&)
 {
     // The help stands over the whole window, whatever the scene's fit.
-    const engine::Size view = engine::Director::getInstance().getWinSize();
+    const engine::Size view = engine::Director::getInstance().getViewSize();
     texts_.text("help_title");   // follows the game's language before the check below
     if (!labels_ || !(builtView_ == view) || builtLanguage_ != texts_.language()) build(view);
     const engine::AffineTransform identity = engine::AffineTransform::identity();

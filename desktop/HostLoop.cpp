@@ -43,8 +43,9 @@ void GameHost::runHeadless()
 {
     engine::Director& director = engine::Director::getInstance();
     while (!shouldStop()) {
+        // The script's events are pushed into SDL's queue and read in the same frame.
         deliverScript();
-        pollWindowEvents();
+        if (!pollWindowEvents()) return;
         keys_.commit();
         deliverAutoPlay();
         if (drawGate_) drawGate_->setOpen(screenshots_.isDue(gameTime() + kHeadlessFrame));
@@ -106,18 +107,29 @@ bool GameHost::pollWindowEvents()
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (frameSkipper_ && losesWindowPicture(event)) frameSkipper_->invalidate();
-        int width = options_.windowWidth;
-        int height = options_.windowHeight;
-        if (window_) SDL_GetWindowSize(window_, &width, &height);
+        // The window's own keys (F11, Alt+Enter) and its presence first: what they take, nothing
+        // else sees.
+        if (window_.handle(event)) continue;
+        if (presence_.see(event)) {
+            followPresence();
+            continue;
+        }
+        int height = 0;
+        if (window_.sdl()) {
+            SDL_GetWindowSize(window_.sdl(), nullptr, &height);
+        } else {
+            height = static_cast<int>(director.getFrameSize().height);
+        }
         const float designHeight = director.getDesignResolutionSize().height;
-        // Keys and gamepads first; a headless run has nothing else in SDL's queue.
-        if (keys_.handle(event, static_cast<float>(height), designHeight) || !window_) continue;
+        // Then the keys and gamepads (and the mouse's hover); what they leave is a touch, the
+        // back key, a resize or the close.
+        if (keys_.handle(event, static_cast<float>(height), designHeight)) continue;
         const HostInput input = mapEvent(event, static_cast<float>(height), designHeight);
         switch (input.kind) {
         case HostInput::Kind::None:
             break;
         case HostInput::Kind::Touch:
-            director.getTouchDispatcher().queueTouch(input.phase, 0, input.point);
+            director.getTouchDispatcher().queueTouch(input.phase, 0, director.convertViewToScene(input.point));
             break;
         case HostInput::Kind::Back:
             director.getKeypadDispatcher().queueBack();
@@ -132,6 +144,7 @@ bool GameHost::pollWindowEvents()
             resize(input.width, input.height);
             break;
         case HostInput::Kind::Quit:
+            window_.hide();
             return false;
         }
     }

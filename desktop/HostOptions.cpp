@@ -43,7 +43,11 @@ using ValueReader = std::function<bool(const std::string& value, HostOptions& op
 const std::map<std::string, ValueReader>& valueOptions()
 {
     static const std::map<std::string, ValueReader> readers = {
-        {"--window", [](const std::string& v, HostOptions& o) { return parseWindowSize(v, o.windowWidth, o.windowHeight); }},
+        {"--window",
+         [](const std::string& v, HostOptions& o) {
+             o.windowSizeGiven = true;
+             return parseWindowSize(v, o.windowWidth, o.windowHeight);
+         }},
         {"--frames",
          [](const std::string& v, HostOptions& o) {
              uint64_t n = 0;
@@ -167,6 +171,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args)
             parsed.options.strict = true;
             continue;
         }
+        if (arg == "--no-pause-on-focus-loss") {
+            parsed.options.pauseOnFocusLoss = false;
+            continue;
+        }
         auto reader = valueOptions().find(arg);
         if (reader == valueOptions().end()) return failure("unknown option '" + arg + "'");
         if (i + 1 >= args.size()) return failure("option " + arg + " needs a value");
@@ -180,7 +188,10 @@ std::string usageText(const std::string& program)
 {
     return "Usage: " + program + " [options]\n"
            "  --headless             no window and no audio device; a manual clock, 1/60 s per frame\n"
-           "  --window WxH           window size in pixels (default 1136x640; the offscreen size when headless)\n"
+           "  --window WxH           window size in pixels (default: as the window was last closed, first\n"
+           "                         1136x640; the offscreen size when headless)\n"
+           "  --no-pause-on-focus-loss  keep playing while the window is not the one in front (minimising\n"
+           "                         still pauses)\n"
            "  --frames N             stop after N frames\n"
            "  --seconds S            stop after S seconds of game time\n"
            "  --epoch SECONDS        start of the manual clock (headless), in seconds since 1970\n"
@@ -188,9 +199,8 @@ std::string usageText(const std::string& program)
            "  --seed N               seed the game's random numbers with N after start-up\n"
            "  --data-dir DIR         folder of the settings and the saved game\n"
            "  --hour H               the local hour the game sees (0-23)\n"
-           "  --script FILE          timed input: 'T tap X Y', 'T back', 'T background S', 'T key NAME',\n"
-           "                         'T pad BUTTON' per line\n"
-           "                         (at most 1 MiB)\n"
+           "  --script FILE          timed input: 'T tap X Y', 'T back', 'T background S', 'T window WHAT',\n"
+           "                         'T key NAME', 'T pad BUTTON' per line (at most 1 MiB)\n"
            "  --trace FILE           write what happens as JSON lines\n"
            "  --files-used FILE      list every file the run opens, once, with the game time of its first use\n"
            "  --level NAME           play the layout NAME (e.g. 5b: level 5, variant b) right after start-up\n"

@@ -19,6 +19,8 @@ struct HostOptions {
     bool strict = false;     // an asset that fails to load, or a scene that cannot be made, ends the run
     int windowWidth = 1136;
     int windowHeight = 640;
+    bool windowSizeGiven = false;   // --window: that size, not the one the window had last time
+    bool pauseOnFocusLoss = true;   // --no-pause-on-focus-loss clears it
     std::optional<uint64_t> frames;
     std::optional<double> seconds;
     std::optional<int64_t> epoch;

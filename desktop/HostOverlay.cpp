@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/PortableMath.h"
+
 namespace desktop {
 
 void OverlayRenderer::add(Overlay* overlay)
@@ -39,7 +41,7 @@ engine::Vec2 outlinePoint(const engine::Rect& box, float radius, float inset, in
     const float left = box.getMinX() + radius, right = box.getMaxX() - radius;
     const float bottom = box.getMinY() + radius, top = box.getMaxY() - radius;
     const engine::Vec2 centres[4] = {{right, bottom}, {right, top}, {left, top}, {left, bottom}};
-    return {centres[corner].x + r * std::cos(angle), centres[corner].y + r * std::sin(angle)};
+    return {centres[corner].x + r * engine::pmath::cos(angle), centres[corner].y + r * engine::pmath::sin(angle)};
 }
 
 constexpr int kOutlinePoints = 4 * (kCornerSegments + 1);

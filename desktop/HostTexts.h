@@ -1,5 +1,6 @@
 #pragma once
-// The desktop host's own texts (the help overlay's, the names it gives keys), one property list
+// The desktop host's own texts (the help overlay's, the names it gives keys, the game services'
+// words: the achievements' names and how to win them, the lists' titles), one property list
 // per language beside the game's string file: "<lang>.lproj/desktop.plist" (dictionary of key ->
 // text). They follow the language the game's string table uses now, changed in the language
 // dialog or not. A key that the language's file lacks falls back to the English text, and a file

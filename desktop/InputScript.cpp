@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include "desktop/ScriptedWindowEvents.h"
 #include "engine/base/Log.h"
 
 namespace desktop {
@@ -26,15 +27,6 @@ bool readNumber(std::istringstream& in, double& out)
         return false;
     }
     return used == word.size() && std::isfinite(out);
-}
-
-// The rest of the line, its words joined by single spaces ("keypad enter").
-std::string restOfLine(std::istringstream& in)
-{
-    std::string rest;
-    std::string word;
-    while (in >> word) rest += (rest.empty() ? "" : " ") + word;
-    return rest;
 }
 
 bool atEnd(std::istringstream& in)
@@ -61,12 +53,10 @@ std::string parseLine(const std::string& line, ScriptEvent& event)
     } else if (verb == "background") {
         if (!readNumber(in, event.duration) || event.duration <= 0) return "background needs a positive number of seconds";
         event.kind = ScriptEvent::Kind::Background;
+    } else if (verb == "window") {
+        if (std::string problem = readWindowEvent(in, event); !problem.empty()) return problem;
     } else if (verb == "key") {
-        const std::string name = restOfLine(in);
-        if (name.empty()) return "key needs a key name (space, down, return, ...)";
-        event.code = SDL_GetKeyFromName(name.c_str());
-        if (event.code == SDLK_UNKNOWN) return "unknown key '" + name + "'";
-        event.kind = ScriptEvent::Kind::Key;
+        if (std::string problem = readKeyEvent(in, event); !problem.empty()) return problem;
     } else if (verb == "pad") {
         std::string name;
         if (!(in >> name)) return "pad needs a button name (a, b, start, dpup, ...)";

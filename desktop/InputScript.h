@@ -3,13 +3,19 @@
 //   T tap X Y          a touch down and up at (X, Y) in design units
 //   T back             the back key
 //   T background S     the game goes to the background at T for S seconds of clock, then comes back
+//   T window WHAT      the window loses or gains the focus, is minimised, restored, hidden, shown,
+//                      resized ("T window size W H") or closed
 //   T key NAME         a key pressed and let go, named as SDL names keys, in lower case: space,
-//                      down, up, left, right, return, escape, backspace, p, f1, f11, keypad enter, ...
+//                      down, up, left, right, return, escape, backspace, p, f1, f11, keypad enter,
+//                      ...; modifiers before a '+': alt+return, ctrl+p, shift+right
 //   T pad BUTTON       a gamepad button pressed for one frame, named as SDL's game controller
 //                      names them: a, b, x, y, start, back, dpup, dpdown, dpleft, dpright, ...
 // T is game seconds since start. '#' starts a comment. A bad line is logged with its line number
-// and skipped. Keys and pad buttons reach the game as a player's would: through SDL's event queue
-// and the host's key routing (a script with pad lines plugs SDL's virtual controller in).
+// and skipped. Window and key lines reach the game as a player's events would: pushed into SDL's
+// event queue and read by the host loop (ScriptedWindowEvents), so F11 and Alt+Enter go to the
+// window and the other keys through the host's key routing; pad lines press SDL's virtual
+// controller (a script with pad lines plugs it in).
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,12 +24,16 @@
 namespace desktop {
 
 struct ScriptEvent {
-    enum class Kind { Tap, Back, Background, Key, Pad };
+    enum class Kind { Tap, Back, Background, Window, Key, Pad };
     double time = 0;
     Kind kind = Kind::Tap;
     engine::Vec2 point;        // Tap
     double duration = 0;       // Background
-    int code = 0;              // Key: an SDL_Keycode; Pad: an SDL_GameControllerButton
+    std::string name;          // Window: what happens ("focus-lost", "size"); Key: the line's key
+    int width = 0;             // Window "size", pixels
+    int height = 0;
+    int32_t code = 0;          // Key: an SDL_Keycode; Pad: an SDL_GameControllerButton
+    uint16_t modifiers = 0;    // Key: SDL's KMOD_ bits held with it
     int line = 0;              // where it was written
 };
 

@@ -137,7 +137,10 @@ bool KeyInput::handle(const SDL_Event& event, float windowHeightPixels, float de
         return true;
     case SDL_MOUSEMOTION:
         focus_.hide();
-        pointerMoved(windowToDesign(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y), windowHeightPixels, designHeight));
+        // The pointer in the view, then where that is on the running scene as it is fitted (a
+        // resized or full-screen window shows it scaled between bars).
+        pointerMoved(engine::Director::getInstance().convertViewToScene(
+            windowToDesign(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y), windowHeightPixels, designHeight)));
         return help_.isOpen();
     case SDL_MOUSEBUTTONDOWN:
         focus_.hide();
@@ -303,18 +306,6 @@ void KeyInput::showPointer()
     if (hand == handShown_) return;
     handShown_ = hand;
     SDL_SetCursor(hand ? handCursor_ : SDL_GetDefaultCursor());
-}
-
-void KeyInput::pushKey(SDL_Keycode key)
-{
-    SDL_Event event{};
-    event.key.keysym.sym = key;
-    event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
-    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-        event.type = type;
-        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        if (SDL_PushEvent(&event) < 0) engine::log("host: key '%s' not pushed: %s", SDL_GetKeyName(key), SDL_GetError());
-    }
 }
 
 } // namespace desktop

@@ -56,8 +56,6 @@ public:
     // After the frame's events and script: the frame's press goes to the game (or is dropped).
     void commit();
 
-    // A script's key: pushed into SDL's queue as a key down and up, handled as the next events.
-    static void pushKey(SDL_Keycode key);
     // A script's pad button, pressed on the virtual controller for one frame.
     void pressPad(SDL_GameControllerButton button) { gamepads_.pressVirtual(button); }
     // Lets go of the pad buttons a script pressed last frame (once a frame, before new presses).

@@ -5,6 +5,7 @@
 #include <functional>
 #include <cmath>
 
+#include "engine/base/PortableMath.h"
 #include "foundation/MathUtils.h"
 
 namespace desktop {
@@ -13,6 +14,10 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 // The catch test's first, rough reject: farther than this beyond an object's radius, no touch.
 constexpr float kNearby = 25;
+
+// asin of a sine inside (-1, 1), from the maths that rounds alike on every processor.
+float portableAsin(float sine) { return engine::pmath::atan2(sine, std::sqrt(1 - sine * sine)); }
+
 // The replay skips frames by how fast the gap can shrink; these keep it on the safe side of rounding.
 constexpr float kStepMargin = 1.01f;
 constexpr float kGapMargin = 0.01f;
@@ -83,8 +88,8 @@ ShotPlanner::LaneRange ShotPlanner::lanesNear(engine::Vec2 centre, float radius)
     const float across = std::max(std::fabs(low), std::fabs(high));
     if (distance * std::sqrt(1 - across * across) <= radius - laneFront_ + 1) return all;
     constexpr float kMarginRadians = 0.02f;  // over a lane's step, against rounding
-    const float heading = std::atan2(centre.y, centre.x);
-    const float from = heading - std::asin(high) - kMarginRadians, to = heading - std::asin(low) + kMarginRadians;
+    const float heading = engine::pmath::atan2(centre.y, centre.x);
+    const float from = heading - portableAsin(high) - kMarginRadians, to = heading - portableAsin(low) + kMarginRadians;
     // The lanes' headings do not wrap round; a range that would is left whole.
     if (from < -kPi || to > kPi) return all;
     LaneRange range;
@@ -132,7 +137,7 @@ void ShotPlanner::buildLanes()
             lane.farSide = std::max(lane.farSide, dot(rel, lane.across));
             lane.front = std::max(lane.front, dot(rel, lane.along));
         }
-        headings_[static_cast<std::size_t>(i)] = std::atan2(lane.along.y, lane.along.x);
+        headings_[static_cast<std::size_t>(i)] = engine::pmath::atan2(lane.along.y, lane.along.x);
         laneNear_ = i == 0 ? lane.nearSide : std::min(laneNear_, lane.nearSide);
         laneFar_ = i == 0 ? lane.farSide : std::max(laneFar_, lane.farSide);
         laneFront_ = i == 0 ? lane.front : std::min(laneFront_, lane.front);

@@ -1,10 +1,12 @@
 // quarvelin-zantor: the desktop game. See --help.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "desktop/GameHost.h"
 #include "desktop/HostOptions.h"
+#include "desktop/VideoStart.h"
 
 int main(int argc, char** argv)
 {
@@ -19,6 +21,13 @@ int main(int argc, char** argv)
         return 2;
     case desktop::ParsedOptions::Outcome::Run:
         break;
+    }
+    // Before anything else is said: a player without a display gets this one line.
+    if (!parsed.options.headless) {
+        if (const auto line = desktop::missingDisplay(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), std::getenv("SDL_VIDEODRIVER"))) {
+            std::fprintf(stderr, "%s: %s\n", program.c_str(), line->c_str());
+            return 1;
+        }
     }
     desktop::GameHost host(parsed.options, program);
     return host.run();

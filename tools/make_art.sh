@@ -2,7 +2,8 @@
 # Regenerates the game's pictures: builds our generator, draws the splash pictures, the level's
 # landscapes, the main menu's pictures and the shop's room, packs the sprite sheets into
 # resources/resources-ipadhd, writes the skeletons (the miner, the high-score celebration, the
-# shop's seller) into resources/spine and draws the particle textures into resources/particles.
+# shop's seller) into resources/spine, the game's icon in every size into resources/icons and draws
+# the particle textures into resources/particles.
 # The same sources and fonts always give the same files.
 #
 # The generator draws on cairo and lays out lettering with Pango in fonts from Debian packages

@@ -129,6 +129,7 @@ bool GameApplication::applicationDidFinishLaunching()
     director.setContentScaleFactor(config::kContentScaleFactor);
     engine::FileUtils::getInstance().setSearchPaths(searchPaths);
     director.setDesignResolutionSize(config::kDesignWidth, config::kDesignHeight, engine::ResolutionPolicy::FixedHeight);
+    director.setLayoutAspectRange(config::kNarrowestLayoutAspect, config::kWidestLayoutAspect);
     director.setDisplayStats(false);
     director.setAnimationInterval(config::kFrameInterval);
 

@@ -9,6 +9,11 @@ namespace config {
 // All positions are design units of a 480 × 320 screen; the full height always fills the screen.
 constexpr float kDesignWidth = 480;
 constexpr float kDesignHeight = 320;
+// The widths a scene is laid out for, as aspects of the screen: from 4:3 to the 64:27 of a
+// 2560 × 1080 screen ("21:9"), which the art is drawn to hold. A screen outside them shows the
+// scene with bars beside it.
+constexpr float kNarrowestLayoutAspect = 4.0f / 3.0f;
+constexpr float kWidestLayoutAspect = 2560.0f / 1080.0f;
 // Art is drawn for a 1280-pixel-high screen.
 constexpr float kArtHeightPixels = 1280;
 constexpr float kContentScaleFactor = kArtHeightPixels / kDesignHeight;

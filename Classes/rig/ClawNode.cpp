@@ -12,6 +12,7 @@
 #include "engine/actions/TransformActions.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/Log.h"
+#include "engine/base/PortableMath.h"
 #include "engine/base/Value.h"
 #include "engine/core/Director.h"
 #include "engine/events/NotificationCenter.h"
@@ -150,11 +151,11 @@ engine::Vec2 ClawNode::shotMove(float rotationDegrees, float pivotHeight, float 
 {
     const float angle = rotationDegrees / 180 * kPi;
     float down = pivotHeight;
-    float across = -std::tan(angle) * down;
+    float across = -engine::pmath::tan(angle) * down;
     if (std::fabs(across) > halfWidth) {
         // A steep shot ends at the side of the screen, higher up.
         across = across > 0 ? halfWidth : -halfWidth;
-        down = std::fabs(across / std::tan(angle));
+        down = std::fabs(across / engine::pmath::tan(angle));
     }
     return {across, -down};
 }

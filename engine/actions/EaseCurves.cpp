@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/base/PortableMath.h"
+
 namespace engine::easing {
 
 namespace {
@@ -16,28 +18,28 @@ float joinHalves(float t, In in, Out out)
 
 } // namespace
 
-float rateIn(float t, float rate) { return std::pow(t, rate); }
+float rateIn(float t, float rate) { return pmath::pow(t, rate); }
 
-float rateOut(float t, float rate) { return rate != 0 ? std::pow(t, 1 / rate) : 1.0f; }
+float rateOut(float t, float rate) { return rate != 0 ? pmath::pow(t, 1 / rate) : 1.0f; }
 
 float rateInOut(float t, float rate)
 {
     return joinHalves(
-        t, [rate](float u) { return std::pow(u, rate); }, [rate](float u) { return 1 - std::pow(1 - u, rate); });
+        t, [rate](float u) { return pmath::pow(u, rate); }, [rate](float u) { return 1 - pmath::pow(1 - u, rate); });
 }
 
-float sineIn(float t) { return 1 - std::cos(t * std::numbers::pi_v<float> / 2); }
+float sineIn(float t) { return 1 - pmath::cos(t * std::numbers::pi_v<float> / 2); }
 
-float sineOut(float t) { return std::sin(t * std::numbers::pi_v<float> / 2); }
+float sineOut(float t) { return pmath::sin(t * std::numbers::pi_v<float> / 2); }
 
-float sineInOut(float t) { return -0.5f * (std::cos(std::numbers::pi_v<float> * t) - 1); }
+float sineInOut(float t) { return -0.5f * (pmath::cos(std::numbers::pi_v<float> * t) - 1); }
 
 float elasticOut(float t, float period)
 {
     if (t <= 0) return 0;
     if (t >= 1) return 1;
     if (period <= 0) period = kElasticPeriod;
-    return std::pow(2.0f, -10 * t) * std::sin((t - period / 4) * 2 * std::numbers::pi_v<float> / period) + 1;
+    return pmath::pow(2.0f, -10 * t) * pmath::sin((t - period / 4) * 2 * std::numbers::pi_v<float> / period) + 1;
 }
 
 float elasticIn(float t, float period) { return 1 - elasticOut(1 - t, period); }

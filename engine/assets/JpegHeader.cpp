@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/assets/PngHeader.h"
+#include "engine/platform/FileUtils.h"
 
 namespace engine {
 
@@ -66,7 +67,7 @@ JpegHeader walkSegments(SDL_RWops* file)
 
 JpegHeader readJpegHeader(const std::string& path)
 {
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    SDL_RWops* file = FileUtils::getInstance().openFile(path);
     if (!file) return {};
     const JpegHeader header = walkSegments(file);
     SDL_RWclose(file);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/platform/FileUtils.h"
+
 namespace engine {
 
 namespace {
@@ -22,7 +24,7 @@ uint32_t bigEndian(const uint8_t* bytes)
 PngHeader readPngHeader(const std::string& path)
 {
     PngHeader header;
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    SDL_RWops* file = FileUtils::getInstance().openFile(path);
     if (!file) return header;
     std::array<uint8_t, kHeaderBytes> bytes{};
     const std::size_t read = SDL_RWread(file, bytes.data(), 1, bytes.size());

@@ -8,6 +8,7 @@
 #include "engine/base/AssetProblems.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/platform/FileUtils.h"
 
 namespace engine {
 
@@ -65,12 +66,14 @@ Texture2D* Texture2D::createWithFile(const std::string& fullPath)
     if (jpeg.kind == JpegHeader::Kind::Jpeg) return createPending(fullPath, jpeg.wide, jpeg.high);
     // Anything else (a JPEG without a usable size included): decoded now, so a file that is no
     // image at all is known at once.
-    SDL_Surface* decoded = IMG_Load(fullPath.c_str());
+    SDL_Surface* decoded = IMG_Load_RW(FileUtils::getInstance().openFile(fullPath), 1);
     if (!decoded) {
         logAssetProblem("engine: cannot decode image %s: %s", fullPath.c_str(), IMG_GetError());
         return nullptr;
     }
-    return createWithSurface(decoded, fullPath);
+    Texture2D* texture = createWithSurface(decoded, fullPath);
+    if (texture) texture->fromFile_ = true;
+    return texture;
 }
 
 Texture2D* Texture2D::createPending(const std::string& fullPath, int wide, int high)
@@ -81,6 +84,7 @@ Texture2D* Texture2D::createPending(const std::string& fullPath, int wide, int h
     texture->pixelsHigh_ = high;
     texture->premultiplied_ = true;
     texture->decodePending_ = true;
+    texture->fromFile_ = true;
     texture->autorelease();
     return texture;
 }
@@ -126,7 +130,8 @@ SDL_Surface* Texture2D::getSurface() const
 void Texture2D::decodePixels() const
 {
     decodePending_ = false;
-    SDL_Surface* decoded = IMG_Load(path_.c_str());
+    SDL_Surface* decoded = IMG_Load_RW(FileUtils::getInstance().openFile(path_), 1);
+    decodeFailed_ = !decoded;
     if (!decoded) {
         logAssetProblem("engine: cannot decode image %s: %s; it shows as transparent", path_.c_str(), IMG_GetError());
     } else if (decoded->w != pixelsWide_ || decoded->h != pixelsHigh_) {
@@ -134,17 +139,23 @@ void Texture2D::decodePixels() const
             path_.c_str(), decoded->w, decoded->h, pixelsWide_, pixelsHigh_);
         SDL_FreeSurface(decoded);
         decoded = nullptr;
+        decodeFailed_ = true;
     }
     if (decoded) surface_ = toPremultipliedRgba(decoded, path_);
+    if (!surface_) decodeFailed_ = true;
     // Whatever went wrong, readers get pixels of the size everything was laid out with.
     if (!surface_) surface_ = SDL_CreateRGBSurfaceWithFormat(0, pixelsWide_, pixelsHigh_, 32, SDL_PIXELFORMAT_RGBA32);
 }
 
-void Texture2D::releaseSurface()
+bool Texture2D::releaseSurface()
 {
-    decodePending_ = false;
+    // Pixels made in memory could not be made again, and a file that did not decode would only be
+    // logged again: both stay.
+    if (!fromFile_ || decodeFailed_) return false;
     if (surface_) SDL_FreeSurface(surface_);
     surface_ = nullptr;
+    decodePending_ = true;
+    return true;
 }
 
 void Texture2D::setBackendHandle(void* handle, void (*destroy)(void*))

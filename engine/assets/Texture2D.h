@@ -28,13 +28,17 @@ public:
     // Premultiplied after loading (drawn with One, OneMinusSrcAlpha).
     bool hasPremultipliedAlpha() const { return premultiplied_; }
 
-    // The RGBA pixels, decoded on the first call (null once released). Pixels that turn out not to
-    // decode, or not at the header's size, are logged once and replaced by transparent ones.
+    // The RGBA pixels, decoded on the first call (and on the first call after they were released).
+    // Pixels that turn out not to decode, or not at the header's size, are logged once and
+    // replaced by transparent ones.
     SDL_Surface* getSurface() const;
     // Whether the pixels are in memory (decoded, or given) now; asking for them does not change it.
     bool hasDecodedPixels() const { return surface_ != nullptr; }
-    // Frees the pixels once a renderer holds its own copy; the sizes stay.
-    void releaseSurface();
+    // Frees the pixels of a picture read from a file once a renderer holds its own copy; the sizes
+    // stay, and the file is decoded again if the pixels are asked for (a renderer that lost its
+    // copies). Pixels made in memory (createWithSurface: labels) and a file that did not decode
+    // stay; false then.
+    bool releaseSurface();
     // A backend's own texture handle and the hook to free it with the texture (a replaced
     // handle is freed at once).
     void* getBackendHandle() const { return backendHandle_; }
@@ -56,7 +60,9 @@ private:
     bool premultiplied_ = false;
     // Decoding is a cache of the file's pixels: filling it from a const reader changes no image.
     mutable bool decodePending_ = false;
+    mutable bool decodeFailed_ = false;
     mutable SDL_Surface* surface_ = nullptr;
+    bool fromFile_ = false;
     void* backendHandle_ = nullptr;
     void (*destroyBackendHandle_)(void*) = nullptr;
 };

@@ -2,10 +2,9 @@
 // How a volume of 0..1 reaches the mixer: SDL_mixer scales by whole steps of 1/128, so a volume
 // of 0.1 plays at 13/128 of full scale (-19.9 dB) and 0.05 at 6/128 (-26.6 dB). The player sets
 // its volumes through these, and the sound tool reports each file's loudness as heard through
-// the same steps. Header-only, with no SDL, so that the tool needs no engine.
+// the same steps (tools/sound_synth/MixerGain.h). Header-only, with no SDL, so that the tool needs no engine.
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace engine {
 
@@ -21,14 +20,6 @@ inline float clampVolume(float volume)
 inline int mixerVolume(float volume)
 {
     return static_cast<int>(std::lround(clampVolume(volume) * kMixerVolumeSteps));
-}
-
-// The gain a volume plays at, in dB of full scale (minus infinity for silence).
-inline double mixerGainDb(float volume)
-{
-    const int steps = mixerVolume(volume);
-    if (steps == 0) return -std::numeric_limits<double>::infinity();
-    return 20.0 * std::log10(double(steps) / kMixerVolumeSteps);
 }
 
 } // namespace engine

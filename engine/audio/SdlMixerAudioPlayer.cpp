@@ -103,7 +103,7 @@ Mix_Music* SdlMixerAudioPlayer::musicFor(const std::string& file)
     }
     auto found = tracks_.find(path);
     if (found != tracks_.end()) return found->second;
-    Mix_Music* music = Mix_LoadMUS(path.c_str());
+    Mix_Music* music = Mix_LoadMUS_RW(FileUtils::getInstance().openFile(path), 1);
     if (!music) {
         reportOnce(file, "not a playable music file", Mix_GetError(), true);
         return nullptr;
@@ -186,7 +186,7 @@ Mix_Chunk* SdlMixerAudioPlayer::chunkFor(const std::string& file)
         chunksByName_.emplace(file, found->second);
         return found->second;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(FileUtils::getInstance().openFile(path), 1);
     if (!chunk) {
         reportOnce(file, "not a playable sound file", Mix_GetError(), true);
         return nullptr;

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/base/PortableMath.h"
+
 namespace engine {
 
 AffineTransform AffineTransform::rotation(float degrees)
 {
     const float r = degreesToRadians(degrees);
-    const float cs = std::cos(r);
-    const float sn = std::sin(r);
+    const float cs = pmath::cos(r);
+    const float sn = pmath::sin(r);
     return {cs, -sn, sn, cs, 0, 0};
 }
 

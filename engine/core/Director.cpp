@@ -5,6 +5,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/core/ActionManager.h"
+#include "engine/core/EngineThreadQueue.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
@@ -28,7 +29,8 @@ Director::Director()
       touchDispatcher_(std::make_unique<TouchDispatcher>()),
       keypadDispatcher_(std::make_unique<KeypadDispatcher>())
 {
-    updateWinSize();
+    updateView();
+    winSize_ = layoutSize_;
     touchDispatcher_->setInputGate([this] { return acceptsInput(); });
     keypadDispatcher_->setInputGate([this] { return acceptsInput(); });
 }
@@ -39,20 +41,38 @@ void Director::setFrameSize(const Size& pixels)
 {
     frameSize_ = pixels;
     hasView_ = true;
-    updateWinSize();
+    updateView();
+    adoptLayoutOnStage();
+}
+
+void Director::resizeFrame(const Size& pixels)
+{
+    frameSize_ = pixels;
+    hasView_ = true;
+    updateView();
+    // Nothing on the stage keeps the old layout: the next scene gets the new one anyway.
+    if (!runningScene_ && !nextScene_) winSize_ = layoutSize_;
 }
 
 void Director::setDesignResolutionSize(float width, float height, ResolutionPolicy policy)
 {
     designSize_ = {width, height};
     policy_ = policy;
-    updateWinSize();
+    updateView();
+    adoptLayoutOnStage();
 }
 
-void Director::updateWinSize()
+void Director::setLayoutAspectRange(float narrowest, float widest)
+{
+    aspectRange_ = {narrowest, widest};
+    updateView();
+    adoptLayoutOnStage();
+}
+
+void Director::updateView()
 {
     if (frameSize_.width <= 0 || frameSize_.height <= 0 || designSize_.width <= 0 || designSize_.height <= 0) {
-        winSize_ = designSize_;
+        viewSize_ = layoutSize_ = designSize_;
         designToPixels_ = 1;
         return;
     }
@@ -61,25 +81,64 @@ void Director::updateWinSize()
     switch (policy_) {
     case ResolutionPolicy::FixedHeight:
         designToPixels_ = scaleY;
-        winSize_ = {frameSize_.width / scaleY, designSize_.height};
         break;
     case ResolutionPolicy::FixedWidth:
         designToPixels_ = scaleX;
-        winSize_ = {designSize_.width, frameSize_.height / scaleX};
         break;
     case ResolutionPolicy::ShowAll:
         designToPixels_ = std::min(scaleX, scaleY);
-        winSize_ = designSize_;
         break;
     case ResolutionPolicy::NoBorder:
         designToPixels_ = std::max(scaleX, scaleY);
-        winSize_ = designSize_;
         break;
     case ResolutionPolicy::ExactFit:
         designToPixels_ = scaleY;
-        winSize_ = designSize_;
         break;
     }
+    viewSize_ = {frameSize_.width / designToPixels_, frameSize_.height / designToPixels_};
+    const bool followsView = policy_ == ResolutionPolicy::FixedHeight || policy_ == ResolutionPolicy::FixedWidth;
+    layoutSize_ = followsView ? layoutSizeFor(viewSize_, aspectRange_) : designSize_;
+}
+
+void Director::adoptLayoutOnStage()
+{
+    winSize_ = layoutSize_;
+    layoutOwner_ = nullptr;
+    for (Scene* scene : {runningScene_.get(), nextScene_.get()}) {
+        if (!scene) continue;
+        scene->setLayoutSize(layoutSize_);
+        if (auto* transition = dynamic_cast<TransitionScene*>(scene)) {
+            if (transition->getInScene()) transition->getInScene()->setLayoutSize(layoutSize_);
+            if (transition->getOutScene()) transition->getOutScene()->setLayoutSize(layoutSize_);
+        }
+    }
+}
+
+Size Director::layOutNewScene(const Scene* scene)
+{
+    winSize_ = layoutSize_;
+    layoutOwner_ = scene;
+    return layoutSize_;
+}
+
+void Director::forgetSceneLayout(const Scene* scene)
+{
+    if (scene != layoutOwner_) return;
+    layoutOwner_ = nullptr;
+    const Scene* inForce = nextScene_ ? nextScene_.get() : sceneInForce();
+    winSize_ = inForce ? inForce->getLayoutSize() : layoutSize_;
+}
+
+Scene* Director::sceneInForce() const
+{
+    if (auto* transition = dynamic_cast<TransitionScene*>(runningScene_.get())) return transition->getInScene();
+    return runningScene_.get();
+}
+
+SceneFit Director::getSceneFit() const
+{
+    const Scene* scene = sceneInForce();
+    return scene ? fitScene(scene->getLayoutSize(), viewSize_) : SceneFit{};
 }
 
 void Director::takeOffStage(Scene* scene)
@@ -163,6 +222,9 @@ void Director::applyPendingScene()
         runningScene_ = incoming;
         incoming->onEnter();
     }
+    // The scene on the stage sets the layout in force from now on.
+    winSize_ = sceneInForce()->getLayoutSize();
+    layoutOwner_ = nullptr;
     if (sceneChangeObserver_ && !incomingTransition) sceneChangeObserver_(runningScene_.get());
 }
 
@@ -174,6 +236,7 @@ void Director::mainLoop(float dt)
     {
         // Whatever the frame's work changes in the settings is saved once, before the frame is drawn.
         SettingsStore::Batch frameSaves;
+        EngineThreadQueue::shared().runPosted();  // what other threads handed over (a host's banner)
         touchDispatcher_->dispatchQueued();
         keypadDispatcher_->dispatchQueued();
         actionManager_->update(dt);
@@ -203,6 +266,7 @@ void Director::reset()
         RefPtr<Scene> leaving = std::move(runningScene_);
         takeOffStage(leaving.get());
     }
+    EngineThreadQueue::shared().discardPosted();
     actionManager_->removeAllActions();
     scheduler_->unscheduleAll();
     touchDispatcher_->removeAllDelegates();
@@ -216,6 +280,8 @@ void Director::reset()
     totalFrames_ = 0;
     sceneChangeObserver_ = nullptr;
     renderer_ = nullptr;
+    winSize_ = layoutSize_;
+    layoutOwner_ = nullptr;
 }
 
 } // namespace engine

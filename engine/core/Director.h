@@ -1,9 +1,10 @@
 #pragma once
 // The director owns the frame loop and the running scene.
 //
-// One frame, in this order: queued input is dispatched; every running action steps; per-frame
-// update callbacks run; interval timers fire; a pending scene change takes effect; the frame is
-// drawn (skipped when the renderer needs no pixels); the autorelease pool is drained.
+// One frame, in this order: the work other threads handed over runs (EngineThreadQueue); queued
+// input is dispatched; every running action steps; per-frame update callbacks run; interval timers
+// fire; a pending scene change takes effect; the frame is drawn (skipped when the renderer needs
+// no pixels); the autorelease pool is drained.
 //
 // One scene change per frame: the first request made during a frame wins, a second one in the same
 // frame is refused. Between frames (the host setting up) a request replaces a waiting scene, which
@@ -16,6 +17,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
+#include "engine/core/ViewFit.h"
 
 namespace engine {
 
@@ -33,17 +35,41 @@ public:
     static Director& getInstance();
 
     // ---- view -------------------------------------------------------------
-    // The window (or surface) size in pixels. The first call means the view exists.
+    // The window (or surface) size in pixels, and everything counts as laid out for it from now
+    // on, the scenes on the stage included (start-up, tests). The first call means the view exists.
     void setFrameSize(const Size& pixels);
+    // The window or surface changed size while the game runs (a resize, full screen, a phone
+    // turned): the scenes made from now on are laid out for the new size; the scenes made before
+    // keep their layout and are shown whole, fitted into the view (ViewFit.h), and getWinSize
+    // keeps answering the running scene's layout until the next scene is made.
+    void resizeFrame(const Size& pixels);
     const Size& getFrameSize() const { return frameSize_; }
     bool hasView() const { return hasView_; }
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
     const Size& getDesignResolutionSize() const { return designSize_; }
     ResolutionPolicy getResolutionPolicy() const { return policy_; }
-    // The visible design area: with the fixed-height policy, 320 high and 320 × aspect wide.
+    // The aspects (width / height) a layout may have, 0 for no limit: a view outside them gets
+    // bars beside its scenes. Like setFrameSize, everything counts as laid out anew.
+    void setLayoutAspectRange(float narrowest, float widest);
+    const AspectRange& getLayoutAspectRange() const { return aspectRange_; }
+    // The layout in force: the design area the running scene was laid out for, or the scene being
+    // made once it exists. With the fixed-height policy 320 high and 320 × aspect wide (within
+    // the aspect range).
     const Size& getWinSize() const { return winSize_; }
     const Size& getVisibleSize() const { return winSize_; }
     Vec2 getVisibleOrigin() const { return {}; }
+    // The whole window in design units (what the renderer maps to the frame's pixels).
+    const Size& getViewSize() const { return viewSize_; }
+    // The layout a scene made now gets: Scene::init asks, and from then on it is the layout in force.
+    Size layOutNewScene(const Scene* scene);
+    // A scene going away: when its layout was in force only because it was made, the running
+    // (or waiting) scene's layout is in force again (a scene that was refused or never staged).
+    void forgetSceneLayout(const Scene* scene);
+    // Where the running scene (a transition's incoming one) stands in the view: the identity while
+    // it fills the view as laid out.
+    SceneFit getSceneFit() const;
+    // A point of the view (design units of the whole window) in the running scene's own units.
+    Vec2 convertViewToScene(Vec2 viewPoint) const { return getSceneFit().viewToScene(viewPoint); }
     // Design units to frame pixels (frame height / design height with the fixed-height policy).
     float getDesignToPixelScale() const { return designToPixels_; }
     void setContentScaleFactor(float scale) { contentScaleFactor_ = scale; }
@@ -104,7 +130,12 @@ public:
 private:
     Director();
     ~Director();
-    void updateWinSize();
+    // The view and the layout of new scenes, from the frame, the design size and the policy.
+    void updateView();
+    // Every scene on the stage counts as laid out for the layout of new scenes (setFrameSize).
+    void adoptLayoutOnStage();
+    // The scene whose layout input and drawing follow: the running scene, or a transition's incoming one.
+    Scene* sceneInForce() const;
     // The scene leaves the stage and is cleaned up, a transition with both of its scenes.
     static void takeOffStage(Scene* scene);
     // A scene that never took the stage is cleaned up, a transition with its incoming scene.
@@ -116,6 +147,12 @@ private:
     Size frameSize_{1136, 640};
     Size designSize_{480, 320};
     Size winSize_{480, 320};
+    Size viewSize_{480, 320};
+    // What a scene made now is laid out for.
+    Size layoutSize_{480, 320};
+    AspectRange aspectRange_;
+    // The scene made last, while its layout is in force without it being on the stage; not retained.
+    const Scene* layoutOwner_ = nullptr;
     ResolutionPolicy policy_ = ResolutionPolicy::FixedHeight;
     float designToPixels_ = 2;
     float contentScaleFactor_ = 1;

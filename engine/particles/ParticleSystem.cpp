@@ -6,6 +6,7 @@
 #include "engine/assets/PropertyList.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/base/AssetProblems.h"
+#include "engine/base/PortableMath.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 #include "engine/particles/ParticleTexture.h"
@@ -27,7 +28,7 @@ float clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 Vec2 unitVector(float degrees)
 {
     const float radians = degreesToRadians(degrees);
-    return {std::cos(radians), std::sin(radians)};
+    return {pmath::cos(radians), pmath::sin(radians)};
 }
 
 AffineTransform withoutTranslation(AffineTransform t)

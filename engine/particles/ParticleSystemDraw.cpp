@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/assets/Texture2D.h"
+#include "engine/base/PortableMath.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 
@@ -43,8 +44,8 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& world, uint
         float sn = 0;
         if (p.rotation != 0) {
             const float radians = degreesToRadians(p.rotation);
-            cs = std::cos(radians);
-            sn = std::sin(radians);
+            cs = pmath::cos(radians);
+            sn = pmath::sin(radians);
         }
         const Vec2 right(half * cs, -half * sn);  // the turned (half, 0)
         const Vec2 up(half * sn, half * cs);      // the turned (0, half)

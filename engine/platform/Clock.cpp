@@ -59,6 +59,14 @@ int64_t RealClock::nowMicroseconds() const
     return static_cast<int64_t>(tv.tv_sec) * 1000000 + tv.tv_usec;
 }
 
+std::tm Clock::calendarTime(int64_t seconds) const
+{
+    const std::time_t time = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    localtime_r(&time, &local);
+    return local;
+}
+
 int RealClock::localHour() const
 {
     std::time_t now = std::time(nullptr);
@@ -86,6 +94,14 @@ int ManualClock::localHour() const
     if (hourOverride_ >= 0) return hourOverride_ % 24;
     const int64_t secondsOfDay = ((nowSeconds() % 86400) + 86400) % 86400;
     return static_cast<int>(secondsOfDay / 3600);
+}
+
+std::tm ManualClock::calendarTime(int64_t seconds) const
+{
+    const std::time_t time = static_cast<std::time_t>(seconds);
+    std::tm utc{};
+    gmtime_r(&time, &utc);
+    return utc;
 }
 
 void ManualClock::advance(double seconds)

@@ -2,6 +2,7 @@
 // All time the engine and the game read comes from the current Clock. The real clock reads the
 // system; the manual clock is moved by its owner (headless runs: exactly 1/60 s per frame).
 #include <cstdint>
+#include <ctime>
 #include <limits>
 
 namespace engine {
@@ -13,6 +14,9 @@ public:
     virtual int64_t nowMicroseconds() const = 0;
     // The local hour of the day, 0-23.
     virtual int localHour() const = 0;
+    // The calendar date and time of `seconds` since the Unix epoch where the clock is: the
+    // system's local time (the manual clock counts in UTC, as its hour does).
+    virtual std::tm calendarTime(int64_t seconds) const;
 
     // Every clock counts microseconds in an int64_t, on every target (time_t and long are 32 bits on
     // some phones, and are not what it counts in): the latest moment it can hold is INT64_MAX µs,
@@ -47,6 +51,7 @@ public:
 
     int64_t nowMicroseconds() const override;
     int localHour() const override;
+    std::tm calendarTime(int64_t seconds) const override;
 
     // Moves the clock forward; the offset is kept apart from the epoch so that steps of 1/60 s
     // stay exact to well under a microsecond over hours of game time. A step past the latest moment

@@ -1,8 +1,9 @@
 #include "engine/platform/FileUtils.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/base/Log.h"
 
@@ -11,10 +12,20 @@ namespace fs = std::filesystem;
 namespace engine {
 
 namespace {
-bool isRegularFile(const fs::path& path)
+// A file that can be read: a regular file on disk, or one that only SDL's I/O sees (a package's).
+bool isReadableFile(const fs::path& path, const FileUtils& files)
 {
+    // On disk only regular files count (a folder opens with fopen on Linux, but reads nothing).
     std::error_code error;
-    return fs::is_regular_file(path, error);
+    const fs::file_status status = fs::status(path, error);
+    if (fs::exists(status)) return fs::is_regular_file(status);
+    // Not on disk: a relative path may still be in the app's package, which only SDL's I/O sees
+    // (and which knows no "." or "..").
+    if (path.is_absolute()) return false;
+    SDL_RWops* file = files.openFile(path.lexically_normal().string());
+    if (!file) return false;
+    SDL_RWclose(file);
+    return true;
 }
 } // namespace
 
@@ -43,17 +54,30 @@ std::string FileUtils::resolve(const std::string& name) const
 {
     if (name.empty()) return {};
     const fs::path asGiven(name);
-    if (asGiven.is_absolute()) return isRegularFile(asGiven) ? name : std::string();
+    if (asGiven.is_absolute()) return isReadableFile(asGiven, *this) ? name : std::string();
 
     const fs::path root(resourceRoot_);
     for (const std::string& searchPath : searchPaths_) {
         const fs::path base = fs::path(searchPath).is_absolute() ? fs::path(searchPath) : root / searchPath;
         const fs::path candidate = base / asGiven;
-        if (isRegularFile(candidate)) return candidate.lexically_normal().string();
+        if (isReadableFile(candidate, *this)) return candidate.lexically_normal().string();
     }
     const fs::path candidate = root / asGiven;
-    if (isRegularFile(candidate)) return candidate.lexically_normal().string();
+    if (isReadableFile(candidate, *this)) return candidate.lexically_normal().string();
     return {};
+}
+
+SDL_RWops* FileUtils::openFile(const std::string& fullPath) const
+{
+    if (fullPath.empty()) return nullptr;
+    return fileOpener_ ? fileOpener_(fullPath) : SDL_RWFromFile(fullPath.c_str(), "rb");
+}
+
+FileUtils::FileOpener FileUtils::setFileOpener(FileOpener opener)
+{
+    FileOpener previous = std::move(fileOpener_);
+    fileOpener_ = std::move(opener);
+    return previous;
 }
 
 FileUtils::FileUseListener FileUtils::setFileUseListener(FileUseListener listener)
@@ -69,17 +93,22 @@ std::optional<std::vector<uint8_t>> FileUtils::readData(const std::string& name)
 {
     const std::string path = fullPathForFilename(name);
     if (path.empty()) return std::nullopt;
+    SDL_RWops* file = openFile(path);
+    if (!file) return std::nullopt;
     // One read of the whole file: byte by byte, a font of several megabytes took a sanitizer
     // build a good part of a second.
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return std::nullopt;
-    const std::streamoff size = in.tellg();
-    if (size < 0) return std::nullopt;
-    std::vector<uint8_t> bytes(static_cast<std::size_t>(size));
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(bytes.data()), size);
-    if (in.bad()) return std::nullopt;
-    bytes.resize(static_cast<std::size_t>(in.gcount()));  // a file cut short meanwhile gives what it held
+    const Sint64 size = SDL_RWsize(file);
+    std::vector<uint8_t> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
+    // SDL_RWread answers 0 both at the end and on an error; only an error leaves a message.
+    SDL_ClearError();
+    std::size_t read = bytes.empty() ? 0 : SDL_RWread(file, bytes.data(), 1, bytes.size());
+    bytes.resize(read);  // a file cut short meanwhile gives what it held
+    // A source that cannot tell its size (or one that grew meanwhile) is read on to its end.
+    uint8_t chunk[16384];
+    while ((read = SDL_RWread(file, chunk, 1, sizeof chunk)) > 0) bytes.insert(bytes.end(), chunk, chunk + read);
+    const bool failed = *SDL_GetError() != '\0';
+    SDL_RWclose(file);
+    if (failed) return std::nullopt;
     return bytes;
 }
 
@@ -96,23 +125,30 @@ void FileUtils::setWritablePath(const std::string& folder)
     dataFolderFailing_ = false;
 }
 
+void FileUtils::setPlatformWritablePath(const std::string& folder)
+{
+    platformWritablePath_ = folder;
+    dataFolderFailing_ = false;
+}
+
 std::string FileUtils::getWritablePath()
 {
-    if (writablePath_.empty()) {
+    std::string folder = !writablePath_.empty() ? writablePath_ : platformWritablePath_;
+    if (folder.empty()) {
         const char* xdg = std::getenv("XDG_DATA_HOME");
         const char* home = std::getenv("HOME");
         fs::path base = (xdg && *xdg) ? fs::path(xdg) : fs::path(home && *home ? home : ".") / ".local" / "share";
-        writablePath_ = (base / "quarvelin-zantor").string();
+        folder = (base / "quarvelin-zantor").string();
     }
     std::error_code error;
-    fs::create_directories(writablePath_, error);
+    fs::create_directories(folder, error);
     // Every settings access asks for the folder: a folder that cannot be made is one line until it
     // can, as a failed save is.
     if (error && !dataFolderFailing_) {
-        log("engine: cannot create the data folder %s: %s", writablePath_.c_str(), error.message().c_str());
+        log("engine: cannot create the data folder %s: %s", folder.c_str(), error.message().c_str());
     }
     dataFolderFailing_ = static_cast<bool>(error);
-    return writablePath_;
+    return folder;
 }
 
 std::string FileUtils::directoryOf(const std::string& path)

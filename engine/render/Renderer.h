@@ -32,7 +32,25 @@ public:
     // `count` vertices, three per triangle.
     virtual void drawTriangles(const ColoredVertex* vertices, std::size_t count, BlendFunc blend) = 0;
     virtual void endFrame() = 0;
+
+    // Partial frames, for a target that still holds its last finished frame when the next one
+    // begins (keepsFinishedFrame): beginPartialFrame() keeps that frame, and each redrawArea()
+    // clears a part of it, which the draws after it (until the next area or endFrame) paint
+    // again; nothing outside the area is touched. The area is in world design units; the one
+    // cleared, returned, covers it and is whole pixels, so a draw that reaches no part of it
+    // changes nothing. Targets that do not keep their frames draw whole frames only.
+    virtual bool keepsFinishedFrame() const { return false; }
+    virtual void beginPartialFrame() { beginFrame(); }
+    virtual Rect redrawArea(const Rect& area) { return area; }
+    // True, once, after the target's picture went stale with the same commands (a texture it
+    // uploaded again, sharper): the next frame must be drawn whole.
+    virtual bool takeStaleFrame() { return false; }
 };
+
+// Whether the draw leaves every pixel as it was: each vertex fully transparent (a faded-out
+// sprite), under a blend that then adds nothing and keeps what is below.
+bool drawsNothing(const TexturedVertex corners[4], BlendFunc blend);
+bool drawsNothing(const ColoredVertex* vertices, std::size_t count, BlendFunc blend);
 
 // Draws nothing; counts what it was given so tests can see what would have been drawn.
 class NullRenderer final : public Renderer {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/assets/Texture2D.h"
 #include "engine/base/Log.h"
@@ -9,6 +12,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/SdlTextureCopies.h"
+#include "engine/render/TexelDensity.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -18,6 +22,10 @@ namespace {
 // Room for a full game screen of sprites before the batch buffers ever grow.
 constexpr std::size_t kReservedVertices = 4096;
 constexpr std::size_t kReservedIndices = kReservedVertices * 3 / 2;
+// A window lets go of copies that nothing holds but a cache once they have not been drawn for this
+// long (the splashes, a screen left behind), looking once a second.
+constexpr uint64_t kUnheldCopyIdleMs = 3000;
+constexpr uint64_t kUnheldCopySweepMs = 1000;
 
 // The window renderer that re-creates itself when the host reports a new drawing surface.
 SdlRenderer* gSurfaceReloadOwner = nullptr;
@@ -49,6 +57,50 @@ std::vector<uint8_t> straightAlphaPixels(const SDL_Surface& surface)
     }
     return pixels;
 }
+
+// The area of triangle `corners` inside `clip` (pixels): the triangle cut by each edge of the
+// rectangle in turn (at most 7 corners), then the shoelace formula.
+double areaInside(const SDL_FPoint corners[3], const SDL_Rect& clip)
+{
+    SDL_FPoint polygon[2][8];
+    int count = 3;
+    std::copy(corners, corners + 3, polygon[0]);
+    const float bounds[4] = {static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.x + clip.w),
+                             static_cast<float>(clip.y + clip.h)};
+    int from = 0;
+    for (int edge = 0; edge < 4 && count > 0; ++edge) {
+        const bool vertical = edge % 2 == 0;  // x = const edges: left (0) and right (2)
+        const bool keepAbove = edge < 2;      // left and top keep the larger coordinates
+        const float limit = bounds[edge];
+        auto inside = [&](const SDL_FPoint& p) { return (vertical ? p.x : p.y) * (keepAbove ? 1 : -1) >= limit * (keepAbove ? 1 : -1); };
+        const SDL_FPoint* in = polygon[from];
+        SDL_FPoint* out = polygon[1 - from];
+        int kept = 0;
+        for (int i = 0; i < count; ++i) {
+            const SDL_FPoint& a = in[i];
+            const SDL_FPoint& b = in[(i + 1) % count];
+            if (inside(a)) out[kept++] = a;
+            if (inside(a) != inside(b)) {
+                const float t = ((vertical ? a.x : a.y) - limit) / ((vertical ? a.x : a.y) - (vertical ? b.x : b.y));
+                out[kept++] = {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+            }
+        }
+        count = kept;
+        from = 1 - from;
+    }
+    double twice = 0;
+    for (int i = 0; i < count; ++i) {
+        const SDL_FPoint& a = polygon[from][i];
+        const SDL_FPoint& b = polygon[from][(i + 1) % count];
+        twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+    }
+    return std::fabs(twice) / 2;
+}
+
+// Colours of the probe for a window that keeps its presented frame: both near black, as the
+// window is before the game draws.
+constexpr SDL_Color kProbeFirst = {0, 0, 0, 255};
+constexpr SDL_Color kProbeSecond = {0, 0, 1, 255};
 
 } // namespace
 
@@ -117,10 +169,41 @@ bool SdlRenderer::attach()
     const bool known = SDL_GetRendererInfo(sdl_, &info) == 0;
     snapToPixels_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     vsync_ = window_ && known && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    if (window_) log("SdlRenderer: drawing with %s%s", known ? info.name : "an unknown renderer", vsync_ ? ", in step with the display" : "");
+    // A surface (offscreen, or SDL's software renderer's window surface) is ours until it is drawn over.
+    keepsFrame_ = !window_ || snapToPixels_ || windowKeepsPresentedFrame();
+    freesUploadedPixels_ = window_ != nullptr;
+    reducesTextures_ = window_ != nullptr;
+    if (window_) {
+        log("SdlRenderer: drawing with %s%s%s", known ? info.name : "an unknown renderer", vsync_ ? ", in step with the display" : "",
+            keepsFinishedFrame() ? ", redrawing only what changes" : "");
+    }
     vertices_.reserve(kReservedVertices);
     indices_.reserve(kReservedIndices);
     return true;
+}
+
+bool SdlRenderer::windowKeepsPresentedFrame()
+{
+    for (const SDL_Color& colour : {kProbeFirst, kProbeSecond}) {
+        SDL_SetRenderDrawColor(sdl_, colour.r, colour.g, colour.b, colour.a);
+        SDL_RenderClear(sdl_);
+        SDL_RenderPresent(sdl_);
+    }
+    // Corners and middle: a buffer flipped in, or a fresh one, shows something else somewhere.
+    bool kept = width_ > 0 && height_ > 0;
+    const SDL_Point samples[] = {{0, 0}, {width_ - 1, 0}, {0, height_ - 1}, {width_ - 1, height_ - 1}, {width_ / 2, height_ / 2}};
+    for (const SDL_Point& at : samples) {
+        if (!kept) break;
+        uint8_t pixel[4] = {};
+        const SDL_Rect one{at.x, at.y, 1, 1};
+        kept = SDL_RenderReadPixels(sdl_, &one, SDL_PIXELFORMAT_RGBA32, pixel, 4) == 0 && pixel[0] == kProbeSecond.r &&
+               pixel[1] == kProbeSecond.g && pixel[2] == kProbeSecond.b;
+    }
+    SDL_ClearError();
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
+    SDL_RenderPresent(sdl_);
+    return kept;
 }
 
 void SdlRenderer::detach()
@@ -142,6 +225,7 @@ void SdlRenderer::reloadAfterLostSurface()
     if (!window_) return;
     detach();
     attach();
+    wholeFrameNeeded_ = true;
 }
 
 void SdlRenderer::resize(int widthPixels, int heightPixels)
@@ -165,35 +249,97 @@ void SdlRenderer::resize(int widthPixels, int heightPixels)
 
 // ---- frames -----------------------------------------------------------------
 
-void SdlRenderer::beginFrame()
+void SdlRenderer::startFrame()
 {
     vertices_.clear();
     indices_.clear();
     batchStarted_ = false;
+    stats_ = FrameStats();
+    clipEmpty_ = false;
     if (!sdl_) return;
     scale_ = Director::getInstance().getDesignToPixelScale();
     if (window_) SDL_GetRendererOutputSize(sdl_, &width_, &height_);
+    clip_ = {0, 0, width_, height_};
+    frameMs_ = SDL_GetTicks64();
+}
+
+void SdlRenderer::beginFrame()
+{
+    startFrame();
+    if (!sdl_) return;
+    SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
     SDL_RenderClear(sdl_);
+}
+
+void SdlRenderer::beginPartialFrame()
+{
+    if (!keepsFinishedFrame()) {
+        beginFrame();
+        return;
+    }
+    startFrame();
+    // Nothing is drawn until the first area is named.
+    clipEmpty_ = true;
+}
+
+Rect SdlRenderer::redrawArea(const Rect& area)
+{
+    flush();
+    batchStarted_ = false;
+    if (!sdl_) return area;
+    // Whole pixels covering the area (design y up, pixels y down), inside the target.
+    const int left = std::max(0, static_cast<int>(std::floor(area.getMinX() * scale_)));
+    const int right = std::min(width_, static_cast<int>(std::ceil(area.getMaxX() * scale_)));
+    const int top = std::max(0, static_cast<int>(std::floor(static_cast<float>(height_) - area.getMaxY() * scale_)));
+    const int bottom = std::min(height_, static_cast<int>(std::ceil(static_cast<float>(height_) - area.getMinY() * scale_)));
+    ++stats_.areas;
+    clipEmpty_ = right <= left || bottom <= top || scale_ <= 0;
+    if (clipEmpty_) return Rect(area.origin, Size());
+    clip_ = {left, top, right - left, bottom - top};
+    SDL_RenderSetClipRect(sdl_, &clip_);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderFillRect(sdl_, &clip_);
+    return Rect(static_cast<float>(left) / scale_, (static_cast<float>(height_) - static_cast<float>(bottom)) / scale_,
+                static_cast<float>(right - left) / scale_, static_cast<float>(bottom - top) / scale_);
 }
 
 void SdlRenderer::endFrame()
 {
     flush();
     batchStarted_ = false;
-    if (sdl_) SDL_RenderPresent(sdl_);
+    lastStats_ = stats_;
+    if (!sdl_) return;
+    if (stats_.areas > 0) SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_RenderPresent(sdl_);
+    if (freesUploadedPixels_ && frameMs_ >= nextSweepMs_) {
+        nextSweepMs_ = frameMs_ + kUnheldCopySweepMs;
+        if (frameMs_ > kUnheldCopyIdleMs && sdlcopies::freeUnheldCopies(serial_, frameMs_ - kUnheldCopyIdleMs) > 0) {
+            releasedPixels_ = true;
+        }
+    }
+    if (releasedPixels_) {
+        releasedPixels_ = false;
+#if defined(__GLIBC__)
+        // Decoding a picture takes tens of megabytes for a moment; freed, they would stay with the
+        // process (the allocator keeps what lies between blocks still in use).
+        malloc_trim(0);
+#endif
+    }
 }
 
 void SdlRenderer::drawQuad(const Texture2D* texture, const TexturedVertex corners[4], BlendFunc blend)
 {
-    if (!sdl_) return;
+    if (!sdl_ || clipEmpty_ || drawsNothing(corners, blend)) return;
+    SDL_FPoint at[4];
+    for (int i = 0; i < 4; ++i) at[i] = toPixels(corners[i].position);
     SDL_Texture* sdlTexture = nullptr;
-    if (texture && !(sdlTexture = textureFor(*texture))) return;
+    if (texture && !(sdlTexture = textureFor(*texture, at, corners))) return;
     useState(sdlTexture, blend);
     const int base = static_cast<int>(vertices_.size());
     for (int i = 0; i < 4; ++i) {
-        const TexturedVertex& corner = corners[i];
-        vertices_.push_back({toPixels(corner.position), vertexColor(corner.color), {corner.texCoord.x, corner.texCoord.y}});
+        vertices_.push_back({at[i], vertexColor(corners[i].color), {corners[i].texCoord.x, corners[i].texCoord.y}});
     }
     // Bottom-left, bottom-right, top-left, top-right: two triangles sharing the diagonal, which is
     // also what lets SDL's software renderer draw an upright quad as one scaled blit.
@@ -203,9 +349,9 @@ void SdlRenderer::drawQuad(const Texture2D* texture, const TexturedVertex corner
 
 void SdlRenderer::drawTriangles(const ColoredVertex* vertices, std::size_t count, BlendFunc blend)
 {
-    if (!sdl_ || !vertices) return;
+    if (!sdl_ || !vertices || clipEmpty_) return;
     count -= count % 3;
-    if (count == 0) return;
+    if (count == 0 || drawsNothing(vertices, count, blend)) return;
     useState(nullptr, blend);
     const int base = static_cast<int>(vertices_.size());
     for (std::size_t i = 0; i < count; ++i) {
@@ -262,20 +408,59 @@ void SdlRenderer::flush()
         }
         SDL_RenderGeometry(sdl_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                            static_cast<int>(indices_.size()));
+        ++stats_.drawCalls;
+        if (measuresFill_) countFill();
     }
     vertices_.clear();
     indices_.clear();
 }
 
-// ---- textures ---------------------------------------------------------------
-
-SDL_Texture* SdlRenderer::textureFor(const Texture2D& texture)
+void SdlRenderer::countFill()
 {
-    if (const sdlcopies::Copy* copy = sdlcopies::find(texture, serial_)) return copy->texture;
-    return upload(texture);
+    for (std::size_t i = 0; i + 2 < indices_.size(); i += 3) {
+        const SDL_FPoint corners[3] = {vertices_[static_cast<std::size_t>(indices_[i])].position,
+                                       vertices_[static_cast<std::size_t>(indices_[i + 1])].position,
+                                       vertices_[static_cast<std::size_t>(indices_[i + 2])].position};
+        stats_.pixelsFilled += areaInside(corners, clip_);
+    }
 }
 
-SDL_Texture* SdlRenderer::upload(const Texture2D& texture)
+// ---- textures ---------------------------------------------------------------
+
+SDL_Texture* SdlRenderer::textureFor(const Texture2D& texture, const SDL_FPoint at[3], const TexturedVertex corners[3])
+{
+    sdlcopies::Copy* copy = sdlcopies::find(texture, serial_);
+    if (copy) copy->lastDrawnMs = frameMs_;
+    if (copy && (copy->failed || (copy->shiftX == 0 && copy->shiftY == 0))) return copy->texture;
+    if (!copy && !reducesTextures_) return upload(texture, 0, 0);
+    const int wide = texture.getPixelsWide(), high = texture.getPixelsHigh();
+    const TexelDensity shown = texelDensity(at, corners, wide, high);
+    // Never smaller than a picture drawn at its own size needs: a dialog that pops up from a
+    // speck would otherwise be uploaded tiny, and again a few frames later.
+    const float contentScale = Director::getInstance().getContentScaleFactor();
+    const float atOwnSize = contentScale > 0 ? scale_ / contentScale : 1;
+    if (!copy) {
+        return upload(texture, std::min(halvingsFor(shown.x, wide), halvingsFor(atOwnSize, wide)),
+                      std::min(halvingsFor(shown.y, high), halvingsFor(atOwnSize, high)));
+    }
+    if (shown.x * static_cast<float>(1 << copy->shiftX) <= kHalvedTexelSlack &&
+        shown.y * static_cast<float>(1 << copy->shiftY) <= kHalvedTexelSlack) {
+        return copy->texture;
+    }
+    // Shown larger than the halved copy holds: uploaded again as sharp as it is now shown (never
+    // less sharp than before). The batch must not draw with the copy that goes, and what is on
+    // screen shows the old copy, so the next frame is drawn whole.
+    const int shiftX = std::min<int>(copy->shiftX, halvingsFor(shown.x, wide));
+    const int shiftY = std::min<int>(copy->shiftY, halvingsFor(shown.y, high));
+    if (batchTexture_ == copy->texture) {
+        flush();
+        batchStarted_ = false;
+    }
+    wholeFrameNeeded_ = true;
+    return upload(texture, shiftX, shiftY);
+}
+
+SDL_Texture* SdlRenderer::upload(const Texture2D& texture, int shiftX, int shiftY)
 {
     // The handle slot is the texture's cache for backends: filling it does not change the image.
     sdlcopies::Copy& copy = sdlcopies::claim(const_cast<Texture2D&>(texture), serial_);
@@ -285,11 +470,25 @@ SDL_Texture* SdlRenderer::upload(const Texture2D& texture)
         copy.failed = true;
         return nullptr;
     }
+    // A halved picture is drawn through a surface over the halved pixels.
+    std::vector<uint8_t> halved;
+    SDL_Surface* halvedView = nullptr;
+    if (shiftX > 0 || shiftY > 0) {
+        halved = halvedPixels(*pixels, shiftX, shiftY);
+        halvedView = SDL_CreateRGBSurfaceWithFormatFrom(halved.data(), pixels->w >> shiftX, pixels->h >> shiftY, 32,
+                                                        (pixels->w >> shiftX) * 4, SDL_PIXELFORMAT_RGBA32);
+        if (halvedView) {
+            pixels = halvedView;
+        } else {
+            shiftX = shiftY = 0;
+        }
+    }
     SDL_Texture* uploaded = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
     if (!uploaded) {
         log("SdlRenderer: cannot upload texture %s (%d x %d): %s; not drawn", texture.getPath().c_str(), pixels->w,
             pixels->h, SDL_GetError());
         copy.failed = true;
+        if (halvedView) SDL_FreeSurface(halvedView);
         return nullptr;
     }
     if (!composedBlend_ && texture.hasPremultipliedAlpha()) {
@@ -298,8 +497,14 @@ SDL_Texture* SdlRenderer::upload(const Texture2D& texture)
     } else {
         SDL_UpdateTexture(uploaded, nullptr, pixels->pixels, pixels->pitch);
     }
+    if (halvedView) SDL_FreeSurface(halvedView);
     SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
     copy.texture = uploaded;
+    copy.shiftX = static_cast<uint8_t>(shiftX);
+    copy.shiftY = static_cast<uint8_t>(shiftY);
+    copy.lastDrawnMs = frameMs_;
+    // The window holds its copy: the picture's file gives the pixels again should it lose it.
+    if (freesUploadedPixels_ && const_cast<Texture2D&>(texture).releaseSurface()) releasedPixels_ = true;
     return uploaded;
 }
 

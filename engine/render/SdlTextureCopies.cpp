@@ -15,6 +15,7 @@ namespace {
 constexpr int kSlots = 4;
 
 struct Copies {
+    const Texture2D* owner = nullptr;
     Copy slots[kSlots];
     int nextEviction = 0;
 };
@@ -23,6 +24,14 @@ std::vector<uint64_t>& liveRenderers()
 {
     static std::vector<uint64_t> serials;
     return serials;
+}
+
+// Every texture's copies, for freeUnheldCopies (a few hundred textures at most). Never destroyed:
+// textures held by static caches are destroyed at exit, after any static list would be.
+std::vector<Copies*>& allCopies()
+{
+    static auto* copies = new std::vector<Copies*>();
+    return *copies;
 }
 
 void freeCopy(Copy& copy)
@@ -35,6 +44,8 @@ void destroyCopies(void* handle)
 {
     auto* copies = static_cast<Copies*>(handle);
     for (Copy& copy : copies->slots) freeCopy(copy);
+    auto& all = allCopies();
+    all.erase(std::remove(all.begin(), all.end(), copies), all.end());
     delete copies;
 }
 
@@ -59,11 +70,11 @@ bool isRendererAlive(uint64_t serial)
     return serial != 0 && std::find(serials.begin(), serials.end(), serial) != serials.end();
 }
 
-const Copy* find(const Texture2D& texture, uint64_t serial)
+Copy* find(const Texture2D& texture, uint64_t serial)
 {
-    const auto* copies = static_cast<const Copies*>(texture.getBackendHandle());
+    auto* copies = static_cast<Copies*>(texture.getBackendHandle());
     if (!copies) return nullptr;
-    for (const Copy& copy : copies->slots) {
+    for (Copy& copy : copies->slots) {
         if (copy.renderer == serial) return &copy;
     }
     return nullptr;
@@ -74,7 +85,9 @@ Copy& claim(Texture2D& texture, uint64_t serial)
     auto* copies = static_cast<Copies*>(texture.getBackendHandle());
     if (!copies) {
         copies = new Copies();
+        copies->owner = &texture;
         texture.setBackendHandle(copies, destroyCopies);
+        allCopies().push_back(copies);
     }
     for (Copy& copy : copies->slots) {
         if (copy.renderer == serial || copy.renderer == 0 || !isRendererAlive(copy.renderer)) {
@@ -88,6 +101,22 @@ Copy& claim(Texture2D& texture, uint64_t serial)
     freeCopy(oldest);
     oldest.renderer = serial;
     return oldest;
+}
+
+int freeUnheldCopies(uint64_t serial, uint64_t drawnBeforeMs)
+{
+    int freed = 0;
+    for (Copies* copies : allCopies()) {
+        // One reference left: the texture cache's (or the one node's that stopped drawing it).
+        if (copies->owner->getReferenceCount() > 1) continue;
+        for (Copy& copy : copies->slots) {
+            if (copy.renderer != serial || !copy.texture || copy.lastDrawnMs >= drawnBeforeMs) continue;
+            SDL_DestroyTexture(copy.texture);
+            copy = Copy();
+            ++freed;
+        }
+    }
+    return freed;
 }
 
 } // namespace engine::sdlcopies

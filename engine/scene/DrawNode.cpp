@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/base/PortableMath.h"
 
 namespace engine {
 
@@ -96,8 +97,8 @@ void DrawNode::drawSegment(const Vec2& from, const Vec2& to, float radius, const
             const float t0 = kPi * static_cast<float>(s) / kCapSegments;
             const float t1 = kPi * static_cast<float>(s + 1) / kCapSegments;
             triangles_.push_back({centre, color});
-            triangles_.push_back({centre + side * std::cos(t0) + out * std::sin(t0), color});
-            triangles_.push_back({centre + side * std::cos(t1) + out * std::sin(t1), color});
+            triangles_.push_back({centre + side * pmath::cos(t0) + out * pmath::sin(t0), color});
+            triangles_.push_back({centre + side * pmath::cos(t1) + out * pmath::sin(t1), color});
         }
     }
 }
@@ -109,8 +110,8 @@ void DrawNode::drawDot(const Vec2& center, float radius, const Color4F& color)
         const float t0 = 2 * kPi * static_cast<float>(s) / kDotSegments;
         const float t1 = 2 * kPi * static_cast<float>(s + 1) / kDotSegments;
         triangles_.push_back({center, color});
-        triangles_.push_back({center + Vec2(std::cos(t0), std::sin(t0)) * radius, color});
-        triangles_.push_back({center + Vec2(std::cos(t1), std::sin(t1)) * radius, color});
+        triangles_.push_back({center + Vec2(pmath::cos(t0), pmath::sin(t0)) * radius, color});
+        triangles_.push_back({center + Vec2(pmath::cos(t1), pmath::sin(t1)) * radius, color});
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/actions/Action.h"
+#include "engine/base/PortableMath.h"
 #include "engine/core/ActionManager.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
@@ -220,8 +221,8 @@ AffineTransform Node::nodeToParentTransform() const
         if (ignoreAnchorPointForPosition_) origin += anchor;
         if (rotation_ != trigRotation_) {
             const float radians = degreesToRadians(rotation_);
-            trigCos_ = std::cos(radians);
-            trigSin_ = std::sin(radians);
+            trigCos_ = pmath::cos(radians);
+            trigSin_ = pmath::sin(radians);
             trigRotation_ = rotation_;
         }
         const float cs = trigCos_;

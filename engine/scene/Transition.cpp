@@ -94,6 +94,9 @@ void TransitionFade::visit(Renderer& renderer, const AffineTransform& parentTran
 {
     Scene* shown = showingIn_ ? inScene_.get() : outScene_.get();
     if (shown) shown->visit(renderer, parentTransform, parentOpacity);
+    // Each scene fits itself into the view; the curtain covers the whole view, bars and all.
+    const Size& view = Director::getInstance().getViewSize();
+    if (!(curtain_->getContentSize() == view)) curtain_->setContentSize(view);
     curtain_->visit(renderer, parentTransform, parentOpacity);
 }
 

@@ -52,6 +52,11 @@ Node* SceneReader::readNodeGraphFromFile(const std::string& name, Ref* owner)
 
 Node* SceneReader::readNodeGraphFromFile(const std::string& name, Ref* owner, const Size& parentSize)
 {
+    return readDocument(name, owner, parentSize, nullptr);
+}
+
+Node* SceneReader::readDocument(const std::string& name, Ref* owner, const Size& parentSize, Color3B* backdrop)
+{
     const std::string fileName = sceneFileName(name);
     const std::optional<std::string> text = FileUtils::getInstance().readText(fileName);
     if (!text) {
@@ -83,15 +88,23 @@ Node* SceneReader::readNodeGraphFromFile(const std::string& name, Ref* owner, co
     document_ = {fileName, owner, nullptr};
     Node* root = readNode(document["root"], nullptr, parentSize, "$.root");
     document_ = outer;
+    if (const auto found = document.find("backdrop"); root && backdrop && found != document.end()) {
+        if (const std::optional<Color3B> colour = parseSceneColor(*found)) *backdrop = *colour;
+    }
     return root;
 }
 
 Scene* SceneReader::createSceneWithNodeGraphFromFile(const std::string& name, Ref* owner)
 {
-    Node* root = readNodeGraphFromFile(name, owner, Director::getInstance().getWinSize());
-    if (!root) return nullptr;
+    // The scene first: from the moment it exists its tree is laid out for the window as it is now
+    // (the running scene may have been laid out for another size).
     Scene* scene = Scene::create();
-    if (scene) scene->addChild(root);
+    if (!scene) return nullptr;
+    Color3B backdrop = scene->getBackdropColor();
+    Node* root = readDocument(name, owner, scene->getContentSize(), &backdrop);
+    if (!root) return nullptr;
+    scene->setBackdropColor(backdrop);
+    scene->addChild(root);
     return scene;
 }
 

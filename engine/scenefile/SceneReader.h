@@ -33,7 +33,9 @@ public:
     // refer to `parentSize`; the default is the director's window size.
     Node* readNodeGraphFromFile(const std::string& name, Ref* owner = nullptr);
     Node* readNodeGraphFromFile(const std::string& name, Ref* owner, const Size& parentSize);
-    // The same tree as the only child of a new scene (autoreleased), or null.
+    // The same tree as the only child of a new scene (autoreleased), or null. The scene is made
+    // first, so the tree is laid out for the director's layout of new scenes; the file's
+    // "backdrop" colour becomes the scene's.
     Scene* createSceneWithNodeGraphFromFile(const std::string& name, Ref* owner = nullptr);
 
     NodeLoaderLibrary* getNodeLoaderLibrary() const { return library_.get(); }
@@ -65,6 +67,8 @@ private:
         Node* root = nullptr;
     };
 
+    // Reads the file; `backdrop`, when given, gets the document's backdrop colour if it has one.
+    Node* readDocument(const std::string& name, Ref* owner, const Size& parentSize, Color3B* backdrop);
     Node* readNode(const nlohmann::json& value, Node* parent, const Size& parentSize, const std::string& path);
     // The object a binding names ("root" or "owner"); null, logged, when there is none.
     Ref* bindingTarget(const nlohmann::json& binding, const NodeProperties& properties, const char* what);

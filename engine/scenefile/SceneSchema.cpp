@@ -162,7 +162,11 @@ public:
         else if (version->get<long long>() != kSceneFormatVersion)
             error("unsupported version " + version->dump() + " (this reader knows " + std::to_string(kSceneFormatVersion) + ")", "$.version");
         for (const auto& [key, value] : doc.items()) {
-            if (key != "version" && key != "root") unknownKey(key, "the document", "$." + key);
+            if (key == "backdrop") {
+                if (!parseSceneColor(value)) error("'backdrop' must be \"#RRGGBB\" or [r, g, b] of 0-255", "$.backdrop");
+            } else if (key != "version" && key != "root") {
+                unknownKey(key, "the document", "$." + key);
+            }
         }
         const auto root = doc.find("root");
         if (root == doc.end()) return error("missing 'root'", "$");

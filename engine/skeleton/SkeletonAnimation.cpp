@@ -4,6 +4,7 @@
 
 #include "engine/base/AssetProblems.h"
 #include "engine/base/Log.h"
+#include "engine/base/PortableMath.h"
 #include "engine/skeleton/SkeletonDataCache.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ float SkeletonBoneView::rotation() const
 {
     // The skeleton turns counter-clockwise, nodes clockwise.
     const AffineTransform t = transform();
-    return -radiansToDegrees(std::atan2(t.b, t.a));
+    return -radiansToDegrees(pmath::atan2(t.b, t.a));
 }
 
 float SkeletonBoneView::scaleX() const

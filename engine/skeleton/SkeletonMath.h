@@ -5,14 +5,15 @@
 #include <cmath>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/PortableMath.h"
 
 namespace engine {
 
 inline AffineTransform skeletonLocalTransform(float x, float y, float degreesCounterClockwise, float scaleX, float scaleY)
 {
     const float radians = degreesToRadians(degreesCounterClockwise);
-    const float cs = std::cos(radians);
-    const float sn = std::sin(radians);
+    const float cs = pmath::cos(radians);
+    const float sn = pmath::sin(radians);
     return {cs * scaleX, sn * scaleX, -sn * scaleY, cs * scaleY, x, y};
 }
 

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <optional>
 #include <vector>
@@ -18,9 +17,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
-#include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/storage/DurableFile.h"
 #include "engine/storage/JsonMembers.h"
+#include "engine/storage/DamagedFile.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -95,41 +95,6 @@ bool decodeEntry(const json& entry, Value& out)
     return false;
 }
 
-// The whole file, or nothing with `problem` set. A file over `cap` bytes is refused unread.
-std::optional<std::string> readWholeFile(const fs::path& path, std::uintmax_t cap, std::string& problem)
-{
-    std::error_code error;
-    if (!fs::is_regular_file(path, error)) {
-        problem = "is not a regular file";
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        problem = std::string("cannot be opened (") + std::strerror(errno) + ")";
-        return std::nullopt;
-    }
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (!error && size > cap) {
-        problem = "is larger than " + std::to_string(cap) + " bytes (" + std::to_string(size) + ")";
-        return std::nullopt;
-    }
-    // Read through a bounded buffer: a file that grows while it is read still stops at the cap.
-    std::string text;
-    char buffer[16384];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        text.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (text.size() > cap) {
-            problem = "is larger than " + std::to_string(cap) + " bytes";
-            return std::nullopt;
-        }
-    }
-    if (in.bad()) {
-        problem = "cannot be read";
-        return std::nullopt;
-    }
-    return text;
-}
-
 // What a file's text holds: every entry that decodes, and what was wrong with the rest.
 struct DecodedFile {
     std::map<std::string, SettingsValue> values;
@@ -171,30 +136,6 @@ DecodedFile decodeFile(const std::string& text)
     return result;
 }
 
-// A free name "<file>.corrupt-<unix-seconds>" (plus "-2", "-3" ... when that name is taken, so an
-// earlier one is never overwritten).
-std::string asideName(const fs::path& file)
-{
-    const std::string base = file.string() + ".corrupt-" + std::to_string(Clock::current().nowSeconds());
-    std::string aside = base;
-    std::error_code error;
-    for (int suffix = 2; fs::exists(fs::symlink_status(aside, error)); ++suffix) {
-        aside = base + "-" + std::to_string(suffix);
-    }
-    return aside;
-}
-
-// Renames a bad file aside. Returns the new name, or empty with `problem` set.
-std::string moveAside(const fs::path& file, std::string& problem)
-{
-    const std::string aside = asideName(file);
-    if (::rename(file.c_str(), aside.c_str()) != 0) {
-        problem = std::strerror(errno);
-        return {};
-    }
-    return aside;
-}
-
 // Keeps a copy of a bad file beside it, which stays in place until a save replaces it: a second
 // name for the same bytes where the folder allows it, else a copy. Empty with `problem` set.
 std::string copyAside(const fs::path& file, std::string& problem)
@@ -205,67 +146,6 @@ std::string copyAside(const fs::path& file, std::string& problem)
     if (fs::copy_file(file, aside, error)) return aside;
     problem = error.message();
     return {};
-}
-
-// Opens a fresh temporary file for a save: `preferred`, or a unique name beside it when something
-// that cannot be written over sits there. Sets `used` to the file opened; -1 with `problem` set.
-int openTemporary(const fs::path& preferred, std::string& used, std::string& problem)
-{
-    used = preferred.string();
-    int fd = ::open(used.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd >= 0) return fd;
-    const std::string first = std::strerror(errno);
-    std::string unique = preferred.string() + "-XXXXXX";
-    fd = ::mkostemp(unique.data(), O_CLOEXEC);
-    if (fd < 0) {
-        problem = "cannot create it (" + first + ") nor another temporary file (" + std::strerror(errno) + ")";
-        return -1;
-    }
-    ::fchmod(fd, 0644);
-    used = unique;
-    return fd;
-}
-
-// Writes `text` to the open file `fd` and syncs it to the disk; closes `fd` either way.
-bool writeDurably(int fd, const std::string& text, std::string& problem)
-{
-    const char* cursor = text.data();
-    std::size_t remaining = text.size();
-    while (remaining > 0) {
-        const ssize_t written = ::write(fd, cursor, remaining);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            problem = std::string("write failed: ") + std::strerror(errno);
-            ::close(fd);
-            return false;
-        }
-        cursor += written;
-        remaining -= static_cast<std::size_t>(written);
-    }
-    // Unbuffered writes, so fsync alone pushes the bytes down before the rename makes them current.
-    if (::fsync(fd) != 0) {
-        problem = std::string("fsync failed: ") + std::strerror(errno);
-        ::close(fd);
-        return false;
-    }
-    if (::close(fd) != 0) {
-        problem = std::string("close failed: ") + std::strerror(errno);
-        return false;
-    }
-    return true;
-}
-
-// Makes a rename inside `folder` durable.
-bool syncFolder(const fs::path& folder, std::string& problem)
-{
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0 || ::fsync(fd) != 0) {
-        problem = std::strerror(errno);
-        if (fd >= 0) ::close(fd);
-        return false;
-    }
-    ::close(fd);
-    return true;
 }
 
 } // namespace
@@ -421,7 +301,7 @@ void SettingsStore::load()
 
     std::string problem;
     DecodedFile decoded;
-    if (std::optional<std::string> text = readWholeFile(file, kMaxFileBytes, problem)) {
+    if (std::optional<std::string> text = readFileWithin(file, kMaxFileBytes, problem)) {
         decoded = decodeFile(*text);
         problem = decoded.damage;
     }

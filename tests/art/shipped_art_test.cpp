@@ -25,6 +25,7 @@ constexpr float kPixelsPerUnit = 4;
 const char* const kSwitchStems[] = {"sound-on-btn", "sound-off-btn", "music-on-btn", "music-off-btn"};
 const char* const kLinkButtonStems[] = {"about-email-btn", "about-website-btn", "about-video-btn", "about-forum-btn", "about-twitter-btn",
                                         "about-community-btn"};
+const char* const kPageButtonStems[] = {"page-back-btn", "page-forward-btn"};
 const char* const kWideButtonStems[] = {"dialog-button-wide-gold", "dialog-button-wide-green", "dialog-button-wide-red"};
 const char* const kMenuButtonStems[] = {"start-item",      "menu1-close-btn",         "menu1-open-btn",  "menu2-close-btn", "menu2-open-btn",
                                         "option-btn",      "achievement-android-btn", "leaderboard-btn", "facebook-btn",    "rate-btn",
@@ -141,7 +142,21 @@ std::vector<ExpectedSheet> shippedSheets()
     // of the lower left corner). The price tag's frame is held apart below: its card hangs in the
     // middle of a taller frame.
     ExpectedSheet shop{"shop-sheet.plist", {{"next-level-btn-0.png", 120, 34}, {"next-level-btn-1.png", 120, 34}, {"speech-bubble.png", 212, 103}}};
-    return {general, level, explosion, scenery, menu, shop};
+    // The desktop's achievements and best scores: the board of their lists, the unlock notice's
+    // plank, the medallions, the tier star, the page buttons and the three medals.
+    ExpectedSheet services{"services-sheet.plist",
+                           {{"services-board.png", 406, 294},
+                            {"notice-plank.png", 234, 50},
+                            {"medallion-won.png", 37.5f, 37.5f},
+                            {"medallion-locked.png", 37.5f, 37.5f},
+                            {"tier-star.png", 10, 10},
+                            {"medal-gold.png", 19, 19},
+                            {"medal-silver.png", 19, 19},
+                            {"medal-bronze.png", 19, 19}}};
+    for (const char* stem : kPageButtonStems) {
+        for (const char* state : {"0", "1"}) services.frames.push_back({std::string(stem) + "-" + state + ".png", 29.5f, 29.5f});
+    }
+    return {general, level, explosion, scenery, menu, shop, services};
 }
 
 class ShippedArtTest : public enginetest::EngineTest {
@@ -230,6 +245,7 @@ TEST_F(ShippedArtTest, PressedButtonSitsOneUnitLowerThanItsRestingFrame)
     ASSERT_TRUE(cache().addSpriteFramesWithFile("level-sheet.plist"));
     ASSERT_TRUE(cache().addSpriteFramesWithFile("menu-sheet.plist"));
     ASSERT_TRUE(cache().addSpriteFramesWithFile("shop-sheet.plist"));
+    ASSERT_TRUE(cache().addSpriteFramesWithFile("services-sheet.plist"));
     // Top edge of the visible drawing in its untrimmed picture, y down, in pixels.
     const auto topEdge = [](const engine::SpriteFrame* frame) {
         const float height = frame->getRectInPixels().size.height;
@@ -242,6 +258,7 @@ TEST_F(ShippedArtTest, PressedButtonSitsOneUnitLowerThanItsRestingFrame)
     stems.insert(stems.end(), std::begin(kWideButtonStems), std::end(kWideButtonStems));
     stems.insert(stems.end(), std::begin(kMenuButtonStems), std::end(kMenuButtonStems));
     stems.push_back("next-level-btn");
+    stems.insert(stems.end(), std::begin(kPageButtonStems), std::end(kPageButtonStems));
     for (const std::string& stem : stems) {
         SCOPED_TRACE(stem);
         const engine::SpriteFrame* resting = cache().spriteFrameByName(stem + "-0.png");

@@ -20,6 +20,7 @@
 #include "Classes/core/GameConfig.h"
 #include "MixerTestSupport.h"
 #include "engine/audio/MixerVolume.h"
+#include "sound_synth/MixerGain.h"
 #include "engine/platform/FileUtils.h"
 #include "sound_synth/Loudness.h"
 #include "sound_synth/Mp3Scan.h"
@@ -74,7 +75,7 @@ protected:
         Heard heard;
         heard.sound = decode(file);
         heard.inFile = synth::measureLoudness(heard.sound);
-        const double gain = engine::mixerGainDb(entry && entry->isMusic ? config::kMusicVolume : 1.0f);
+        const double gain = synth::mixerGainDb(entry && entry->isMusic ? config::kMusicVolume : 1.0f);
         heard.lufs = synth::balancingLoudness(heard.sound, heard.inFile) + gain;
         heard.punchLufs = synth::loudestWindowLufs(heard.sound, 0.1) + gain;
         return heard;
@@ -157,7 +158,7 @@ private:
 
 TEST_F(ShippedSoundsTest, TheMusicVolumeReachesTheOutputAsTheMixersStepsSay)
 {
-    // The sound tool reports the music as heard at 0.1 through engine::mixerGainDb; this is the
+    // The sound tool reports the music as heard at 0.1 through synth::mixerGainDb; this is the
     // real mixer's output for the level's music played at that volume.
     const synth::Sound file = decode(config::kLevelMusic);
     Capture capture;
@@ -184,8 +185,8 @@ TEST_F(ShippedSoundsTest, TheMusicVolumeReachesTheOutputAsTheMixersStepsSay)
         }
     }
     ASSERT_GT(held, 0.0);
-    EXPECT_NEAR(10.0 * std::log10(played / held), engine::mixerGainDb(config::kMusicVolume), 0.1);
-    EXPECT_NEAR(engine::mixerGainDb(config::kMusicVolume), -19.86, 0.01) << "13 steps of 128";
+    EXPECT_NEAR(10.0 * std::log10(played / held), synth::mixerGainDb(config::kMusicVolume), 0.1);
+    EXPECT_NEAR(synth::mixerGainDb(config::kMusicVolume), -19.86, 0.01) << "13 steps of 128";
 }
 
 TEST_F(ShippedSoundsTest, AtTheVolumesTheGamePlaysThemTheMixIsWhereItShouldBe)

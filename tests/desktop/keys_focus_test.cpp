@@ -13,10 +13,13 @@
 #include "Classes/state/Level.h"
 #include "Classes/state/QVPersistence.h"
 #include "Classes/state/SSPoint.h"
+#include "desktop/DesktopHostPlatform.h"
 #include "desktop/FocusTargets.h"
 #include "desktop/HelpOverlay.h"
 #include "desktop/KeyBindings.h"
 #include "desktop/KeyInput.h"
+#include "desktop/ScriptedWindowEvents.h"
+#include "desktop/services/AchievementsOverlay.h"
 #include "Classes/core/GameConfig.h"
 #include "engine/assets/PropertyList.h"
 #include "engine/base/Value.h"
@@ -26,6 +29,7 @@
 #include "engine/scene/Menu.h"
 #include "flow/flow_fixture.h"
 #include "foundation/Dialog.h"
+#include "foundation/HostCalls.h"
 #include "foundation/StringResource.h"
 
 namespace {
@@ -50,13 +54,13 @@ protected:
     void frame()
     {
         SDL_Event event;
-        while (SDL_PollEvent(&event)) keys.handle(event, 640, 320);
+        while (SDL_PollEvent(&event)) keys.handle(event, windowHeight, 320);
         keys.commit();
         step();
     }
     void press(SDL_Keycode key)
     {
-        desktop::KeyInput::pushKey(key);
+        desktop::pushKeyPress(key, KMOD_NONE, nullptr);
         frame();
     }
     // As the host's script does: last frame's pad buttons let go, this one pressed, then the frame.
@@ -106,6 +110,7 @@ protected:
     }
 
     desktop::KeyInput keys;
+    float windowHeight = 640;   // pixels, for the mouse's coordinates
 };
 
 TEST_F(KeysFocusTest, TheMenuOffersItsStartItemThenItsTogglesAndTheFoldedOutButtonsInReadingOrder)
@@ -271,6 +276,80 @@ TEST_F(KeysFocusTest, TheMouseHidesTheMarkAndLightsWhatItIsOverAndTheNextKeyOnly
     press(SDLK_RETURN);
     runFor(1);
     EXPECT_EQ(built("LevelScene"), 1) << "the next one pressed the start item";
+}
+
+// The desktop's achievements list is one of the game's dialogs: the mark moves over its close and
+// page buttons only, Enter turns its pages, and Escape closes it as the menu's back key.
+TEST_F(KeysFocusTest, TheAchievementsListKeepsTheMarkOnItsButtonsAndTurnsItsPagesWithEnter)
+{
+    desktop::DesktopHostPlatform::install({}, false, [](const std::string&) {});
+    MenuScene* menu = showMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(markOn(targets()[1].node, SDLK_LEFT)) << "the left toggle";
+    press(SDLK_RETURN);
+    runFor(0.4);
+    ASSERT_TRUE(markOn(menu->getAchievementBtn(), SDLK_UP));
+    press(SDLK_RETURN);
+    runFor(1.2);
+    auto* list = dynamic_cast<desktop::AchievementsOverlay*>(topDialog());
+    ASSERT_NE(list, nullptr) << "Enter on the achievements button opened the list";
+    std::vector<const engine::Node*> offered;
+    for (const FocusTarget& target : targets()) offered.push_back(target.node);
+    EXPECT_EQ(offered, (std::vector<const engine::Node*>{list->closeButton(), list->forwardButton()}))
+        << "on the first page: the close button at the top, the forward button below; nothing of the menu";
+
+    ASSERT_TRUE(markOn(list->forwardButton(), SDLK_DOWN));
+    press(SDLK_RETURN);
+    EXPECT_EQ(list->page(), 1) << "Enter pressed the forward button as a tap does";
+    EXPECT_EQ(targets().size(), 3u) << "the back button has come";
+    press(SDLK_ESCAPE);
+    runFor(1.2);
+    EXPECT_EQ(dialogCount(), 0u) << "Escape closed the list";
+    nembrisk::setHostStringCallBackend({});  // it holds the desktop's services
+}
+
+TEST_F(KeysFocusTest, AfterAResizeTheMouseFindsWhatIsUnderItOnTheFittedSceneAndKeysStillPressIt)
+{
+    MenuScene* menu = showMenu();
+    ASSERT_NE(menu, nullptr);
+    engine::Director& director = engine::Director::getInstance();
+    const engine::Vec2 start = centreOf(startItem(menu));
+    struct Case {
+        float width;
+        float height;
+    };
+    // Wider than the menu's 568 x 320 layout (bars left and right) and taller (bars above and below).
+    for (const Case& c : {Case{1900, 500}, Case{600, 900}}) {
+        director.resizeFrame({c.width, c.height});
+        windowHeight = c.height;
+        const engine::SceneFit fit = director.getSceneFit();
+        ASSERT_FALSE(fit.isIdentity()) << c.width << "x" << c.height << ": the menu made before is shown fitted";
+        // The window pixel where the start item is shown: the fit, then view units to pixels.
+        const engine::Vec2 shown = fit.sceneToView().apply(start);
+        const float pixelsPerUnit = c.height / 320;
+        SDL_Event motion{};
+        motion.type = SDL_MOUSEMOTION;
+        motion.motion.x = static_cast<Sint32>(shown.x * pixelsPerUnit);
+        motion.motion.y = static_cast<Sint32>((320 - shown.y) * pixelsPerUnit);
+        pushEvent(motion);
+        keys.focus().refresh();
+        ASSERT_NE(keys.focus().hovered(), nullptr) << c.width << "x" << c.height << " at " << motion.motion.x << ", " << motion.motion.y;
+        EXPECT_EQ(keys.focus().hovered()->node, startItem(menu)) << c.width << "x" << c.height << ": lit where it is shown";
+        // On a bar beside the scene (the window's first pixels): nothing of the scene is there.
+        motion.motion.x = motion.motion.y = 1;
+        pushEvent(motion);
+        keys.focus().refresh();
+        EXPECT_EQ(keys.focus().hovered(), nullptr) << c.width << "x" << c.height << ": nothing lit on a bar";
+        press(SDLK_DOWN);
+        EXPECT_TRUE(keys.focus().isMarkShown());
+        ASSERT_NE(keys.focus().focused(), nullptr);
+        EXPECT_TRUE(keys.focus().focused()->pressPoint.fuzzyEquals(start, 1))
+            << "the mark's target keeps the scene's own units, whatever the window";
+    }
+    EXPECT_EQ(marked(), startItem(menu));
+    press(SDLK_RETURN);
+    runFor(1);
+    EXPECT_EQ(built("LevelScene"), 1) << "Enter pressed the start item of the fitted menu";
 }
 
 TEST(KeyBindings, EachKeyAndButtonMeansOneThingInALevelAndOneInTheMenus)

@@ -236,13 +236,14 @@ std::vector<std::string> judge(const Stored& file, const History& before, int fi
     return faults;
 }
 
-// Files beside the settings that a kill right after a save must not leave.
+// Files beside the settings that a kill right after a save must not leave: anything but the
+// settings and the desktop's game-service record (the achievements the bot's game won).
 std::vector<std::string> leftovers(const fs::path& folder)
 {
     std::vector<std::string> names;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
-        if (name != "settings.json") names.push_back(name);
+        if (name != "settings.json" && name != "game-services.json") names.push_back(name);
     }
     return names;
 }

@@ -3,6 +3,7 @@
 // breaks only past its header is still logged once and shows as transparent.
 #include <SDL.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -91,6 +92,42 @@ TEST_F(LazyTextureTest, PixelsAreDecodedOnFirstUseAndOnlyOnce)
     EXPECT_EQ(texture->getSurface(), first) << "the same pixels, not a second decoding";
     EXPECT_EQ(assetstest::firstPixel(texture->getSurface()).r, 0);
     EXPECT_TRUE(logLines().empty());
+}
+
+TEST_F(LazyTextureTest, ReleasedPixelsAreDecodedFromTheFileAgainAndPixelsMadeInMemoryStay)
+{
+    Texture2D* texture = cache.addImage("sheet.png");
+    ASSERT_NE(texture, nullptr);
+    ASSERT_NE(texture->getSurface(), nullptr);
+    EXPECT_TRUE(texture->releaseSurface()) << "a window holds its copy; the file can give the pixels again";
+    EXPECT_FALSE(texture->hasDecodedPixels());
+    EXPECT_EQ(texture->getPixelsWide(), 96) << "the size stays";
+    const SDL_Surface* again = texture->getSurface();
+    ASSERT_NE(again, nullptr) << "a renderer that lost its copy asks again";
+    EXPECT_EQ(again->w, 96);
+    const assetstest::Rgba pixel = assetstest::firstPixel(again);
+    EXPECT_EQ(pixel.a, 128);
+    EXPECT_EQ(pixel.r, 100) << "premultiplied again, as at the first decoding";
+
+    // Pixels made in memory (a label's) could not be made again.
+    RefPtr<Texture2D> made = Texture2D::createWithSurface(assetstest::makeSurface(8, 8, {1, 2, 3, 255}), "label");
+    ASSERT_NE(made, nullptr);
+    EXPECT_FALSE(made->releaseSurface());
+    EXPECT_TRUE(made->hasDecodedPixels());
+    EXPECT_TRUE(logLines().empty());
+
+    // Nor would a file that did not decode: it is not read, and logged, a second time.
+    std::vector<char> garbled = readBytes(path("sheet.png"));
+    std::fill(garbled.begin() + 40, garbled.end(), '\0');
+    writeBytes(path("garbled.png"), garbled);
+    Texture2D* broken = cache.addImage("garbled.png");
+    ASSERT_NE(broken, nullptr);
+    ASSERT_NE(broken->getSurface(), nullptr);
+    const std::size_t lines = logLines().size();
+    EXPECT_EQ(lines, 1u);
+    EXPECT_FALSE(broken->releaseSurface());
+    broken->getSurface();
+    EXPECT_EQ(logLines().size(), lines);
 }
 
 TEST_F(LazyTextureTest, FileBrokenPastItsHeaderIsLoggedOnceAndShowsTransparent)

@@ -9,9 +9,11 @@
 #include "Classes/host/HostPlatform.h"
 #include "Classes/host/ProjectUtils.h"
 #include "desktop/DesktopHostPlatform.h"
+#include "foundation/DialogDirector.h"
 #include "foundation/GameServiceUtils.h"
 #include "foundation/HostCalls.h"
 #include "foundation/PlatformUtils.h"
+#include "foundation/StringResource.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -31,6 +33,9 @@ protected:
     {
         nembrisk::setHostStringCallBackend({});
         HostPlatform::setCurrent(nullptr);
+        // The lists and the unlock notice ask for the game's dialog director and string table.
+        nembrisk::DialogDirector::destroySharedDirector();
+        nembrisk::StringResource::destroySharedInstance();
         EngineTest::TearDown();
     }
 

@@ -196,6 +196,19 @@ void setMoreGamesLink(const std::string& utf8)
     env->DeleteLocalRef(record);
 }
 
+void setFilesFolder(const char* folder)
+{
+    JNIEnv* env = javaEnv();
+    jclass record = hostRecordClass(env);
+    jmethodID set = env->GetStaticMethodID(record, "setFilesFolder", "(Ljava/lang/String;)V");
+    check(env, "HostRecord.setFilesFolder");
+    jstring path = folder ? engine::JniHelper::newString(env, folder) : nullptr;
+    env->CallStaticVoidMethod(record, set, path);
+    check(env, "HostRecord.setFilesFolder()");
+    if (path) env->DeleteLocalRef(path);
+    env->DeleteLocalRef(record);
+}
+
 void callJavaStatic(const char* classPath, const char* methodName)
 {
     JNIEnv* env = javaEnv();

@@ -24,6 +24,9 @@ std::vector<std::string> takeHostCalls();
 void resetHost();
 void setHostFlag(const char* field, bool value);   // "throwing", "bannerShown", "appInstalled"
 void setMoreGamesLink(const std::string& utf8);
+// The files folder the stand-in activity's context names (SDL's getContext().getFilesDir());
+// null: the host has no context.
+void setFilesFolder(const char* folder);
 
 // Calls a static method of a host class: `()V`, or `(II)V` with two ints.
 void callJavaStatic(const char* classPath, const char* methodName);

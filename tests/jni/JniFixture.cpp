@@ -7,6 +7,7 @@
 #include "Classes/host/ProjectUtils.h"
 #include "cpp/JniHostCall.h"
 #include "cpp/ProjectUtilsAndroid.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/JniHelper.h"
 #include "foundation/HostCalls.h"
 #include "jni/JavaVm.h"
@@ -36,6 +37,7 @@ void JniTest::TearDown()
     nembrisk::setHostStringCallBackend({});
     useHostClasses(true);
     resetHost();
+    engine::FileUtils::getInstance().setPlatformWritablePath("");  // a phone's files folder, when a test started one
     GameTest::TearDown();
 }
 

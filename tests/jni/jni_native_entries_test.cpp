@@ -14,9 +14,11 @@ namespace {
 using jnitest::JniTest;
 using Calls = std::vector<std::string>;
 
-TEST_F(JniTest, ABannerArrivingPostsTheNotificationWithoutAnObject)
+TEST_F(JniTest, ABannerArrivingPostsTheNotificationWithoutAnObjectAtTheNextFrame)
 {
     jnitest::callJavaStatic("com/nembrisk/android/Main", "bannerArrived");
+    EXPECT_EQ(countPosted("has-banner-ads-notification"), 0u) << "handed to the engine's thread, not posted by the host's";
+    step();
 
     EXPECT_EQ(countPosted("has-banner-ads-notification"), 1u);
     EXPECT_EQ(lastPostedObject("has-banner-ads-notification"), nullptr);

@@ -1,5 +1,7 @@
-// The game's texts: every language defines exactly the keys the game looks up, each as plain,
-// non-empty text, in clean UTF-8 that the label renderer can draw.
+// The game's texts, and the desktop's game-service words in the host's texts beside them: every
+// language defines exactly the keys the game looks up, each as plain, non-empty text, in clean UTF-8
+// that the label renderer can draw.
+#include <algorithm>
 #include <cctype>
 #include <cstddef>
 #include <fstream>
@@ -10,7 +12,9 @@
 
 #include "Classes/core/GameConfig.h"
 #include "Classes/core/StringKeys.h"
+#include "desktop/services/ServiceTexts.h"
 #include "engine/assets/PropertyList.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Value.h"
 #include "support/EngineFixture.h"
 
@@ -212,5 +216,97 @@ TEST(StringsTextCheck, FindsBrokenUtf8AndControlCharacters)
         EXPECT_EQ(textFault(c.bytes).empty(), c.clean) << c.what << ": " << textFault(c.bytes);
     }
 }
+
+} // namespace
+
+// ---- the desktop's game services, in the host's texts beside each string file ---------------
+
+namespace {
+
+std::string hostTextsPath(const std::string& language)
+{
+    return std::string(QZ_RESOURCE_DIR) + "/" + language + ".lproj/desktop.plist";
+}
+
+// The number each achievement is won at, as its text must say it (0: it says none, "a stone").
+constexpr int kWonAt[config::kAchievementSlotCount] = {
+    5000, 25000, 100000, 500000, 2500000,  // money in one game
+    20, 250, 1000,                         // gold nuggets
+    10, 150, 500,                          // diamonds
+    1, 10, 50, 200,                        // levels completed
+    0, 30, 100,                            // stones blown up on the claw
+    0, 30, 100, 0, 30, 100, 0, 30, 100, 0, 30, 100, 0, 30, 100,  // the five shop items
+    0, 30, 100, 0, 30, 100,                // stones with the book, diamonds with the polish
+    500,                                   // five catches of $500 or more in a row
+    0, 800, 0, 0,                          // a level cleared; the bag's $800, drink, dynamite
+};
+
+std::string digitsOf(const std::string& text)
+{
+    std::string digits;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') digits += c;
+    }
+    return digits;
+}
+
+class ServicesTextsTest : public enginetest::EngineTest, public ::testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        texts = PropertyList::readDictionaryFromFile(hostTextsPath(GetParam()));
+        ASSERT_NE(texts, nullptr) << hostTextsPath(GetParam()) << " does not parse";
+    }
+    void TearDown() override
+    {
+        texts = nullptr;  // before the leak check
+        EngineTest::TearDown();
+    }
+    std::string textOf(const std::string& key) const
+    {
+        const auto* text = texts->objectForKeyAs<String>(key);
+        return text ? text->getString() : std::string();
+    }
+
+    RefPtr<Dictionary> texts;
+};
+
+TEST_P(ServicesTextsTest, NamesEveryAchievementAndHowToWinItWithTheNumberItIsWonAt)
+{
+    for (const char* word : desktop::kServiceWords) EXPECT_FALSE(textOf(word).empty()) << GetParam() << ": " << word;
+    for (int slot = 1; slot <= config::kAchievementSlotCount; ++slot) {
+        const std::string name = textOf(desktop::achievementKey(slot, "name"));
+        const std::string how = textOf(desktop::achievementKey(slot, "how"));
+        ASSERT_FALSE(name.empty() || how.empty()) << GetParam() << ": slot " << slot;
+        EXPECT_EQ(name.find('\n'), std::string::npos) << GetParam() << ": a name stands on one line, slot " << slot;
+        const int number = kWonAt[slot - 1];
+        EXPECT_EQ(digitsOf(how), number ? std::to_string(number) : "") << GetParam() << ": slot " << slot << " is won at " << number << ": \"" << how << "\"";
+    }
+}
+
+TEST_P(ServicesTextsTest, HoldsPlainTextWithItsPlaceholdersTwelveMonthsAndAYearOffset)
+{
+    EXPECT_EQ(textFault(readBytes(hostTextsPath(GetParam()))), "") << GetParam();
+    for (const auto& [key, value] : texts->stringEntries()) {
+        const auto* text = dynamic_cast<const String*>(value.get());
+        ASSERT_NE(text, nullptr) << GetParam() << ": \"" << key << "\" is not a <string>";
+        const std::string& s = text->getString();
+        if (s.empty()) continue;  // the host's own test says so
+        EXPECT_EQ(s.find('\\'), std::string::npos) << GetParam() << ": \"" << key << "\"";
+        EXPECT_EQ(s.find('%'), std::string::npos) << GetParam() << ": \"" << key << "\"";
+        EXPECT_FALSE(std::isspace(static_cast<unsigned char>(s.front())) || std::isspace(static_cast<unsigned char>(s.back())))
+            << GetParam() << ": \"" << key << "\" starts or ends with a blank";
+    }
+    for (const char* mark : {"{won}", "{all}"}) EXPECT_NE(textOf("won_count").find(mark), std::string::npos) << GetParam() << " " << mark;
+    for (const char* mark : {"{day}", "{month}", "{year}"}) EXPECT_NE(textOf("date_format").find(mark), std::string::npos) << GetParam() << " " << mark;
+    const std::string months = textOf("months");
+    EXPECT_EQ(std::count(months.begin(), months.end(), '|'), 11) << GetParam() << ": twelve months";
+    EXPECT_EQ(months.find("||"), std::string::npos) << GetParam() << ": no month is empty";
+    // The Thai calendar counts from the Buddha's death; the others from the Christian era.
+    EXPECT_EQ(textOf("year_offset"), GetParam() == "th" ? "543" : "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ServicesTextsTest, ::testing::ValuesIn(kLanguages), [](const auto& info) { return info.param; });
 
 } // namespace

@@ -58,6 +58,7 @@ void EngineTest::SetUp()
     });
 
     Director& director = Director::getInstance();
+    director.setLayoutAspectRange(0, 0);
     director.setFrameSize({1136, 640});
     director.setDesignResolutionSize(480, 320, ResolutionPolicy::FixedHeight);
     director.setContentScaleFactor(4.0f);

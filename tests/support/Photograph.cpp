@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "engine/base/Geometry.h"
+#include "engine/core/Director.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Scene.h"
 
@@ -24,6 +25,11 @@ SDL_Surface* photograph(engine::SdlRenderer& target, engine::Scene* scene, int w
     if (shot) SDL_BlitSurface(frame, &drawn, shot, nullptr);
     SDL_FreeSurface(frame);
     return shot;
+}
+
+Picture photographRunningScene(engine::SdlRenderer& target, int width, int height)
+{
+    return Picture(photograph(target, engine::Director::getInstance().getRunningScene(), width, height), &SDL_FreeSurface);
 }
 
 SDL_Surface* newSheet(int width, int height)

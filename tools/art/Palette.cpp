@@ -87,6 +87,8 @@ const Swatch confetti{hex(0xFFFFFF), hex(0xFFFFFF), hex(0xD8D8D8), hex(0x8A8A8A)
 const Colour cover = hex(0x140A04, 0.94);
 const Colour warningPlate = hex(0x1E1008, 0.78);
 const Colour targetCream = hex(0xFFF4DC);
+const Swatch silver{hex(0xC4CACF), hex(0xF2F5F7), hex(0x939AA1), hex(0x4A5056)};
+const Swatch bronze{hex(0xC98B52), hex(0xEDB985), hex(0x9A6133), hex(0x523015)};
 
 const Swatch skin{hex(0xF5C9A0), hex(0xFFE6CC), hex(0xD9A077), hex(0x7A4A2A)};
 const Swatch overalls{hex(0x3F7BC4), hex(0x7FB0E8), hex(0x2C5A94), hex(0x16304F)};

@@ -47,6 +47,8 @@ extern const Colour spark;
 // The level's interface: the read-outs' dark slots, the dark cover and the plate behind warnings,
 // the target's rings and the tick of a reached goal; the celebration's confetti.
 extern const Swatch readoutSlot, targetRed, tick, confetti;
+// The best-scores list's second and third medals (the first is gold).
+extern const Swatch silver, bronze;
 extern const Colour cover, warningPlate, targetCream;
 // The miner.
 extern const Swatch skin, overalls, shirt, helmet, moustache, boots;

@@ -85,6 +85,9 @@ std::vector<sheetpack::NamedImage> menuMinerFrames();
 std::vector<sheetpack::NamedImage> menuButtonFrames();
 // shop-sheet: the price tag under each item and the next-level button, at rest and pressed.
 std::vector<sheetpack::NamedImage> shopSheetFrames();
+// services-sheet: the desktop's achievements and best scores: their board, the unlock notice's
+// plank, the medallions (won, locked) and the tier star, the page buttons and the three medals.
+std::vector<sheetpack::NamedImage> servicesSheetFrames();
 // explosion-sheet: the TNT blast, nine frames.
 std::vector<sheetpack::NamedImage> explosionFrames();
 

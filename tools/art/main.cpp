@@ -5,6 +5,7 @@
 // sheet frame as its own PNG, to look at before packing.
 // The shop's room goes there too: its back wall as JPEG, the counter and the wall shelf as PNG, each
 // by day and by night.
+// The game's icon, 16 to 512 pixels, goes to the "icons" folder beside OUTPUT_FOLDER (resources/icons).
 // The skeletons, the miner's (miner.json, miner.atlas, miner.png), the new-high-score
 // celebration (High-score-zantor.*) and the shop's seller (seller.*), go to the "spine" folder
 // beside OUTPUT_FOLDER (resources/spine).
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <string>
 
+#include "art/GameIcon.h"
 #include "art/HighScoreSkeleton.h"
 #include "art/JpegOutput.h"
 #include "art/Lettering.h"
@@ -160,6 +162,7 @@ int main(int argc, char** argv)
         {"scenery-sheet", art::sceneryFrames},
         {"menu-sheet", menuSheetFrames},
         {"shop-sheet", art::shopSheetFrames},
+        {"services-sheet", art::servicesSheetFrames},
     };
     for (const auto& sheet : sheets) {
         const auto frames = sheet.frames();
@@ -173,5 +176,9 @@ int main(int argc, char** argv)
     ok = art::writeMinerSkeleton(spine.string()) && ok;
     ok = art::writeHighScoreSkeleton(spine.string()) && ok;
     ok = art::writeSellerSkeleton(spine.string()) && ok;
+    // The game's icon in every size the desktop asks for, beside the skeletons (resources/icons).
+    const std::filesystem::path icons = sheetFolder.parent_path() / "icons";
+    std::filesystem::create_directories(icons, error);
+    ok = art::writeGameIcons(icons.string()) && ok;
     return ok ? 0 : 1;
 }

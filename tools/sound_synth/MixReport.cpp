@@ -5,6 +5,7 @@
 
 #include "Classes/core/GameConfig.h"
 #include "engine/audio/MixerVolume.h"
+#include "sound_synth/MixerGain.h"
 #include "sound_synth/Levels.h"
 #include "sound_synth/TextFormat.h"
 
@@ -48,10 +49,10 @@ std::string describeMix(const std::vector<ShippedSound>& sounds)
     if (!(high.found && normal.found && low.found && explosion.found && shot.found && menu.found && level.found)) {
         return "as heard: a sound is missing, no mix to describe";
     }
-    const double lastTenSecondsDb = engine::mixerGainDb(config::kLastTenSecondsMusicVolume) - engine::mixerGainDb(config::kMusicVolume);
+    const double lastTenSecondsDb = synth::mixerGainDb(config::kLastTenSecondsMusicVolume) - synth::mixerGainDb(config::kMusicVolume);
     std::string text = format("as heard in play (effects at full volume, music at %.2f = %d/%d of full scale, %.1f dB):\n",
                               config::kMusicVolume, engine::mixerVolume(config::kMusicVolume), engine::kMixerVolumeSteps,
-                              engine::mixerGainDb(config::kMusicVolume));
+                              synth::mixerGainDb(config::kMusicVolume));
     text += format("  level music %.2f LUFS: %.2f LU under the sparkle, %.2f under the bell, %.2f under the knock (wanted 8 to 12)\n",
                    level.lufs, high.lufs - level.lufs, normal.lufs - level.lufs, low.lufs - level.lufs);
     text += format("  menu music alone %.2f LUFS (wanted -30 or louder); the level's in its last ten seconds (%.2f) %.2f LUFS\n",

@@ -5,6 +5,7 @@
 
 #include "Classes/core/GameConfig.h"
 #include "engine/audio/MixerVolume.h"
+#include "sound_synth/MixerGain.h"
 #include "sound_synth/Balance.h"
 #include "sound_synth/Sounds.h"
 
@@ -90,7 +91,7 @@ Sound SoundEntry::finish(Sound drawn, MasteringReport* mastering) const
 
 double SoundEntry::playGainDb() const
 {
-    return engine::mixerGainDb(playVolume);
+    return synth::mixerGainDb(playVolume);
 }
 
 std::span<const SoundEntry> soundCatalogue()

@@ -1,7 +1,10 @@
 package com.nembrisk.android;
 
+import android.content.Context;
+import java.io.File;
 import java.util.ArrayList;
 import java.util.List;
+import org.libsdl.app.SDLActivity;
 
 /** What the stand-in host classes were asked, in order, and what they answer. */
 public final class HostRecord {
@@ -22,6 +25,11 @@ public final class HostRecord {
         }
     }
 
+    /** The folder the host's context names as its files folder; null: the host has no context. */
+    public static void setFilesFolder(String folder) {
+        SDLActivity.context = folder == null ? null : new Context(new File(folder));
+    }
+
     public static String quoted(String text) {
         return text == null ? "null" : "\"" + text + "\"";
     }
@@ -39,5 +47,6 @@ public final class HostRecord {
         bannerShown = false;
         appInstalled = false;
         moreGamesLink = "";
+        SDLActivity.context = null;
     }
 }

@@ -1,7 +1,11 @@
 package com.nembrisk.android;
 
-/** Stands in for the host activity: records each call the game makes. */
-public final class Main {
+import java.util.ArrayList;
+import java.util.List;
+import org.libsdl.app.SDLActivity;
+
+/** Stands in for the host activity, which stands on SDL's: records each call the game makes. */
+public final class Main extends SDLActivity {
     private Main() {}
 
     public static void locateBannerAds(int placement, boolean show) {
@@ -45,6 +49,26 @@ public final class Main {
     /** What the host's ad listener does when a banner has loaded. */
     public static void bannerArrived() {
         onReceivedBannerAds();
+    }
+
+    /**
+     * What the host's ad listener does on the host's own threads: each of `threads` threads
+     * reports `each` banners; returns once all of them have.
+     */
+    public static void bannersArriveOnOtherThreads(int threads, int each) throws InterruptedException {
+        List<Thread> started = new ArrayList<>();
+        for (int t = 0; t < threads; ++t) {
+            Thread thread = new Thread(() -> {
+                for (int i = 0; i < each; ++i) {
+                    onReceivedBannerAds();
+                }
+            }, "host-ui-" + t);
+            thread.start();
+            started.add(thread);
+        }
+        for (Thread thread : started) {
+            thread.join();
+        }
     }
 
     /** What the host's renderer does when its surface is created. */
