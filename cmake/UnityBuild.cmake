@@ -23,6 +23,7 @@ set(QZ_UNITY_ALONE
   Classes/objects/TreasureBagSprite.cpp
   Classes/shop/ShopScene.cpp
   desktop/KeyboardFocus.cpp
+  desktop/services/LeaderboardOverlay.cpp
   engine/audio/SdlMixerAudioPlayer.cpp
   engine/core/Scheduler.cpp
   engine/render/PngWriter.cpp
@@ -36,7 +37,9 @@ set(QZ_UNITY_ALONE
   tests/art/packer_test.cpp
   tests/art/seller_skeleton_test.cpp
   tests/art/shipped_art_test.cpp
+  tests/desktop/frame_skipper_test.cpp
   tests/desktop/whole_game_run_test.cpp
+  tests/engine/core_portable_math_test.cpp
   tests/engine/widgets_sprite_test.cpp
   tests/flow/one_press_test.cpp
   tests/flow/random_play_test.cpp

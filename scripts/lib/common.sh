@@ -3,6 +3,9 @@
 
 QZ_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
+# How many compiles and tests run at once: QZ_JOBS, or every core (a shared machine sets it lower).
+QZ_JOBS="${QZ_JOBS:-$(nproc)}"
+
 # Everything the build, the tests and the game need, by Debian package name. The cross builds
 # (scripts/cross-check) also install every "-dev" package here that is built per processor for
 # each target processor (qz_target_packages), so a library added here reaches them too.
@@ -94,7 +97,7 @@ qz_build() {
   shift
   # shellcheck disable=SC2046 # the generator arguments are meant to split
   cmake -S "$QZ_ROOT" -B "$dir" $(qz_generator_args "$dir") "$@"
-  cmake --build "$dir" -j "$(nproc)"
+  cmake --build "$dir" -j "$QZ_JOBS"
 }
 
 # qz_build_game BUILD_DIR: the game's program alone. A new folder is configured without the tests
@@ -108,5 +111,5 @@ qz_build_game() {
   fi
   # shellcheck disable=SC2046 # the generator arguments are meant to split
   cmake -S "$QZ_ROOT" -B "$dir" $(qz_generator_args "$dir") "${options[@]}"
-  cmake --build "$dir" --target quarvelin-zantor -j "$(nproc)"
+  cmake --build "$dir" --target quarvelin-zantor -j "$QZ_JOBS"
 }
