@@ -1,9 +1,10 @@
 # Unity builds: `-DCMAKE_UNITY_BUILD=ON` compiles each library and program in batches of eight of
 # its source files, so the headers they share are read and their templates made once a batch. A clean
-# build then costs about half the CPU time (the game alone: 260 to 135 CPU-seconds; the whole tree
-# with its tests: 1070 to 570), but an edit recompiles its whole batch, and a batch hides a file's
-# missing include behind its neighbours'. So it is for builds made once: CI's sanitizer and fuzz
-# trees, a first build of the game. Working folders and CI's first build compile file by file.
+# build then costs 40-45 % less CPU time (the game alone, RelWithDebInfo: 349 to 206 CPU-seconds; the
+# sanitizer tree with its tests: 1687 to 923; the fuzz targets: 321 to 180), but an edit recompiles
+# its whole batch, and a batch hides a file's missing include behind its neighbours'. So it is for
+# builds made once: CI's sanitizer and fuzz trees and its aarch64 game, a first build of the game
+# (scripts/play). Working folders and CI's first build compile file by file.
 #
 # A file that defines, outside any class, a name another file of its target also defines
 # (kOutline, kPi, a helper of the same name in an unnamed namespace), or that replaces the global
