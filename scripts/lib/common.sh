@@ -101,14 +101,15 @@ qz_build() {
 }
 
 # qz_build_game BUILD_DIR: the game's program alone. A new folder is configured without the tests
-# and benchmarks (their libraries need not be installed) and as a unity build (cmake/UnityBuild.cmake:
-# a first build of the game in half the compile time; scripts/test turns it back to file by file);
+# and benchmarks (their libraries need not be installed), as a unity build (cmake/UnityBuild.cmake)
+# with line tables for debug information (QZ_LINE_TABLES_ONLY): the game's first build in about 40 %
+# of the compile time; scripts/test turns both back (file by file, full debug information);
 # a folder already configured keeps its options, so a developer's build folder keeps its tests.
 qz_build_game() {
   local dir="$1"
   local options=()
   if [ ! -f "$dir/CMakeCache.txt" ]; then
-    options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQZ_BUILD_TESTS=OFF -DQZ_BUILD_BENCH=OFF -DCMAKE_UNITY_BUILD=ON)
+    options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQZ_BUILD_TESTS=OFF -DQZ_BUILD_BENCH=OFF -DCMAKE_UNITY_BUILD=ON -DQZ_LINE_TABLES_ONLY=ON)
   fi
   # shellcheck disable=SC2046 # the generator arguments are meant to split
   cmake -S "$QZ_ROOT" -B "$dir" $(qz_generator_args "$dir") "${options[@]}"
