@@ -8,10 +8,11 @@
 #
 # A file that defines, outside any class, a name another file of its target also defines
 # (kOutline, kPi, a helper of the same name in an unnamed namespace), or that replaces the global
-# allocator, is compiled alone: it is listed here. The list holds every such pair of the tree, found
-# with each target's files in a single batch, so any batching of them compiles. A file added later
-# that clashes shows as "redefinition of ..." in a Unity/unity_N_cxx.cxx: add it here (or give its
-# name a file of its own).
+# allocator, is compiled alone: it is listed here. The list was first made with each target's files
+# in a single batch; the files added since were found in batches of eight (the default), so other
+# batch sizes may meet more clashes (desktop/services/UnlockNotices.cpp at sixteen). A file added
+# later that clashes shows as "redefinition of ..." in a Unity/unity_N_cxx.cxx: add it here (or give
+# its name a file of its own).
 set(QZ_UNITY_ALONE
   Classes/dialogs/PauseDialog.cpp
   Classes/level/LSPlayerPlayingAction.cpp
