@@ -88,7 +88,10 @@ engine::Node* LeaderboardOverlay::makeRow(int place, const BestScore& score, Hos
     number->setName("place");
     number->setPosition({kPlaceX, middle});
     row->addChild(number);
-    engine::Label* money = rowLabel("$" + std::to_string(score.score), kScoreSize, kScoreWidth, engine::TextAlignment::Left, kParchmentInk);
+    // Appended, not "$" + text: GCC 12 at -O3 takes the latter's insert for an overlapping copy (bug 105651).
+    std::string amount = "$";
+    amount += std::to_string(score.score);
+    engine::Label* money = rowLabel(amount, kScoreSize, kScoreWidth, engine::TextAlignment::Left, kParchmentInk);
     money->setName("score");
     money->setAnchorPoint({0, 0.5f});
     money->setPosition({kScoreLeft, middle});
