@@ -49,6 +49,7 @@
 #include "process_timing.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
+#include "engine/core/SurfaceEntry.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"

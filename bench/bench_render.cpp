@@ -38,6 +38,7 @@
 #include "engine/assets/SpriteFrame.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/base/Value.h"
+#include "engine/core/SurfaceEntry.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/assets/Texture2D.h"

@@ -12,6 +12,7 @@
 #include "Classes/state/PlayState.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
+#include "engine/core/SurfaceEntry.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"

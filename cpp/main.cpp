@@ -4,6 +4,7 @@
 #include "cpp/NativeEntries.h"
 #include "cpp/ProjectUtilsAndroid.h"
 #include "engine/core/EngineThreadQueue.h"
+#include "engine/core/SurfaceEntry.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/JniHelper.h"

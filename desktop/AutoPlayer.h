@@ -5,7 +5,7 @@
 // a good player would make:
 // - the instruction dialog's next button, three times, once the board has come to rest;
 // - a shot when the swinging claw points at the catch worth the most money per second (the wait
-//   for the swing, the shot out at 180 units a second, the pull back by weight, the payout), never
+//   for the swing, the shot out at the claw's speed, the pull back by weight, the payout), never
 //   at a TNT barrel whose blast would take something better with it, with mice led by where they
 //   will be when the claw gets there; the shot is first replayed with the game's own catch test;
 //   the ranking is redone in full only when the field changes (see ShotPlanner);
@@ -29,18 +29,19 @@ namespace desktop {
 
 class AutoPlayer {
 public:
-    // The claw's swing and reel, as the claw itself has them.
-    static constexpr float kSwingSpeed = ClawNode::kSwingDegreesPerSecond;
-    static constexpr float kSwingPause = ClawNode::kSwingPauseSeconds;  // at each end
-    static constexpr float kMaxAngle = ClawNode::kMaxSwingDegrees;
-    static constexpr float kPullFactor = ClawNode::kPullTimeFactor;
+    // The claw's swing and reel: the claw's own constants, not copies (references, so that a
+    // change to the claw reaches the bot; tests/desktop/bot_numbers_test holds them so).
+    static constexpr const float& kSwingSpeed = ClawNode::kSwingDegreesPerSecond;
+    static constexpr const float& kSwingPause = ClawNode::kSwingPauseSeconds;  // at each end
+    static constexpr const float& kMaxAngle = ClawNode::kMaxSwingDegrees;
+    static constexpr const float& kPullFactor = ClawNode::kPullTimeFactor;
     // The bot's own guess of the seconds from a catch's arrival to the next swing.
     static constexpr float kPayoutSeconds = 1.3f;
     // A treasure bag's worth and weight, on average (its content is drawn when it comes up).
     static constexpr float kBagValue = 300;
     static constexpr float kBagWeight = 4;
     // Everything closer than this to a TNT barrel goes with its blast.
-    static constexpr float kBlastRadius = TNTSprite::kBlastRadius;
+    static constexpr const float& kBlastRadius = TNTSprite::kBlastRadius;
 
     AutoPlayer();
     // Looks at the frame just played and queues the taps for the next one.

@@ -17,6 +17,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/core/SurfaceEntry.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
@@ -35,8 +36,6 @@ namespace {
 constexpr const char* kWindowTitle = "Quarvelin Zantor";
 // The window's icon: the 128-pixel one of the set the art generator draws (resources/icons).
 constexpr const char* kWindowIcon = "icons/icon-128.png";
-// Game time is a sum of 1/60 s steps; "stop at 1 s" must not run a frame more for rounding.
-constexpr double kTimeSlack = 1e-6;
 } // namespace
 
 GameHost::GameHost(HostOptions options, std::string executablePath)
@@ -45,7 +44,7 @@ GameHost::GameHost(HostOptions options, std::string executablePath)
       manualClock_(options_.epoch.value_or(engine::ManualClock::kDefaultEpoch)),
       script_(std::vector<ScriptEvent>{}),
       screenshots_(options_.screenshots),
-      presence_(options_.pauseOnFocusLoss)
+      loop_(*this, options_.pauseOnFocusLoss)
 {
 }
 
@@ -64,9 +63,9 @@ int GameHost::run()
     const bool started = start();
     if (started && strictProblems_.empty()) {
         if (options_.headless) {
-            runHeadless();
+            loop_.runOnManualClock(manualClock_, kHeadlessFrameSeconds);
         } else {
-            runWindowed();
+            loop_.runOnRealClock(kLongestFrameSeconds);
         }
         if (strictProblems_.empty()) {
             for (const ScreenshotRequest& missed : screenshots_.remaining()) {
@@ -88,7 +87,7 @@ int GameHost::run()
 void GameHost::reportStrictProblems() const
 {
     std::fprintf(stderr, "strict: the run ended at %.3f s (frame %llu) on %zu asset problem%s:\n", gameTime(),
-                 static_cast<unsigned long long>(hostFrames_), strictProblems_.size(), strictProblems_.size() == 1 ? "" : "s");
+                 static_cast<unsigned long long>(loop_.frames()), strictProblems_.size(), strictProblems_.size() == 1 ? "" : "s");
     for (const std::string& line : strictProblems_) std::fprintf(stderr, "  %s\n", line.c_str());
 }
 
@@ -169,6 +168,8 @@ bool GameHost::start()
         if (auto audio = engine::SdlMixerAudioPlayer::open()) engine::AudioPlayer::setShared(std::move(audio));
     }
     engine::Director::getInstance().setRenderer(overlays_.get());
+    loop_.setWindow(window_.sdl());
+    loop_.setRenderer(renderer_.get());
     keys_.start(options_.headless, scriptPressesPad_);
     if (overlays_) {
         // The mark and the hover light stand on the running scene where it is fitted into the view.
@@ -192,7 +193,7 @@ bool GameHost::start()
     GameApplication::install();
     engine::onSurfaceCreated(width, height);
     started_ = true;
-    if (options_.seed) srand48(*options_.seed);
+    if (options_.seed) srand48(seedForRandom(*options_.seed));
     if (!options_.level.empty()) startDeveloperLevel(options_.level, options_.money);
     return true;
 }
@@ -264,17 +265,7 @@ void GameHost::shutdown()
     }
 }
 
-// ---- shared by both loops ------------------------------------------------------
-
-bool GameHost::shouldStop()
-{
-    if (!strictProblems_.empty()) return true;
-    if (outputFailed()) return true;
-    if (engine::Director::getInstance().isEndRequested()) return true;
-    if (options_.frames && hostFrames_ >= *options_.frames) return true;
-    if (options_.seconds && gameTime() + kTimeSlack >= *options_.seconds) return true;
-    return false;
-}
+// ---- shared by headless and windowed runs ---------------------------------------
 
 void GameHost::deliverScript()
 {
@@ -298,11 +289,11 @@ void GameHost::deliverScript()
             keys_.pressPad(static_cast<SDL_GameControllerButton>(event->code));
             break;
         case ScriptEvent::Kind::Background:
-            enterBackground();
+            loop_.enterBackground();
             if (options_.headless) {
                 // Nobody waits for a manual clock: the time away passes at once.
                 manualClock_.advance(event->duration);
-                enterForeground();
+                loop_.enterForeground();
             } else {
                 // The stay was checked against the run's start; a stay that would now pass the
                 // clock's latest moment lasts until that moment.
@@ -318,44 +309,7 @@ void GameHost::deliverScript()
 
 void GameHost::deliverAutoPlay()
 {
-    if (autoPlayer_ && !inBackground_) autoPlayer_->beforeFrame(engine::Director::getInstance().getTouchDispatcher());
-}
-
-void GameHost::enterBackground()
-{
-    if (inBackground_) return;
-    inBackground_ = true;
-    engine::log("host: the game goes to the background");
-    if (engine::Application* app = engine::Application::getInstance()) app->applicationDidEnterBackground();
-}
-
-void GameHost::enterForeground()
-{
-    scriptedForegroundAt_.reset();
-    if (!inBackground_ || !presence_.inFront()) return;
-    inBackground_ = false;
-    engine::log("host: the game comes back to the foreground");
-    if (engine::Application* app = engine::Application::getInstance()) app->applicationWillEnterForeground();
-}
-
-void GameHost::followPresence()
-{
-    if (presence_.inFront()) {
-        enterForeground();
-    } else {
-        enterBackground();
-    }
-}
-
-void GameHost::resize(int widthPixels, int heightPixels)
-{
-    if (widthPixels <= 0 || heightPixels <= 0) return;
-    engine::log("host: window is now %dx%d pixels", widthPixels, heightPixels);
-    // The running scene is shown fitted; the next one is laid out for the new size (the phone's
-    // turn takes the same road).
-    engine::Director::getInstance().resizeFrame({static_cast<float>(widthPixels), static_cast<float>(heightPixels)});
-    if (renderer_) renderer_->resize(widthPixels, heightPixels);
-    if (frameSkipper_) frameSkipper_->invalidate();
+    if (autoPlayer_ && !loop_.inBackground()) autoPlayer_->beforeFrame(engine::Director::getInstance().getTouchDispatcher());
 }
 
 bool GameHost::outputFailed()

@@ -21,7 +21,7 @@
 #include "desktop/ScreenshotSchedule.h"
 #include "desktop/Trace.h"
 #include "desktop/UnchangedFrameSkipper.h"
-#include "desktop/WindowPresence.h"
+#include "engine/host/HostLoop.h"
 #include "engine/platform/Clock.h"
 
 namespace engine {
@@ -30,7 +30,9 @@ class SdlRenderer;
 
 namespace desktop {
 
-class GameHost {
+// Around the shared host loop (engine/host/HostLoop) it puts the desktop's own parts: the window's
+// keys, the keyboard and gamepads, the script, the bot, the trace and the screenshots.
+class GameHost : private engine::HostLoopClient {
 public:
     GameHost(HostOptions options, std::string executablePath);
     ~GameHost();
@@ -54,6 +56,9 @@ public:
     static constexpr double kLongestFrameSeconds = 0.25;
 
 private:
+    // Game time is a sum of 1/60 s steps; "stop at 1 s" must not run a frame more for rounding.
+    static constexpr double kTimeSlack = 1e-6;
+
     // ---- set-up and take-down (GameHost.cpp) --------------------------------
     // The clock and the trace, then everything the command line names (the script, the resources,
     // the level), refused before any of the game starts: 0, or the exit status.
@@ -65,33 +70,33 @@ private:
     void startGame();
     void shutdown();
 
-    // ---- what both loops share (GameHost.cpp) -------------------------------
-    double gameTime() const { return gameSeconds_; }
-    bool shouldStop();
+    // ---- shared by headless and windowed runs (GameHost.cpp) ------------------
+    double gameTime() const { return loop_.gameSeconds(); }
     // True once a screenshot or the trace could not be written (the trace's failure logged once).
     bool outputFailed();
     void deliverScript();
     // The bot's taps for the coming frame (--autoplay).
     void deliverAutoPlay();
-    void enterBackground();
-    // Back from the background, unless the window is still away (minimised, or without the focus).
-    void enterForeground();
-    // Goes to the background or comes back as the window's presence now says.
-    void followPresence();
-    void resize(int widthPixels, int heightPixels);
     void takeScreenshotsDue();
     // --strict: what went wrong, on stderr.
     void reportStrictProblems() const;
 
-    // ---- the loops (HostLoop.cpp) ---------------------------------------------
-    void runHeadless();
-    void runWindowed();
-    // Handles SDL's events, a player's and those a script pushed (headless runs too): the window's
-    // own keys, its presence, the keys and gamepads, then the mouse, resizes and closing; false
-    // when the window was closed.
-    bool pollWindowEvents();
-    // Waits out the rest of a windowed frame that began at `frameStart` (steady-clock seconds).
-    void paceWindowedFrame(double frameStartSeconds);
+    // ---- the desktop's parts in the host loop (LoopHooks.cpp) ------------------
+    // Headless: the script's events are pushed into SDL's queue before the frame's events are
+    // read, so they are read in the same frame; windowed: after, as a player's would be.
+    bool shouldStop() override;
+    void beforeEvents() override;
+    void afterEvents() override;
+    // The window's own keys (F11, Alt+Enter), and what makes the window lose its picture.
+    bool takeEventFirst(const SDL_Event& event) override;
+    // The keys, the gamepads and the mouse's hover.
+    bool takeEvent(const SDL_Event& event, float windowHeightPixels, float designHeight) override;
+    void beforeFrame(double frameSeconds) override;
+    void afterFrame() override;
+    void whileAway() override;
+    void foregroundAsked() override;
+    void resized(int widthPixels, int heightPixels) override;
+    void closing() override;
 
     HostOptions options_;
     std::string executablePath_;
@@ -99,8 +104,6 @@ private:
     engine::ManualClock manualClock_;
     HostRealClock realClock_;
     engine::Clock* clock_ = nullptr;
-    // Game time: the seconds the frames so far covered (time in the background is not in it).
-    double gameSeconds_ = 0;
 
     Trace trace_;
     FilesUsedList filesUsed_;
@@ -111,7 +114,8 @@ private:
     std::optional<int64_t> scriptedForegroundAt_;
 
     GameWindow window_;
-    WindowPresence presence_;
+    // Game time: the seconds the loop's frames covered (in a window, time in the background is not in it).
+    engine::HostLoop loop_;
     std::unique_ptr<engine::SdlRenderer> renderer_;
     std::unique_ptr<DrawGate> drawGate_;
     std::unique_ptr<UnchangedFrameSkipper> frameSkipper_;  // windowed runs
@@ -122,10 +126,8 @@ private:
     bool sdlVideoStarted_ = false;
     bool sdlAudioStarted_ = false;  // only for the headless sound check
     bool started_ = false;
-    bool inBackground_ = false;
     bool screenshotFailed_ = false;
     bool traceFailureLogged_ = false;
-    uint64_t hostFrames_ = 0;
     // Asset problems seen by a --strict run, in order.
     std::vector<std::string> strictProblems_;
 };

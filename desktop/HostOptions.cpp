@@ -72,7 +72,8 @@ const std::map<std::string, ValueReader>& valueOptions()
          }},
         {"--seed",
          [](const std::string& v, HostOptions& o) {
-             long s = 0;
+             // Any 64-bit number on every processor (a 32-bit long would refuse half of them).
+             int64_t s = 0;
              if (!parseNumber(v, s)) return false;
              o.seed = s;
              return true;
@@ -219,6 +220,12 @@ std::string usageText(const std::string& program)
            "Exit status: 0 the run ended as asked; 1 it could not start; 2 a bad command line (an option,\n"
            "a script that cannot be read, a run the clock cannot hold, a level without a layout file);\n"
            "3 --strict saw an asset problem; 4 a screenshot or the trace could not be written.\n";
+}
+
+long seedForRandom(int64_t seed)
+{
+    // C++20's conversions to a signed type wrap: the low 32 bits, as a signed 32-bit number.
+    return static_cast<long>(static_cast<int32_t>(static_cast<uint32_t>(seed)));
 }
 
 } // namespace desktop

@@ -24,7 +24,7 @@ struct HostOptions {
     std::optional<uint64_t> frames;
     std::optional<double> seconds;
     std::optional<int64_t> epoch;
-    std::optional<long> seed;
+    std::optional<int64_t> seed;    // as given; the generator takes seedForRandom(seed)
     std::string dataDir;
     std::optional<int> hour;
     std::string scriptPath;
@@ -46,5 +46,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& args);
 
 // The usage text, for --help and after a bad option.
 std::string usageText(const std::string& program);
+
+// What srand48 is given for --seed: the seed's low 32 bits, all that srand48 uses of a 64-bit long,
+// as a value a 32-bit long (32-bit ARM) holds too, so every processor seeds the same for any seed.
+long seedForRandom(int64_t seed);
 
 } // namespace desktop

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "desktop/EventMapping.h"
+#include "engine/host/EventMapping.h"
 #include "desktop/HostOverlay.h"
 #include "desktop/LevelKeys.h"
 #include "engine/base/Log.h"
@@ -140,7 +140,7 @@ bool KeyInput::handle(const SDL_Event& event, float windowHeightPixels, float de
         // The pointer in the view, then where that is on the running scene as it is fitted (a
         // resized or full-screen window shows it scaled between bars).
         pointerMoved(engine::Director::getInstance().convertViewToScene(
-            windowToDesign(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y), windowHeightPixels, designHeight)));
+            engine::windowToDesign(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y), windowHeightPixels, designHeight)));
         return help_.isOpen();
     case SDL_MOUSEBUTTONDOWN:
         focus_.hide();

@@ -15,9 +15,9 @@ namespace desktop {
 class MouseWatch {
 public:
     // A mouse walks this far from its start, at this speed, and stands about this long at an end.
-    static constexpr float kBeat = MouseSprite::kRunDistance;
+    static constexpr const float& kBeat = MouseSprite::kRunDistance;
     static constexpr float kSpeed = MouseSprite::kRunDistance / MouseSprite::kRunSeconds;
-    static constexpr float kStand = MouseSprite::kMeanPauseSeconds;
+    static constexpr const float& kStand = MouseSprite::kMeanPauseSeconds;
 
     struct Track {
         LevelObject* mouse = nullptr;

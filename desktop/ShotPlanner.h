@@ -33,11 +33,12 @@ struct PlannedHit {
 
 class ShotPlanner {
 public:
-    static constexpr float kDigSpeed = ClawNode::kDigSpeed;
+    // The claw's own constants (references, as AutoPlayer's).
+    static constexpr const float& kDigSpeed = ClawNode::kDigSpeed;
     static constexpr float kFrameSeconds = 1.0f / 60;
     // The swing is ranked at this many degrees apart, over the whole swing.
     static constexpr float kAngleStep = 0.5f;
-    static constexpr float kMaxAngle = ClawNode::kMaxSwingDegrees;
+    static constexpr const float& kMaxAngle = ClawNode::kMaxSwingDegrees;
     static constexpr int kAngleCount = static_cast<int>(2 * kMaxAngle / kAngleStep) + 1;
 
     explicit ShotPlanner(const MouseWatch& mice) : mice_(mice) {}

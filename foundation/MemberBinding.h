@@ -1,6 +1,8 @@
 #pragma once
 // Binding a scene file's member to a typed field: scenes, dialogs and nodes that the scene reader
 // hands their members to all check the node's kind the same way.
+#include <cstring>
+
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
@@ -19,6 +21,21 @@ bool bindMember(engine::RefPtr<T>& field, engine::Node* node, const char* member
     }
     field = typed;
     return true;
+}
+
+// One member a scene file may name and the field that holds it: {"clawNode", clawNode_}.
+template <class T>
+struct NamedMember {
+    const char* name;
+    engine::RefPtr<T>& field;
+};
+
+// Binds `node` (bindMember) to the one of `members` named `memberName`; false when none has that
+// name. An owner's whole list of members in one place, in place of a comparison each.
+template <class... T>
+bool bindNamedMember(const char* memberName, engine::Node* node, NamedMember<T>... members)
+{
+    return ((std::strcmp(memberName, members.name) == 0 && bindMember(members.field, node, memberName)) || ...);
 }
 
 } // namespace nembrisk

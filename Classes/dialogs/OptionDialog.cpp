@@ -14,7 +14,6 @@
 #include "Classes/state/QVPersistence.h"
 #include "engine/actions/CallbackActions.h"
 #include "engine/base/Value.h"
-#include "engine/core/Director.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/Scene.h"
 #include "foundation/SceneFileUtils.h"
@@ -220,14 +219,13 @@ void OptionDialog::onAboutButtonClickListener(engine::Ref*, unsigned)
 void OptionDialog::onDebugOptionMenuClickListener(engine::Ref*)
 {
     NEMBRISK_TRACE("to the developer screen");
-    if (leaving_ || !ProjectUtils::maySceneChange("the developer screen")) return;
-    engine::Scene* debugScene = DebugOptionScene::scene();
-    if (!debugScene) {
-        engine::log("OptionDialog: the developer screen could not be opened; the dialog stays");
-        return;
-    }
+    if (leaving_) return;
     // No transition: the developer screen takes over at once, and this dialog goes with its scene.
-    leaving_ = engine::Director::getInstance().replaceScene(debugScene);
+    leaving_ = ProjectUtils::replaceSceneAtOnce("the developer screen", [] {
+        engine::Scene* debugScene = DebugOptionScene::scene();
+        if (!debugScene) engine::log("OptionDialog: the developer screen could not be opened; the dialog stays");
+        return debugScene;
+    });
 }
 
 void OptionDialog::closeDialog(engine::Ref*)

@@ -80,6 +80,14 @@ bool ProjectUtils::attachAdsThenReplaceScene(SCENE_TYPE type)
     return UtilHelper::sharedHelper()->replaceSceneWithType(type);
 }
 
+bool ProjectUtils::replaceSceneAtOnce(const char* what, const std::function<engine::Scene*()>& build)
+{
+    // Building a scene registers it with the shared services: not while another scene waits.
+    if (!maySceneChange(what)) return false;
+    engine::Scene* scene = build();
+    return scene && engine::Director::getInstance().replaceScene(scene);
+}
+
 const char* ProjectUtils::getLevelObjectFrameName(LEVEL_OBJECT kind)
 {
     static constexpr const char* kFrames[LEVEL_OBJECT_KIND_COUNT] = {

@@ -23,12 +23,18 @@ public:
 
     // The scene of `type` (tagged with it), or null for 3 and any value outside the table.
     static engine::Scene* createScene(int type);
-    // The one way to another full-screen scene: a 0.7 s fade at once, or, in the call in which the
+    // The one way to another full-screen scene by type: a 0.7 s fade at once, or, in the call in which the
     // platform has just attached its banner view, one second later. False (logged) when no change
     // follows: the scene cannot be made, or another change was asked for in this frame.
     static bool attachAdsThenReplaceScene(SCENE_TYPE type);
     // Replaces the factory of one scene type (tests); returns the one it replaced.
     static SceneFactory setSceneFactory(SCENE_TYPE type, SceneFactory factory);
+    // The changes the developer's tools make at once, without a transition and without a scene type
+    // (the menu's level box, the options dialog's developer screen, the desktop's --level): `build`
+    // makes the scene only when a change may follow (maySceneChange, its line naming `what`), and
+    // the director replaces the running scene with it. False when the change may not follow or
+    // `build` gives no scene (it logs why). Every other change goes through attachAdsThenReplaceScene.
+    static bool replaceSceneAtOnce(const char* what, const std::function<engine::Scene*()>& build);
     // Whether a new full-screen scene may be built now. False, with one log line naming `what`,
     // while another scene already waits for this frame's change: the first request wins, and
     // building a second scene (which registers itself with the shared services) is not begun.

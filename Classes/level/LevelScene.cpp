@@ -7,6 +7,7 @@
 #include "Classes/core/GameTypes.h"
 #include "Classes/dialogs/DebugOptionScene.h"
 #include "Classes/dialogs/PauseDialog.h"
+#include "Classes/dialogs/SceneSteps.h"
 #include "Classes/host/ProjectUtils.h"
 #include "Classes/level/LSPlayerPlayingAction.h"
 #include "Classes/level/LSRunInstructionAction.h"
@@ -65,9 +66,7 @@ int64_t nowSeconds() { return engine::Clock::current().nowSeconds(); }
 
 engine::Scene* LevelScene::scene()
 {
-    engine::Scene* scene = nembrisk::SceneFileUtils::sharedUtils()->openScene(kSceneFile);
-    if (scene) scene->setTag(SCENE_LEVEL);
-    return scene;
+    return scenesteps::openFullScreenScene(kSceneFile, SCENE_LEVEL);
 }
 
 engine::Scene* LevelScene::scene(const char* name)
@@ -99,9 +98,8 @@ LevelScene::~LevelScene()
 {
     // A level that never took the stage (or left it by a road that skipped its exit) must not
     // stay registered: the next post would call into freed memory.
-    engine::NotificationCenter::getInstance().removeAllObservers(this);
+    scenesteps::leaveStage(this);
     if (instance == this) instance = nullptr;
-    nembrisk::DialogDirector::forgetDestroyedParentScene(this);
 }
 
 bool LevelScene::init()
@@ -117,9 +115,7 @@ bool LevelScene::init()
     // The level's objects build their shared animations afresh.
     releaseSharedAnimations();
 
-    setTouchMode(engine::TouchMode::AllAtOnce);
-    setTouchEnabled(true);
-    setKeypadEnabled(true);
+    scenesteps::takeStage(this);
 
     level_ = Level::sharedLevel();
     persistence_ = QVPersistence::sharedInstance();
@@ -127,7 +123,6 @@ bool LevelScene::init()
     levelStatistics_ = Statistics::sharedInstance();
     levelStatistics_->reset();
     dialogDirector_ = nembrisk::DialogDirector::sharedDirector();
-    dialogDirector_->setParentScene(this);
     soundMusic_ = QVSoundMusic::sharedSoundMusic();
     if (persistence_->getMusicEnabled()) soundMusic_->playBackgroundMusic(config::kLevelMusic, true);
     return true;
@@ -152,22 +147,23 @@ void LevelScene::releaseSharedAnimations()
 bool LevelScene::onAssignMember(engine::Ref* target, const char* memberName, engine::Node* node)
 {
     if (target != this || !memberName) return false;
-    using nembrisk::bindMember;
-    if (std::strcmp(memberName, "minerSpr") == 0) return bindMember(minerSpr_, node, memberName);
-    if (std::strcmp(memberName, "clawNode") == 0) return bindMember(clawNode_, node, memberName);
-    if (std::strcmp(memberName, "moneyLabel") == 0) return bindMember(moneyLabel_, node, memberName);
-    if (std::strcmp(memberName, "goalLabel") == 0) return bindMember(goalLabel_, node, memberName);
-    if (std::strcmp(memberName, "levelLabel") == 0) return bindMember(levelLabel_, node, memberName);
-    if (std::strcmp(memberName, "timeLabel") == 0) return bindMember(timeLabel_, node, memberName);
-    if (std::strcmp(memberName, "passGoalSpr") == 0) return bindMember(passGoalSpr_, node, memberName);
-    if (std::strcmp(memberName, "levelTimeBannerSpr") == 0) return bindMember(levelTimeBannerSpr_, node, memberName);
+    // The cover's scale as the scene file sets it: the landscapes stretch it from there.
     if (std::strcmp(memberName, "opaqueCanvasSpr") == 0) {
-        const bool bound = bindMember(opaqueCanvasSpr_, node, memberName);
+        const bool bound = nembrisk::bindMember(opaqueCanvasSpr_, node, memberName);
         if (bound && opaqueCanvasSpr_) coverScaleX_ = opaqueCanvasSpr_->getScaleX();
         return bound;
     }
-    if (std::strcmp(memberName, "miningMachineNode") == 0) return bindMember(miningMachineNode_, node, memberName);
-    return false;
+    using nembrisk::NamedMember;
+    return nembrisk::bindNamedMember(memberName, node,
+                                     NamedMember{"minerSpr", minerSpr_},
+                                     NamedMember{"clawNode", clawNode_},
+                                     NamedMember{"moneyLabel", moneyLabel_},
+                                     NamedMember{"goalLabel", goalLabel_},
+                                     NamedMember{"levelLabel", levelLabel_},
+                                     NamedMember{"timeLabel", timeLabel_},
+                                     NamedMember{"passGoalSpr", passGoalSpr_},
+                                     NamedMember{"levelTimeBannerSpr", levelTimeBannerSpr_},
+                                     NamedMember{"miningMachineNode", miningMachineNode_});
 }
 
 engine::MenuHandler LevelScene::onResolveMenuItemSelector(engine::Ref*, const char*)

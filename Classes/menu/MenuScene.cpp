@@ -1,6 +1,5 @@
 #include "Classes/menu/MenuScene.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "Classes/dialogs/LanguageDialog.h"
 #include "Classes/dialogs/OptionDialog.h"
 #include "Classes/dialogs/ResumeSavedGameDialog.h"
+#include "Classes/dialogs/SceneSteps.h"
 #include "Classes/host/ProjectUtils.h"
 #include "Classes/level/LevelScene.h"
 #include "Classes/state/BackgroundChoice.h"
@@ -23,20 +23,17 @@
 #include "engine/assets/Animation.h"
 #include "engine/assets/SpriteFrame.h"
 #include "engine/assets/SpriteFrameCache.h"
-#include "engine/assets/TextureCache.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 #include "engine/core/Director.h"
 #include "engine/events/NotificationCenter.h"
-#include "engine/platform/Clock.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scene.h"
 #include "foundation/DialogDirector.h"
 #include "foundation/GameServiceUtils.h"
 #include "foundation/MemberBinding.h"
 #include "foundation/PlatformUtils.h"
-#include "foundation/SceneFileUtils.h"
 #include "foundation/StringResource.h"
 #include "foundation/Trace.h"
 #include "foundation/Utils.h"
@@ -97,44 +94,17 @@ engine::Animation* frameAnimation(const char* format, bool reverse)
                                                      kSecondsPerFrame);
 }
 
-// Shows a whole image file on the sprite (the cache logs a missing file; the sprite keeps its picture).
-void showTexture(engine::Sprite* sprite, const char* file)
-{
-    if (!sprite) return;
-    if (engine::Texture2D* texture = engine::TextureCache::getInstance().addImage(file)) {
-        sprite->setDisplayFrame(engine::SpriteFrame::create(texture));
-    }
-}
-
-// A resting and a pressed picture from the sheets; a missing one is logged (and null).
-struct PicturePair {
-    engine::SpriteFrame* normal;
-    engine::SpriteFrame* pressed;
-};
-PicturePair picturePair(const char* normal, const char* pressed, const char* forWhat)
-{
-    engine::SpriteFrameCache& cache = engine::SpriteFrameCache::getInstance();
-    const PicturePair pair{cache.spriteFrameByName(normal), cache.spriteFrameByName(pressed)};
-    if (!pair.normal || !pair.pressed) engine::log("MenuScene: no sprite frame %s or %s for %s", normal, pressed, forWhat);
-    return pair;
-}
-
-// A button's resting and pressed pictures from the sheets.
-void setButtonPictures(engine::ControlButton* button, const char* normal, const char* pressed)
-{
-    if (!button) return;
-    const PicturePair pictures = picturePair(normal, pressed, "a button");
-    if (pictures.normal) button->setBackgroundSpriteFrameForState(pictures.normal, engine::kControlStateNormal);
-    if (pictures.pressed) button->setBackgroundSpriteFrameForState(pictures.pressed, engine::kControlStateHighlighted);
-}
-
-// A menu item's resting and pressed pictures from the sheets; a missing frame keeps what it shows.
+// A menu item's resting and pressed pictures from the sheets; a missing frame is logged and keeps
+// what the item shows.
 void setItemPictures(engine::MenuItemSprite* item, const char* normal, const char* pressed)
 {
     if (!item) return;
-    const PicturePair pictures = picturePair(normal, pressed, "an item");
-    if (pictures.normal) item->setNormalSpriteFrame(pictures.normal);
-    if (pictures.pressed) item->setSelectedSpriteFrame(pictures.pressed);
+    engine::SpriteFrameCache& cache = engine::SpriteFrameCache::getInstance();
+    engine::SpriteFrame* normalFrame = cache.spriteFrameByName(normal);
+    engine::SpriteFrame* pressedFrame = cache.spriteFrameByName(pressed);
+    if (!normalFrame || !pressedFrame) engine::log("MenuScene: no sprite frame %s or %s for an item", normal, pressed);
+    if (normalFrame) item->setNormalSpriteFrame(normalFrame);
+    if (pressedFrame) item->setSelectedSpriteFrame(pressedFrame);
 }
 
 // Moves a fold-out button to `to` with the group's ease; a fold still under way is dropped. A
@@ -167,13 +137,7 @@ float windowWidth() { return engine::Director::getInstance().getWinSize().width;
 
 engine::Scene* MenuScene::scene()
 {
-    engine::Scene* scene = nembrisk::SceneFileUtils::sharedUtils()->openScene(kSceneFile);
-    if (!scene) {
-        engine::log("MenuScene: the scene file %s could not be opened", kSceneFile);
-        return nullptr;
-    }
-    scene->setTag(SCENE_MENU);
-    return scene;
+    return scenesteps::openFullScreenScene(kSceneFile, SCENE_MENU);
 }
 
 bool MenuScene::init()
@@ -181,12 +145,8 @@ bool MenuScene::init()
     if (!engine::Layer::init()) return false;
     persistence_ = QVPersistence::sharedInstance();
     stringResource_ = nembrisk::StringResource::sharedInstance();
+    scenesteps::takeStage(this);
     dialogDirector_ = nembrisk::DialogDirector::sharedDirector();
-    dialogDirector_->setParentScene(this);
-
-    setTouchMode(engine::TouchMode::AllAtOnce);
-    setTouchEnabled(true);
-    setKeypadEnabled(true);
 
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, "nembrisk-show-dialog", [this](engine::Ref* object) { receiveShowDialogNotification(object); });
@@ -199,35 +159,33 @@ bool MenuScene::init()
 
 MenuScene::~MenuScene()
 {
-    engine::NotificationCenter::getInstance().removeAllObservers(this);
-    // The application may have destroyed the dialog director before the last scene goes.
-    nembrisk::DialogDirector::forgetDestroyedParentScene(this);
+    scenesteps::leaveStage(this);
 }
 
 bool MenuScene::onAssignMember(engine::Ref* target, const char* memberName, engine::Node* node)
 {
     if (target != this || !memberName) return false;
-    using nembrisk::bindMember;
-    if (std::strcmp(memberName, "quarvelinTextSpr") == 0) return bindMember(quarvelinTextSpr_, node, memberName);
-    if (std::strcmp(memberName, "backgroundSpr") == 0) return bindMember(backgroundSpr_, node, memberName);
-    if (std::strcmp(memberName, "backgroundSkySpr") == 0) return bindMember(backgroundSkySpr_, node, memberName);
-    if (std::strcmp(memberName, "startGoldSpr") == 0) return bindMember(startGoldSpr_, node, memberName);
-    if (std::strcmp(memberName, "caveSpr") == 0) return bindMember(caveSpr_, node, memberName);
-    if (std::strcmp(memberName, "cloudSpr") == 0) return bindMember(cloudSpr_, node, memberName);
-    if (std::strcmp(memberName, "minerSpr") == 0) return bindMember(minerSpr_, node, memberName);
-    if (std::strcmp(memberName, "minerFaceSpr") == 0) return bindMember(minerFaceSpr_, node, memberName);
-    if (std::strcmp(memberName, "minerLegSpr") == 0) return bindMember(minerLegSpr_, node, memberName);
-    if (std::strcmp(memberName, "optionBtn") == 0) return bindMember(optionBtn_, node, memberName);
-    if (std::strcmp(memberName, "achievementBtn") == 0) return bindMember(achievementBtn_, node, memberName);
-    if (std::strcmp(memberName, "leaderboardBtn") == 0) return bindMember(leaderboardBtn_, node, memberName);
-    if (std::strcmp(memberName, "facebookBtn") == 0) return bindMember(facebookBtn_, node, memberName);
-    if (std::strcmp(memberName, "rateBtn") == 0) return bindMember(rateBtn_, node, memberName);
-    if (std::strcmp(memberName, "moreGamesBtn") == 0) return bindMember(moreGamesBtn_, node, memberName);
-    if (std::strcmp(memberName, "menu2Btn") == 0) return bindMember(menu2Btn_, node, memberName);
-    if (std::strcmp(memberName, "exitMenuItem") == 0) return bindMember(exitMenuItem_, node, memberName);
-    if (std::strcmp(memberName, "startMenuItem") == 0) return bindMember(startMenuItem_, node, memberName);
-    if (std::strcmp(memberName, "inputLevelBtn") == 0) return bindMember(inputLevelBtn_, node, memberName);
-    return false;
+    using nembrisk::NamedMember;
+    return nembrisk::bindNamedMember(memberName, node,
+                                     NamedMember{"quarvelinTextSpr", quarvelinTextSpr_},
+                                     NamedMember{"backgroundSpr", backgroundSpr_},
+                                     NamedMember{"backgroundSkySpr", backgroundSkySpr_},
+                                     NamedMember{"startGoldSpr", startGoldSpr_},
+                                     NamedMember{"caveSpr", caveSpr_},
+                                     NamedMember{"cloudSpr", cloudSpr_},
+                                     NamedMember{"minerSpr", minerSpr_},
+                                     NamedMember{"minerFaceSpr", minerFaceSpr_},
+                                     NamedMember{"minerLegSpr", minerLegSpr_},
+                                     NamedMember{"optionBtn", optionBtn_},
+                                     NamedMember{"achievementBtn", achievementBtn_},
+                                     NamedMember{"leaderboardBtn", leaderboardBtn_},
+                                     NamedMember{"facebookBtn", facebookBtn_},
+                                     NamedMember{"rateBtn", rateBtn_},
+                                     NamedMember{"moreGamesBtn", moreGamesBtn_},
+                                     NamedMember{"menu2Btn", menu2Btn_},
+                                     NamedMember{"exitMenuItem", exitMenuItem_},
+                                     NamedMember{"startMenuItem", startMenuItem_},
+                                     NamedMember{"inputLevelBtn", inputLevelBtn_});
 }
 
 engine::MenuHandler MenuScene::onResolveMenuItemSelector(engine::Ref* target, const char* selector)
@@ -245,12 +203,7 @@ engine::MenuHandler MenuScene::onResolveMenuItemSelector(engine::Ref* target, co
 engine::ControlHandler MenuScene::onResolveControlSelector(engine::Ref* target, const char* selector)
 {
     if (target != this || !selector) return {};
-    using Handler = void (MenuScene::*)(engine::Ref*, unsigned);
-    struct Entry {
-        const char* selector;
-        Handler handler;
-    };
-    static constexpr Entry kEntries[] = {
+    static constexpr dialogsteps::ButtonSelector<MenuScene> kButtons[] = {
         {"onOptionButtonClickListener:", &MenuScene::onOptionButtonClickListener},
         {"onLeaderboardButtonClickListener:", &MenuScene::onLeaderboardButtonClickListener},
         {"onAchievementButtonClickListener:", &MenuScene::onAchievementButtonClickListener},
@@ -262,12 +215,7 @@ engine::ControlHandler MenuScene::onResolveControlSelector(engine::Ref* target, 
         {"onMenu2ButtonClickListener:", &MenuScene::onMenu2ButtonClickListener},
         {"onInputLevelBtnClickListener:", &MenuScene::onInputLevelBtnClickListener},
     };
-    for (const Entry& entry : kEntries) {
-        if (std::strcmp(selector, entry.selector) == 0) {
-            return [this, handler = entry.handler](engine::Ref* sender, unsigned event) { (this->*handler)(sender, event); };
-        }
-    }
-    return {};
+    return dialogsteps::handlerFor(this, selector, kButtons);
 }
 
 // ---- entering the stage -------------------------------------------------------
@@ -285,7 +233,7 @@ void MenuScene::onEnter()
     for (engine::Node* button : {facebookBtn_.get(), rateBtn_.get(), moreGamesBtn_.get()}) {
         restFolded(button, engine::Vec2(width - kButtonInset, kButtonInset));
     }
-    setButtonPictures(menu2Btn_.get(), "menu2-close-btn-0.png", "menu2-close-btn-1.png");
+    dialogsteps::setButtonPictures(menu2Btn_.get(), "menu2-close-btn-0.png", "menu2-close-btn-1.png");
 
     initMenuBackground();
 
@@ -301,8 +249,8 @@ void MenuScene::onEnter()
     engine::AudioPlayer::shared().setBackgroundMusicVolume(config::kMusicVolume);
 
     if (exitMenuItem_) exitMenuItem_->setVisible(DebugOptionScene::doesShowExitBtn());
-    setButtonPictures(leaderboardBtn_.get(), "leaderboard-btn-0.png", "leaderboard-btn-1.png");
-    setButtonPictures(achievementBtn_.get(), "achievement-android-btn-0.png", "achievement-android-btn-1.png");
+    dialogsteps::setButtonPictures(leaderboardBtn_.get(), "leaderboard-btn-0.png", "leaderboard-btn-1.png");
+    dialogsteps::setButtonPictures(achievementBtn_.get(), "achievement-android-btn-0.png", "achievement-android-btn-1.png");
 
     if (persistence_->getRunMenuFirstTime()) {
         if (LanguageDialog* dialog = LanguageDialog::dialog()) {
@@ -392,16 +340,13 @@ void MenuScene::moveTitleForBanner()
 
 void MenuScene::setBackgroundMode()
 {
-    const BackgroundChoice choice = BackgroundChoice::read();
-    autoBackground_ = choice.automatic;
-    dayBackground_ = choice.day;
-    nightBackground_ = choice.night;
+    background_ = BackgroundChoice::read();
 }
 
 void MenuScene::initMenuBackground()
 {
     setBackgroundMode();
-    showsNight_ = BackgroundChoice{autoBackground_, dayBackground_, nightBackground_}.showsNightAt(engine::Clock::current().localHour());
+    showsNight_ = background_.showsNightNow();
     const BackgroundPictures& pictures = picturesFor(showsNight_);
 
     if (caveSpr_) {
@@ -424,9 +369,9 @@ void MenuScene::initMenuBackground()
     }
 
     if (cloudSpr_) cloudSpr_->setDisplayFrameWithName(pictures.cloudFrame);
-    showTexture(backgroundSpr_.get(), pictures.ground);
-    showTexture(backgroundSkySpr_.get(), pictures.sky);
-    showTexture(startGoldSpr_.get(), pictures.startGold);
+    scenesteps::showImageFile(backgroundSpr_.get(), pictures.ground);
+    scenesteps::showImageFile(backgroundSkySpr_.get(), pictures.sky);
+    scenesteps::showImageFile(startGoldSpr_.get(), pictures.startGold);
     // The miner and the start sign stand in the same light (the miner's animations take theirs).
     if (minerSpr_) minerSpr_->setDisplayFrameWithName(pictures.minerBody);
     if (minerFaceSpr_) minerFaceSpr_->setDisplayFrameWithName(pictures.faceNormal);
@@ -482,12 +427,8 @@ void MenuScene::keyBackClicked()
 
 void MenuScene::onExitMenuClickListener(engine::Ref*)
 {
-    // On the way out (to a level, or the app closing) no new question opens.
-    if (leaving_ && !dialogVisibility__) return;
-    if (dialogVisibility__) {
-        dialogsteps::closeTopDialog();
-        return;
-    }
+    // An open dialog closes; on the way out (to a level, or the app closing) no new question opens.
+    if (scenesteps::answeredBeforeExitQuestion(leaving_)) return;
     closeAllMenu();
     dialogsteps::openExitQuestion("do_you_want_to_exit", this, [this] { onYesExitDialogListener(); }, [this] { onNoExitDialogListener(); });
 }
@@ -525,12 +466,13 @@ void MenuScene::onInputLevelBtnClickListener(engine::Ref*, unsigned)
 {
     if (leaving_) return;
     closeAllMenu();
-    // Building a level scene registers it with the shared services: not while another scene waits.
-    if (!ProjectUtils::maySceneChange("the developer's level")) return;
-    Level::sharedLevel()->resetGame();
-    const std::string name = levelInputBox_ ? levelInputBox_->getText() : std::string();
-    // A name the level scene refuses is logged there; the menu stays.
-    if (engine::Scene* level = LevelScene::scene(name.c_str())) leaving_ = engine::Director::getInstance().replaceScene(level);
+    // At once, without a transition: the developer's road into a level. A name the level scene
+    // refuses is logged there; the menu stays.
+    leaving_ = ProjectUtils::replaceSceneAtOnce("the developer's level", [this] {
+        Level::sharedLevel()->resetGame();
+        const std::string name = levelInputBox_ ? levelInputBox_->getText() : std::string();
+        return LevelScene::scene(name.c_str());
+    });
 }
 
 // ---- fold-out groups ------------------------------------------------------------------
@@ -545,9 +487,9 @@ void MenuScene::foldLeftGroup(bool open)
 void MenuScene::foldRightGroup(bool open)
 {
     if (open) {
-        setButtonPictures(menu2Btn_.get(), "menu2-open-btn-0.png", "menu2-open-btn-1.png");
+        dialogsteps::setButtonPictures(menu2Btn_.get(), "menu2-open-btn-0.png", "menu2-open-btn-1.png");
     } else {
-        setButtonPictures(menu2Btn_.get(), "menu2-close-btn-0.png", "menu2-close-btn-1.png");
+        dialogsteps::setButtonPictures(menu2Btn_.get(), "menu2-close-btn-0.png", "menu2-close-btn-1.png");
     }
     const float x = windowWidth() - kButtonInset;
     engine::Node* buttons[] = {facebookBtn_.get(), rateBtn_.get(), moreGamesBtn_.get()};

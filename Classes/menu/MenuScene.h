@@ -8,6 +8,7 @@
 // Needs the director, the scene-file loaders (GameApplication::registerLoaders) and the sheets
 // (the game splash loads them). It is the dialog director's parent scene while it lives.
 // Engine thread only.
+#include "Classes/state/BackgroundChoice.h"
 #include "engine/base/RefPtr.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/ControlButton.h"
@@ -93,7 +94,7 @@ public:
     // The mine entrance and the cloud start moving; day or night pictures by mode and hour; the
     // sky and the ground stretched to the window.
     void initMenuBackground();
-    // Reads the background mode into the three flags; random mode tosses a fresh coin.
+    // Reads the background mode (its three flags); random mode tosses a fresh coin.
     void setBackgroundMode();
     void startWhistleParticle();
     void minerFaceRestoreSmile();
@@ -109,9 +110,10 @@ public:
     bool isTitleMoved() const { return titleMoved_; }
     // Start, the developer's level or the exit question's yes has led out: nothing opens again.
     bool isLeaving() const { return leaving_; }
-    bool isAutoBackground() const { return autoBackground_; }
-    bool isDayBackground() const { return dayBackground_; }
-    bool isNightBackground() const { return nightBackground_; }
+    // The background mode as read when the background was last built.
+    bool isAutoBackground() const { return background_.automatic; }
+    bool isDayBackground() const { return background_.day; }
+    bool isNightBackground() const { return background_.night; }
     // Whether the pictures shown now are the night ones.
     bool showsNight() const { return showsNight_; }
     engine::EditBox* getLevelInputBox() const { return levelInputBox_.get(); }
@@ -149,9 +151,7 @@ private:
     bool leftMenuOpen_ = false;
     bool rightMenuOpen_ = false;
     bool titleMoved_ = false;
-    bool autoBackground_ = false;
-    bool dayBackground_ = false;
-    bool nightBackground_ = false;
+    BackgroundChoice background_;
     bool showsNight_ = false;
     bool leaving_ = false;
 

@@ -9,7 +9,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/platform/Clock.h"
 #include "foundation/Utils.h"
 
 namespace {
@@ -43,15 +42,12 @@ void BackgroundSprite::onEnter()
 
 void BackgroundSprite::setBackgroundMode()
 {
-    const BackgroundChoice choice = BackgroundChoice::read();
-    autoBackground_ = choice.automatic;
-    dayBackground_ = choice.day;
-    nightBackground_ = choice.night;
+    background_ = BackgroundChoice::read();
 }
 
 bool BackgroundSprite::showsNight() const
 {
-    return BackgroundChoice{autoBackground_, dayBackground_, nightBackground_}.showsNightAt(engine::Clock::current().localHour());
+    return background_.showsNightNow();
 }
 
 SceneryStage* BackgroundSprite::findStage() const

@@ -68,9 +68,9 @@ public:
     bool onAssignCustomProperty(engine::Ref* target, const char* name, int value) override;
 
     int getType() const { return type_; }
-    bool isAutoBackground() const { return autoBackground_; }
-    bool isDayBackground() const { return dayBackground_; }
-    bool isNightBackground() const { return nightBackground_; }
+    bool isAutoBackground() const { return background_.automatic; }
+    bool isDayBackground() const { return background_.day; }
+    bool isNightBackground() const { return background_.night; }
     // Whether the mode and the local hour call for night right now (reads the flags set last).
     bool showsNight() const;
     engine::Sprite* getDolphinSprite() const { return dolphinSpr_.get(); }
@@ -95,9 +95,7 @@ private:
     void driftAcross(int tag, float toX, float backX, float seconds);
 
     int type_ = 0;
-    bool autoBackground_ = true;
-    bool dayBackground_ = false;
-    bool nightBackground_ = false;
+    BackgroundChoice background_{.automatic = true};
     bool counterScaled_ = false;
     engine::RefPtr<engine::Animation> owlEyeAnimation_;
     engine::RefPtr<engine::Animation> dolphinAnimation_;

@@ -12,6 +12,7 @@
 #include "Classes/core/Texts.h"
 #include "Classes/dialogs/DebugOptionScene.h"
 #include "Classes/dialogs/DialogSteps.h"
+#include "Classes/dialogs/SceneSteps.h"
 #include "Classes/host/ProjectUtils.h"
 #include "Classes/state/BackgroundChoice.h"
 #include "Classes/state/Level.h"
@@ -19,9 +20,7 @@
 #include "Classes/state/QVPersistence.h"
 #include "Classes/state/QVSoundMusic.h"
 #include "engine/actions/Actions.h"
-#include "engine/assets/SpriteFrame.h"
 #include "engine/assets/SpriteFrameCache.h"
-#include "engine/assets/TextureCache.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/AssetProblems.h"
 #include "engine/base/Color.h"
@@ -29,7 +28,6 @@
 #include "engine/core/Director.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/input/Touch.h"
-#include "engine/platform/Clock.h"
 #include "engine/scene/ControlButton.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
@@ -37,7 +35,6 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "foundation/DialogDirector.h"
 #include "foundation/MemberBinding.h"
-#include "foundation/SceneFileUtils.h"
 #include "foundation/StringResource.h"
 #include "foundation/Trace.h"
 
@@ -129,24 +126,11 @@ void setBoughtCounter(QVPersistence* settings, int type, int count)
     }
 }
 
-// Shows the whole image `file` on `sprite`; a missing file is logged by the texture cache and
-// leaves the sprite as the scene file made it.
-void showPicture(engine::Sprite* sprite, const char* file)
-{
-    if (!sprite) return;
-    if (engine::Texture2D* texture = engine::TextureCache::getInstance().addImage(file)) {
-        sprite->setDisplayFrame(engine::SpriteFrame::create(texture));
-    }
-}
-
-
 } // namespace
 
 engine::Scene* ShopScene::scene()
 {
-    engine::Scene* scene = nembrisk::SceneFileUtils::sharedUtils()->openScene(kSceneFile);
-    if (scene) scene->setTag(SCENE_SHOP);
-    return scene;
+    return scenesteps::openFullScreenScene(kSceneFile, SCENE_SHOP);
 }
 
 ShopScene* ShopScene::create()
@@ -173,8 +157,7 @@ ShopScene::ShopScene() = default;
 
 ShopScene::~ShopScene()
 {
-    engine::NotificationCenter::getInstance().removeAllObservers(this);
-    nembrisk::DialogDirector::forgetDestroyedParentScene(this);
+    scenesteps::leaveStage(this);
 }
 
 bool ShopScene::init()
@@ -185,37 +168,35 @@ bool ShopScene::init()
     centre.addObserver(this, "nembrisk-show-dialog", [this](engine::Ref* object) { receiveShowDialogNotification(object); });
     centre.addObserver(this, "nembrisk-hide-dialog", [this](engine::Ref* object) { receiveHideDialogNotification(object); });
 
-    setTouchMode(engine::TouchMode::AllAtOnce);
-    setTouchEnabled(true);
-    setKeypadEnabled(true);
+    scenesteps::takeStage(this);
 
     level_ = Level::sharedLevel();
     stringResource_ = nembrisk::StringResource::sharedInstance();
     dialogDirector_ = nembrisk::DialogDirector::sharedDirector();
-    dialogDirector_->setParentScene(this);
     return true;
 }
 
 bool ShopScene::onAssignMember(engine::Ref* target, const char* memberName, engine::Node* node)
 {
     if (target != this || !memberName) return false;
-    using nembrisk::bindMember;
-    if (std::strcmp(memberName, "shop") == 0) return bindMember(shop_, node, memberName);
-    if (std::strcmp(memberName, "descriptionLabel") == 0) return bindMember(descriptionLabel_, node, memberName);
-    if (std::strcmp(memberName, "deskSpr") == 0) return bindMember(deskSpr_, node, memberName);
-    if (std::strcmp(memberName, "sellerNode") == 0) return bindMember(sellerNode_, node, memberName);
-    if (std::strcmp(memberName, "nextLevelLabel") == 0) return bindMember(nextLevelLabel_, node, memberName);
-    if (std::strcmp(memberName, "backgroundSpr") == 0) return bindMember(backgroundSpr_, node, memberName);
-    if (std::strcmp(memberName, "nextLevelBtn") == 0) return bindMember(nextLevelBtn_, node, memberName);
-    if (std::strcmp(memberName, "speechBubbleSpr") == 0) return bindMember(speechBubbleSpr_, node, memberName);
-    if (std::strcmp(memberName, "moneyIconSpr") == 0) return bindMember(moneyIconSpr_, node, memberName);
-    if (std::strcmp(memberName, "moneyLabel") == 0) return bindMember(moneyLabel_, node, memberName);
+    // The money tag's scale as the scene file sets it is the narrowest the tag gets.
     if (std::strcmp(memberName, "moneyTagSpr") == 0) {
-        const bool bound = bindMember(moneyTagSpr_, node, memberName);
+        const bool bound = nembrisk::bindMember(moneyTagSpr_, node, memberName);
         if (bound && moneyTagSpr_) moneyTagScaleX_ = moneyTagSpr_->getScaleX();
         return bound;
     }
-    return false;
+    using nembrisk::NamedMember;
+    return nembrisk::bindNamedMember(memberName, node,
+                                     NamedMember{"shop", shop_},
+                                     NamedMember{"descriptionLabel", descriptionLabel_},
+                                     NamedMember{"deskSpr", deskSpr_},
+                                     NamedMember{"sellerNode", sellerNode_},
+                                     NamedMember{"nextLevelLabel", nextLevelLabel_},
+                                     NamedMember{"backgroundSpr", backgroundSpr_},
+                                     NamedMember{"nextLevelBtn", nextLevelBtn_},
+                                     NamedMember{"speechBubbleSpr", speechBubbleSpr_},
+                                     NamedMember{"moneyIconSpr", moneyIconSpr_},
+                                     NamedMember{"moneyLabel", moneyLabel_});
 }
 
 engine::MenuHandler ShopScene::onResolveMenuItemSelector(engine::Ref*, const char*)
@@ -280,18 +261,15 @@ void ShopScene::onEnter()
 
 void ShopScene::setBackgroundMode()
 {
-    const BackgroundChoice choice = BackgroundChoice::read();
-    autoBackground = choice.automatic;
-    dayBackground = choice.day;
-    nightBackground = choice.night;
+    background_ = BackgroundChoice::read();
 }
 
 void ShopScene::useDayOrNightPictures()
 {
-    night_ = BackgroundChoice{autoBackground, dayBackground, nightBackground}.showsNightAt(engine::Clock::current().localHour());
-    showPicture(backgroundSpr_.get(), night_ ? kNightBackground : kDayBackground);
-    showPicture(deskSpr_.get(), night_ ? kNightDesk : kDayDesk);
-    showPicture(dynamic_cast<engine::Sprite*>(getChildByTag(kStretchedChildTag)), night_ ? kNightShelf : kDayShelf);
+    night_ = background_.showsNightNow();
+    scenesteps::showImageFile(backgroundSpr_.get(), night_ ? kNightBackground : kDayBackground);
+    scenesteps::showImageFile(deskSpr_.get(), night_ ? kNightDesk : kDayDesk);
+    scenesteps::showImageFile(dynamic_cast<engine::Sprite*>(getChildByTag(kStretchedChildTag)), night_ ? kNightShelf : kDayShelf);
 }
 
 void ShopScene::startSeller()
@@ -535,12 +513,8 @@ void ShopScene::keyBackClicked()
 
 void ShopScene::onExitShopClickListener(engine::Ref*)
 {
-    // On the way out (to the level or the menu) no new question opens.
-    if (isLeaving && !dialogVisibility__) return;
-    if (dialogVisibility__) {
-        dialogsteps::closeTopDialog();
-        return;
-    }
+    // An open dialog closes; on the way out (to the level or the menu) no new question opens.
+    if (scenesteps::answeredBeforeExitQuestion(isLeaving)) return;
     // "Yes" goes back to the menu with the game saved, not out of the game: the shop asks so.
     if (!dialogsteps::openExitQuestion("back_to_menu_ques", this, [this] { onYesExitDialogListener(); }, [this] { onNoExitDialogListener(); }))
         engine::log("ShopScene: the exit question could not be opened; the shop stays");

@@ -13,6 +13,7 @@
 // sheets (the game splash loads them). Engine thread only.
 #include <string>
 
+#include "Classes/state/BackgroundChoice.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
 #include "engine/scenefile/BaseNodeLoaders.h"
@@ -82,7 +83,7 @@ public:
     // Draws the prices and which items are on offer until the whole row (hidden items too) costs
     // no more than the player's money.
     void generateShopItems();
-    // Reads the background mode into the three background flags.
+    // Reads the background mode (its three flags).
     void setBackgroundMode();
     // Reports the bought counters that stand at 1, 30 or 100 to the achievements.
     void checkingAchievementCondition();
@@ -102,9 +103,9 @@ public:
     int getSelectedItem() const { return selectedItem; }
     bool getIsLeaving() const { return isLeaving; }
     bool getHasTriedToBuy() const { return hasTriedToBuy; }
-    bool getAutoBackground() const { return autoBackground; }
-    bool getDayBackground() const { return dayBackground; }
-    bool getNightBackground() const { return nightBackground; }
+    bool getAutoBackground() const { return background_.automatic; }
+    bool getDayBackground() const { return background_.day; }
+    bool getNightBackground() const { return background_.night; }
     // Whether the night pictures are shown on this visit.
     bool showsNight() const { return night_; }
     engine::SkeletonAnimation* getSellerAnimation() const { return sellerAnimation.get(); }
@@ -153,9 +154,7 @@ private:
     int selectedItem = -1;
     engine::RefPtr<engine::SkeletonAnimation> sellerAnimation;
     bool isLeaving = false;
-    bool autoBackground = false;
-    bool dayBackground = false;
-    bool nightBackground = false;
+    BackgroundChoice background_;
     bool hasTriedToBuy = false;
     bool night_ = false;
 

@@ -30,3 +30,8 @@ bool BackgroundChoice::showsNightAt(int hour) const
 {
     return night || (automatic && (hour < kFirstDayHour || hour > kLastDayHour));
 }
+
+bool BackgroundChoice::showsNightNow() const
+{
+    return showsNightAt(engine::Clock::current().localHour());
+}

@@ -21,4 +21,6 @@ struct BackgroundChoice {
     static BackgroundChoice read();
     // Whether the night pictures show at `hour` (0-23).
     bool showsNightAt(int hour) const;
+    // The same at the clock's local hour now.
+    bool showsNightNow() const;
 };

@@ -29,6 +29,12 @@ int Level::clampedLevel(int level)
     return std::clamp(level, 1, highestLevel());
 }
 
+float Level::goalOf(int level)
+{
+    if (level <= kLastTableLevel) return GOALS[std::max(level, 0)];
+    return static_cast<float>(static_cast<int>(GOALS[kLastTableLevel]) + GOAL_STEP_ABOVE_TEN * (level - kLastTableLevel));
+}
+
 Level* Level::sharedLevel()
 {
     if (!sharedLevelState) sharedLevelState = new Level();
@@ -91,11 +97,7 @@ void Level::calculateGoal(int index)
 {
     // The table covers levels 1 to 10; the choice goes by the current level, as its only caller
     // passes that. An index outside the table is held to its ends rather than read past them.
-    if (curLevel_ <= kLastTableLevel) {
-        goal_ = GOALS[std::clamp(index, 0, kLastTableLevel)];
-    } else {
-        goal_ = static_cast<float>(static_cast<int>(GOALS[kLastTableLevel]) + GOAL_STEP_ABOVE_TEN * (curLevel_ - kLastTableLevel));
-    }
+    goal_ = goalOf(curLevel_ <= kLastTableLevel ? std::clamp(index, 0, kLastTableLevel) : curLevel_);
 }
 
 void Level::changeMoney(float amount)

@@ -23,6 +23,9 @@ public:
     static int highestLevel();
     // `level` held to 1 .. highestLevel().
     static int clampedLevel(int level);
+    // The money goal of level `level`: GOALS up to 10 (a number below the table reads its first
+    // entry), then GOAL_STEP_ABOVE_TEN more each level. The one formula: the tools ask it too.
+    static float goalOf(int level);
 
     static Level* sharedLevel();
     // The application's tear-down: deletes the shared state if it exists.

@@ -1,5 +1,6 @@
 #pragma once
 // The asset module's process-wide caches, emptied together (tests, the end of the application).
+
 namespace engine {
 
 // Empties the animation, sprite-frame and texture caches.

@@ -1,15 +1,15 @@
 #include "engine/assets/SpriteFrame.h"
 
 #include "engine/assets/Texture2D.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/base/Log.h"
-#include "engine/core/Director.h"
 
 namespace engine {
 
 namespace {
 float contentScale()
 {
-    const float scale = Director::getInstance().getContentScaleFactor();
+    const float scale = TextureCache::getInstance().getContentScaleFactor();
     return scale > 0 ? scale : 1.0f;
 }
 } // namespace

@@ -5,9 +5,9 @@
 
 #include "engine/assets/JpegHeader.h"
 #include "engine/assets/PngHeader.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/base/AssetProblems.h"
 #include "engine/base/Log.h"
-#include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -116,7 +116,7 @@ Texture2D::~Texture2D()
 
 Size Texture2D::getContentSize() const
 {
-    const float scale = Director::getInstance().getContentScaleFactor();
+    const float scale = TextureCache::getInstance().getContentScaleFactor();
     const Size pixels = getContentSizeInPixels();
     return scale > 0 ? pixels / scale : pixels;
 }

@@ -74,4 +74,12 @@ void TextureCache::removeUnusedTextures()
     }
 }
 
+std::size_t TextureCache::reloadAllTextures()
+{
+    // A renderer whose surface was lost has already let its copies go with its SDL renderer; the
+    // copies of any other renderer are freed here.
+    for (auto& [path, texture] : textures_) texture->setBackendHandle(nullptr, nullptr);
+    return textures_.size();
+}
+
 } // namespace engine

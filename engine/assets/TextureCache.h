@@ -21,10 +21,20 @@ public:
     void removeAllTextures();
     // Drops textures nobody else holds.
     void removeUnusedTextures();
+    // The drawing surface was made again (a phone's lost context): every cached texture lets go of
+    // the copies renderers made of it, and each is uploaded again when next drawn, from the pixels
+    // it keeps or its file. How many textures.
+    std::size_t reloadAllTextures();
     std::size_t count() const { return textures_.size(); }
+
+    // Image pixels per design unit: a texture's content size, and a sprite frame's, is its pixel
+    // size divided by it (values of 0 or less count as 1). The director's content scale is this one.
+    void setContentScaleFactor(float scale) { contentScaleFactor_ = scale; }
+    float getContentScaleFactor() const { return contentScaleFactor_; }
 
 private:
     TextureCache() = default;
+    float contentScaleFactor_ = 1;
     std::unordered_map<std::string, RefPtr<Texture2D>> textures_;  // by full path
 };
 

@@ -1,7 +1,6 @@
 #include "engine/base/AssetProblems.h"
 
 #include <cstdarg>
-#include <cstdio>
 
 #include "engine/base/Log.h"
 
@@ -19,17 +18,8 @@ void logAssetProblem(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    const int length = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::string line;
-    if (length > 0) {
-        line.resize(static_cast<std::size_t>(length));
-        std::vsnprintf(line.data(), line.size() + 1, format, args);
-    }
+    const std::string line = formatLine(format, args);
     va_end(args);
-    line = printableText(std::move(line));
     log("%s", line.c_str());
     if (listener()) listener()(line);
 }

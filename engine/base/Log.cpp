@@ -67,21 +67,26 @@ std::string printableText(std::string line)
     return out;
 }
 
-void log(const char* format, ...)
+std::string formatLine(const char* format, va_list args)
 {
-    va_list args;
-    va_start(args, format);
     va_list copy;
     va_copy(copy, args);
-    int length = std::vsnprintf(nullptr, 0, format, copy);
+    const int length = std::vsnprintf(nullptr, 0, format, copy);
     va_end(copy);
     std::string line;
     if (length > 0) {
         line.resize(static_cast<std::size_t>(length));
         std::vsnprintf(line.data(), line.size() + 1, format, args);
     }
+    return printableText(std::move(line));
+}
+
+void log(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    const std::string line = formatLine(format, args);
     va_end(args);
-    line = printableText(std::move(line));
 
     if (sink()) {
         sink()(line);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/TextureCache.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/core/ActionManager.h"
@@ -33,9 +34,18 @@ Director::Director()
     winSize_ = layoutSize_;
     touchDispatcher_->setInputGate([this] { return acceptsInput(); });
     keypadDispatcher_->setInputGate([this] { return acceptsInput(); });
+    FrameSource::setDriving(this);
 }
 
-Director::~Director() { reset(); }
+Director::~Director()
+{
+    reset();
+    if (FrameSource::driving() == this) FrameSource::setDriving(nullptr);
+}
+
+void Director::setContentScaleFactor(float scale) { TextureCache::getInstance().setContentScaleFactor(scale); }
+
+float Director::getContentScaleFactor() const { return TextureCache::getInstance().getContentScaleFactor(); }
 
 void Director::setFrameSize(const Size& pixels)
 {
@@ -252,8 +262,13 @@ void Director::mainLoop(float dt)
 void Director::drawScene()
 {
     renderer_->beginFrame();
-    if (runningScene_) runningScene_->visit(*renderer_, AffineTransform::identity(), 255);
+    drawFrameContent(*renderer_);
     renderer_->endFrame();
+}
+
+void Director::drawFrameContent(Renderer& renderer)
+{
+    if (runningScene_) runningScene_->visit(renderer, AffineTransform::identity(), 255);
 }
 
 void Director::reset()

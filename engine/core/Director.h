@@ -18,6 +18,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/ViewFit.h"
+#include "engine/render/FrameSource.h"
 
 namespace engine {
 
@@ -30,7 +31,8 @@ class TouchDispatcher;
 
 enum class ResolutionPolicy { ExactFit, ShowAll, NoBorder, FixedHeight, FixedWidth };
 
-class Director {
+// It drives the renderers' frames: their scale and, when a window is read back, the running scene.
+class Director : private FrameSource {
 public:
     static Director& getInstance();
 
@@ -72,8 +74,9 @@ public:
     Vec2 convertViewToScene(Vec2 viewPoint) const { return getSceneFit().viewToScene(viewPoint); }
     // Design units to frame pixels (frame height / design height with the fixed-height policy).
     float getDesignToPixelScale() const { return designToPixels_; }
-    void setContentScaleFactor(float scale) { contentScaleFactor_ = scale; }
-    float getContentScaleFactor() const { return contentScaleFactor_; }
+    // Kept by the texture cache, whose textures and frames it sizes (see TextureCache).
+    void setContentScaleFactor(float scale);
+    float getContentScaleFactor() const;
     void setDisplayStats(bool show) { displayStats_ = show; }
     bool isDisplayStats() const { return displayStats_; }
 
@@ -143,6 +146,8 @@ private:
     // Whether `scene` is the running transition's incoming scene, waiting to take over.
     bool isHandover(const Scene* scene) const;
     void drawScene();
+    float designToPixelScale() const override { return designToPixels_; }
+    void drawFrameContent(Renderer& renderer) override;
 
     Size frameSize_{1136, 640};
     Size designSize_{480, 320};
@@ -155,7 +160,6 @@ private:
     const Scene* layoutOwner_ = nullptr;
     ResolutionPolicy policy_ = ResolutionPolicy::FixedHeight;
     float designToPixels_ = 2;
-    float contentScaleFactor_ = 1;
     bool hasView_ = false;
     bool displayStats_ = false;
     double animationInterval_ = 1.0 / 60;

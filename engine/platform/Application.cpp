@@ -1,8 +1,6 @@
 #include "engine/platform/Application.h"
 
 #include "engine/base/Log.h"
-#include "engine/core/Director.h"
-#include "engine/events/NotificationCenter.h"
 
 namespace engine {
 
@@ -33,26 +31,24 @@ void setApplicationFactory(ApplicationFactory newFactory) { factory() = std::mov
 
 void setSurfaceReloadHandler(std::function<void()> handler) { reloadHandler() = std::move(handler); }
 
-void onSurfaceCreated(int widthPixels, int heightPixels)
+bool launchApplication()
 {
-    Director& director = Director::getInstance();
-    if (!director.hasView() || !gInstance) {
-        director.setFrameSize({static_cast<float>(widthPixels), static_cast<float>(heightPixels)});
-        if (!factory()) {
-            log("engine: surface created but no application factory is set");
-            return;
-        }
-        Application* app = factory()();
-        if (!app) {
-            log("engine: the application factory made no application");
-            return;
-        }
-        app->applicationDidFinishLaunching();
-        return;
+    if (!factory()) {
+        log("engine: surface created but no application factory is set");
+        return false;
     }
-    // The drawing context was lost and re-created: only the renderer's state is rebuilt.
+    Application* app = factory()();
+    if (!app) {
+        log("engine: the application factory made no application");
+        return false;
+    }
+    app->applicationDidFinishLaunching();
+    return true;
+}
+
+void reloadSurface()
+{
     if (reloadHandler()) reloadHandler()();
-    NotificationCenter::getInstance().postNotification("engine-come-to-foreground");
 }
 
 void destroyApplication()

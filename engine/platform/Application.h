@@ -1,7 +1,7 @@
 #pragma once
-// The application object: the game derives from it. The host's surface-created entry makes the one
-// instance on the first call and runs its launch handler; background and foreground reach it
-// through the host as well.
+// The application object: the game derives from it. The host's surface-created entry
+// (engine/core/SurfaceEntry.h) makes the one instance on the first call and runs its launch
+// handler; background and foreground reach it through the host as well.
 #include <functional>
 
 namespace engine {
@@ -26,14 +26,15 @@ using ApplicationFactory = std::function<Application*()>;
 // The game tells the engine how to make its application object (once, before the first surface).
 void setApplicationFactory(ApplicationFactory factory);
 
-// The host calls this each time its rendering surface is created, with the surface size in pixels.
-// First call: sets the view's frame size, creates the application and runs its launch handler.
-// Later calls (the drawing context was re-created): reloads what the renderer holds and posts
-// "engine-come-to-foreground"; the application is not involved.
-void onSurfaceCreated(int widthPixels, int heightPixels);
+// The application factory's one instance, made and launched (the first surface's step, which
+// engine/core/SurfaceEntry.h takes); false, with one log line, when there is no factory or it made
+// no application.
+bool launchApplication();
 
 // Hooks for renderer backends that must re-create their textures when the surface comes back.
 void setSurfaceReloadHandler(std::function<void()> handler);
+// Runs that hook (a re-created surface), if one is set.
+void reloadSurface();
 
 // Destroys the application object (the host's shutdown; tests).
 void destroyApplication();

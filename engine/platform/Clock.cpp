@@ -7,6 +7,13 @@
 
 #include "engine/base/Log.h"
 
+// The real clock reads the system's time_t: 32 bits of it run out in January 2038. Every build but
+// a 32-bit phone's has 64 (32-bit ARM Linux asks glibc for it: cmake/toolchains/debian-armhf.cmake);
+// Android's 32-bit libc has no 64-bit time_t (docs/engine.md).
+#if !defined(__ANDROID__)
+static_assert(sizeof(std::time_t) >= 8, "a 32-bit time_t: build with -D_TIME_BITS=64 -D_FILE_OFFSET_BITS=64");
+#endif
+
 namespace engine {
 
 namespace {

@@ -7,13 +7,13 @@
 #endif
 
 #include "engine/assets/Texture2D.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/base/Log.h"
-#include "engine/core/Director.h"
 #include "engine/platform/Application.h"
+#include "engine/render/FrameSource.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/SdlTextureCopies.h"
 #include "engine/render/TexelDensity.h"
-#include "engine/scene/Scene.h"
 
 namespace engine {
 
@@ -257,7 +257,8 @@ void SdlRenderer::startFrame()
     stats_ = FrameStats();
     clipEmpty_ = false;
     if (!sdl_) return;
-    scale_ = Director::getInstance().getDesignToPixelScale();
+    const FrameSource* source = FrameSource::driving();
+    scale_ = source ? source->designToPixelScale() : 1;
     if (window_) SDL_GetRendererOutputSize(sdl_, &width_, &height_);
     clip_ = {0, 0, width_, height_};
     frameMs_ = SDL_GetTicks64();
@@ -437,7 +438,7 @@ SDL_Texture* SdlRenderer::textureFor(const Texture2D& texture, const SDL_FPoint 
     const TexelDensity shown = texelDensity(at, corners, wide, high);
     // Never smaller than a picture drawn at its own size needs: a dialog that pops up from a
     // speck would otherwise be uploaded tiny, and again a few frames later.
-    const float contentScale = Director::getInstance().getContentScaleFactor();
+    const float contentScale = TextureCache::getInstance().getContentScaleFactor();
     const float atOwnSize = contentScale > 0 ? scale_ / contentScale : 1;
     if (!copy) {
         return upload(texture, std::min(halvingsFor(shown.x, wide), halvingsFor(atOwnSize, wide)),
@@ -523,7 +524,7 @@ SDL_Surface* SdlRenderer::readPixels()
         return copy;
     }
     beginFrame();
-    if (Scene* scene = Director::getInstance().getRunningScene()) scene->visit(*this, AffineTransform::identity(), 255);
+    if (FrameSource* source = FrameSource::driving()) source->drawFrameContent(*this);
     flush();
     batchStarted_ = false;
     SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);

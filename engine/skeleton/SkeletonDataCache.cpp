@@ -76,4 +76,18 @@ std::shared_ptr<const SkeletonData> SkeletonDataCache::load(const std::string& j
     return data;
 }
 
+std::size_t SkeletonDataCache::removeUnused()
+{
+    std::size_t removed = 0;
+    for (auto it = skeletons_.begin(); it != skeletons_.end();) {
+        if (it->second.use_count() == 1) {
+            it = skeletons_.erase(it);
+            ++removed;
+        } else {
+            ++it;
+        }
+    }
+    return removed;
+}
+
 } // namespace engine

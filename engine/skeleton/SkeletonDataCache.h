@@ -20,6 +20,8 @@ public:
     std::size_t count() const { return skeletons_.size(); }
     // Nodes keep what they hold; the cache forgets.
     void removeAll() { skeletons_.clear(); }
+    // Forgets the skeletons no node holds (they are read again on next use); how many.
+    std::size_t removeUnused();
 
 private:
     SkeletonDataCache() = default;

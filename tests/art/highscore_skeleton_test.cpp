@@ -9,12 +9,11 @@
 #include <string>
 
 #include "engine/core/Director.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "support/EngineFixture.h"
+#include "support/SkeletonFiles.h"
 
 namespace {
 
@@ -25,22 +24,8 @@ constexpr float kGameScale = 0.25f;
 constexpr float kGameSpeed = 0.75f;
 constexpr float kLengthSeconds = 2.2f;  // in the file; 2.93 s at the game's speed
 
-class HighScoreSkeletonTest : public enginetest::EngineTest {
+class HighScoreSkeletonTest : public enginetest::SkeletonFileTest {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        checkLeaks = false;  // the skeleton files stay in their shared cache
-        engine::FileUtils& files = engine::FileUtils::getInstance();
-        files.setResourceRoot(QZ_RESOURCE_DIR);
-        files.setSearchPaths({"spine", "sound", "ccb", "font", "particles", "resources-ipadhd"});
-    }
-    void TearDown() override
-    {
-        EngineTest::TearDown();  // textures go while their renderer still lives
-        target.reset();
-    }
-
     static SkeletonAnimation* load()
     {
         return SkeletonAnimation::createWithFile("spine/High-score-zantor.json", "High-score-zantor.atlas", kGameScale);
@@ -75,8 +60,6 @@ protected:
         }
         return drawn;
     }
-
-    std::unique_ptr<engine::SdlRenderer> target;
 };
 
 TEST_F(HighScoreSkeletonTest, HasOneAnimationOfItsLengthWithEveryPartOnThePage)
@@ -104,13 +87,8 @@ TEST_F(HighScoreSkeletonTest, HasOneAnimationOfItsLengthWithEveryPartOnThePage)
 
 TEST_F(HighScoreSkeletonTest, PopsUpInTheMiddleOfTheWindowAndLeavesNothingBehind)
 {
-    engine::Director& director = engine::Director::getInstance();
-    director.setFrameSize({1136, 640});
-    director.setDesignResolutionSize(480, 320, engine::ResolutionPolicy::FixedHeight);
-    target = engine::SdlRenderer::createOffscreen(1136, 640);
-    ASSERT_NE(target, nullptr);
-    director.setRenderer(target.get());
-    const engine::Size win = director.getWinSize();
+    ASSERT_TRUE(drawOffscreen(1136, 640));
+    const engine::Size win = engine::Director::getInstance().getWinSize();
 
     // As the game shows it: once, at 0.75 speed, in a node at the middle of the window.
     engine::Scene* scene = engine::Scene::create();

@@ -9,13 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Director.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "support/EngineFixture.h"
+#include "support/SkeletonFiles.h"
 
 namespace {
 
@@ -32,25 +30,9 @@ constexpr Pose kPoses[] = {
 };
 constexpr float kGameScale = 0.25f;
 
-class MinerSkeletonTest : public enginetest::EngineTest {
+class MinerSkeletonTest : public enginetest::SkeletonFileTest {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        checkLeaks = false;  // the skeleton files stay in their shared cache
-        engine::FileUtils& files = engine::FileUtils::getInstance();
-        files.setResourceRoot(QZ_RESOURCE_DIR);
-        files.setSearchPaths({"spine", "sound", "ccb", "font", "particles", "resources-ipadhd"});
-    }
-    void TearDown() override
-    {
-        EngineTest::TearDown();  // textures go while their renderer still lives
-        target.reset();
-    }
-
     static SkeletonAnimation* load() { return SkeletonAnimation::createWithFile("spine/miner.json", "miner.atlas", kGameScale); }
-
-    std::unique_ptr<engine::SdlRenderer> target;
 };
 
 TEST_F(MinerSkeletonTest, LoadsWithTheTenPosesAndEveryPartOnItsPage)
@@ -88,14 +70,7 @@ TEST_F(MinerSkeletonTest, LoopingPosesEndWhereTheyBegin)
         if (!pose.loops) continue;
         SCOPED_TRACE(pose.name);
         const float duration = data.findAnimation(pose.name)->duration;
-        auto snapshot = [&] {
-            std::vector<float> values;
-            for (const engine::BoneData& bone : data.bones) {
-                const engine::SkeletonBoneView view = miner->findBone(bone.name);
-                values.insert(values.end(), {view.x(), view.y(), view.rotation()});
-            }
-            return values;
-        };
+        auto snapshot = [&] { return enginetest::bonePlaces(miner); };
         miner->setAnimation(0, pose.name, true);
         miner->update(0);
         const std::vector<float> start = snapshot();
@@ -116,12 +91,7 @@ TEST_F(MinerSkeletonTest, LoopingPosesEndWhereTheyBegin)
 // pose changes the picture as it plays.
 TEST_F(MinerSkeletonTest, EveryPoseDrawsAndMoves)
 {
-    engine::Director& director = engine::Director::getInstance();
-    director.setFrameSize({1920, 1280});
-    director.setDesignResolutionSize(480, 320, engine::ResolutionPolicy::FixedHeight);
-    target = engine::SdlRenderer::createOffscreen(1920, 1280);
-    ASSERT_NE(target, nullptr);
-    director.setRenderer(target.get());
+    ASSERT_TRUE(drawOffscreen(1920, 1280));
 
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(engine::LayerColor::create({122, 76, 39, 255}, 480, 320));
@@ -145,27 +115,20 @@ TEST_F(MinerSkeletonTest, EveryPoseDrawsAndMoves)
     if (const char* path = std::getenv("QZ_MINER_CONTACT_SHEET")) target->saveScreenshot(path);
 
     const auto cellPixels = [&](int column, int row) {
-        std::vector<uint32_t> pixels;
-        const int x0 = static_cast<int>(kCellWidth * column * 4), y0 = static_cast<int>(kCellHeight * row * 4);
-        for (int y = y0; y < y0 + static_cast<int>(kCellHeight * 4); y += 2) {
-            const auto* line = static_cast<const uint32_t*>(frame->pixels) + static_cast<std::ptrdiff_t>(y) * frame->pitch / 4;
-            for (int x = x0; x < x0 + static_cast<int>(kCellWidth * 4); x += 2) pixels.push_back(line[x]);
-        }
-        return pixels;
+        return enginetest::samplePixels(frame.get(), static_cast<int>(kCellWidth * column * 4), static_cast<int>(kCellHeight * row * 4),
+                                        static_cast<int>(kCellWidth * 4), static_cast<int>(kCellHeight * 4));
     };
-    const uint32_t background = static_cast<const uint32_t*>(frame->pixels)[2];
+    const uint32_t background = enginetest::pixelWord(frame.get(), 2, 0);
     for (int column = 0; column < static_cast<int>(std::size(kPoses)); ++column) {
         SCOPED_TRACE(kPoses[column].name);
         std::vector<std::vector<uint32_t>> moments;
         for (int row = 0; row < kMoments; ++row) {
             moments.push_back(cellPixels(column, row));
-            std::size_t drawn = 0;
-            for (const uint32_t p : moments.back()) drawn += p != background;
+            const std::size_t drawn = enginetest::countUnlike(moments.back(), background);
             // The miner covers a good part of his cell.
             EXPECT_GT(drawn, moments.back().size() / 8) << "moment " << row;
         }
-        std::size_t changed = 0;
-        for (std::size_t i = 0; i < moments[0].size(); ++i) changed += moments[0][i] != moments[1][i] || moments[0][i] != moments[2][i];
+        const std::size_t changed = enginetest::countChangedFromFirst(moments, 2);
         EXPECT_GT(changed, moments[0].size() / 50) << "the pose does not move";
     }
 }

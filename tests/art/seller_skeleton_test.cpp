@@ -13,14 +13,12 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Director.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "support/DrawnPixels.h"
-#include "support/EngineFixture.h"
+#include "support/SkeletonFiles.h"
 
 namespace {
 
@@ -34,22 +32,8 @@ struct Animation {
 constexpr Animation kAnimations[] = {{"hi", true}, {"talk", true}, {"wait", true}, {"blink", true}, {"happy", true}, {"sad", false}};
 constexpr float kGameScale = 0.25f;
 
-class SellerSkeletonTest : public enginetest::EngineTest {
+class SellerSkeletonTest : public enginetest::SkeletonFileTest {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        checkLeaks = false;  // the skeleton files stay in their shared cache
-        engine::FileUtils& files = engine::FileUtils::getInstance();
-        files.setResourceRoot(QZ_RESOURCE_DIR);
-        files.setSearchPaths({"spine", "sound", "ccb", "font", "particles", "resources-ipadhd"});
-    }
-    void TearDown() override
-    {
-        EngineTest::TearDown();  // textures go while their renderer still lives
-        target.reset();
-    }
-
     static SkeletonAnimation* load() { return SkeletonAnimation::createWithFile("spine/seller.json", "seller.atlas", kGameScale); }
 
     // Every bone's place and turn and every slot's picture, as posed now.
@@ -68,8 +52,6 @@ protected:
         for (const engine::SlotData& slot : seller->getSkeletonData().slots) names.push_back(seller->findSlot(slot.name).attachmentName());
         return names;
     }
-
-    std::unique_ptr<engine::SdlRenderer> target;
 };
 
 TEST_F(SellerSkeletonTest, LoadsWithTheSixAnimationsAndEveryPartOnItsPage)
@@ -203,12 +185,7 @@ TEST_F(SellerSkeletonTest, HisShirtIsAsBroadAsHisShouldersAndStripedOutToItsEdge
 // animation changes the picture as it plays.
 TEST_F(SellerSkeletonTest, EveryAnimationDrawsAndMoves)
 {
-    engine::Director& director = engine::Director::getInstance();
-    director.setFrameSize({1920, 1280});
-    director.setDesignResolutionSize(480, 320, engine::ResolutionPolicy::FixedHeight);
-    target = engine::SdlRenderer::createOffscreen(1920, 1280);
-    ASSERT_NE(target, nullptr);
-    director.setRenderer(target.get());
+    ASSERT_TRUE(drawOffscreen(1920, 1280));
 
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(engine::LayerColor::create({122, 76, 39, 255}, 480, 320));
@@ -232,26 +209,19 @@ TEST_F(SellerSkeletonTest, EveryAnimationDrawsAndMoves)
     if (const char* path = std::getenv("QZ_SELLER_CONTACT_SHEET")) target->saveScreenshot(path);
 
     const auto cellPixels = [&](int column, int row) {
-        std::vector<uint32_t> pixels;
-        const int x0 = static_cast<int>(kCellWidth * column * 4), y0 = static_cast<int>(kCellHeight * row * 4);
-        for (int y = y0; y < y0 + static_cast<int>(kCellHeight * 4); y += 2) {
-            const auto* line = static_cast<const uint32_t*>(frame->pixels) + static_cast<std::ptrdiff_t>(y) * frame->pitch / 4;
-            for (int x = x0; x < x0 + static_cast<int>(kCellWidth * 4); x += 2) pixels.push_back(line[x]);
-        }
-        return pixels;
+        return enginetest::samplePixels(frame.get(), static_cast<int>(kCellWidth * column * 4), static_cast<int>(kCellHeight * row * 4),
+                                        static_cast<int>(kCellWidth * 4), static_cast<int>(kCellHeight * 4));
     };
-    const uint32_t background = static_cast<const uint32_t*>(frame->pixels)[2];
+    const uint32_t background = enginetest::pixelWord(frame.get(), 2, 0);
     for (int column = 0; column < static_cast<int>(std::size(kAnimations)); ++column) {
         SCOPED_TRACE(kAnimations[column].name);
         std::vector<std::vector<uint32_t>> moments;
         for (int row = 0; row < kMoments; ++row) {
             moments.push_back(cellPixels(column, row));
-            std::size_t drawn = 0;
-            for (const uint32_t p : moments.back()) drawn += p != background;
+            const std::size_t drawn = enginetest::countUnlike(moments.back(), background);
             EXPECT_GT(drawn, moments.back().size() / 8) << "moment " << row << ": the seller fills a good part of his cell";
         }
-        std::size_t changed = 0;
-        for (std::size_t i = 0; i < moments[0].size(); ++i) changed += moments[0][i] != moments[1][i] || moments[0][i] != moments[2][i];
+        const std::size_t changed = enginetest::countChangedFromFirst(moments, 2);
         EXPECT_GT(changed, moments[0].size() / 100) << "the animation does not move";
     }
 }

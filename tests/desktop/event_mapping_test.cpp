@@ -1,11 +1,11 @@
 // Window events as the game sees them.
 #include <gtest/gtest.h>
 
-#include "desktop/EventMapping.h"
+#include "engine/host/EventMapping.h"
 
 namespace {
 
-using desktop::HostInput;
+using engine::HostInput;
 using engine::TouchPhase;
 
 constexpr float kWindowHeight = 640;   // scale 2: a design unit is two pixels
@@ -71,7 +71,7 @@ TEST(EventMapping, WindowPixelsBecomeDesignUnitsWithYUp)
         {10, 10, 0, {0, 0}},            // a window with no height yet
     };
     for (const Case& c : cases) {
-        const engine::Vec2 design = desktop::windowToDesign(c.x, c.y, c.height, kDesignHeight);
+        const engine::Vec2 design = engine::windowToDesign(c.x, c.y, c.height, kDesignHeight);
         EXPECT_TRUE(design.fuzzyEquals(c.expected, 1e-4f)) << c.x << "," << c.y << " -> " << design.x << "," << design.y;
     }
 }
@@ -93,7 +93,7 @@ TEST(EventMapping, TheLeftButtonIsAFinger)
         {mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE, 100, 40), HostInput::Kind::None, TouchPhase::Began},
     };
     for (const Case& c : cases) {
-        const HostInput input = desktop::mapEvent(c.event, kWindowHeight, kDesignHeight);
+        const HostInput input = engine::mapEvent(c.event, kWindowHeight, kDesignHeight);
         EXPECT_EQ(input.kind, c.kind) << "event type " << c.event.type;
         if (c.kind != HostInput::Kind::Touch) continue;
         EXPECT_EQ(input.phase, c.phase);
@@ -122,14 +122,14 @@ TEST(EventMapping, KeysWindowAndApplicationEvents)
         {plain(SDL_TEXTINPUT), HostInput::Kind::None},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(desktop::mapEvent(c.event, kWindowHeight, kDesignHeight).kind, c.kind)
+        EXPECT_EQ(engine::mapEvent(c.event, kWindowHeight, kDesignHeight).kind, c.kind)
             << "event type " << c.event.type << " / " << static_cast<int>(c.event.window.event);
     }
 }
 
 TEST(EventMapping, AResizeCarriesTheNewSize)
 {
-    const HostInput input = desktop::mapEvent(window(SDL_WINDOWEVENT_SIZE_CHANGED, 1280, 720), kWindowHeight, kDesignHeight);
+    const HostInput input = engine::mapEvent(window(SDL_WINDOWEVENT_SIZE_CHANGED, 1280, 720), kWindowHeight, kDesignHeight);
     EXPECT_EQ(input.kind, HostInput::Kind::Resize);
     EXPECT_EQ(input.width, 1280);
     EXPECT_EQ(input.height, 720);

@@ -1,6 +1,9 @@
 // The desktop game's command line: every option, good and bad values.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+
 #include "desktop/HostOptions.h"
 
 namespace {
@@ -8,6 +11,7 @@ namespace {
 using desktop::HostOptions;
 using desktop::ParsedOptions;
 using desktop::parseOptions;
+using desktop::seedForRandom;
 
 ParsedOptions parse(std::initializer_list<const char*> args) { return parseOptions({args.begin(), args.end()}); }
 
@@ -53,6 +57,38 @@ TEST(HostOptions, EveryOptionIsRead)
     EXPECT_EQ(o.screenshots[0].path, "/tmp/a.png");
     EXPECT_EQ(o.screenshots[1].time, 0.0);
     EXPECT_EQ(o.screenshots[1].path, "b:c.png") << "only the first colon separates the time";
+}
+
+// The seed is any 64-bit number on every processor, and the generator starts the same from it: on
+// x86-64 srand48 takes a long's low 32 bits, which a 32-bit long holds too. The first two draws
+// are what x86-64 gives from srand48 of the number itself (whole-game traces recorded so stay).
+TEST(HostOptions, AnySixtyFourBitSeedIsTakenAndSeedsTheGeneratorAlikeOnEveryProcessor)
+{
+    struct Case {
+        const char* given;
+        int64_t seed;
+        long first;
+        long second;
+    };
+    const Case cases[] = {
+        {"3", 3, 1681984273, 1854724446},
+        {"17", 17, 2092652556, 1563238973},
+        {"-7", -7, 161516272, 1756144977},
+        {"2147483648", 2147483648LL, 1440592238, 536660416},  // refused where a long has 32 bits
+        {"4294967299", 4294967299LL, 1681984273, 1854724446},  // 2^32 + 3: as 3
+        {"-1099511627776", -1099511627776LL, 366850414, 1610402240},
+        {"9223372036854775807", INT64_MAX, 644300343, 97305740},
+    };
+    for (const Case& c : cases) {
+        const ParsedOptions parsed = parseOptions({"--seed", c.given});
+        ASSERT_EQ(parsed.outcome, ParsedOptions::Outcome::Run) << c.given << ": " << parsed.error;
+        ASSERT_EQ(parsed.options.seed, c.seed) << c.given;
+        srand48(seedForRandom(*parsed.options.seed));
+        const long first = lrand48();
+        EXPECT_EQ(first, c.first) << c.given;
+        EXPECT_EQ(lrand48(), c.second) << c.given;
+    }
+    EXPECT_EQ(parseOptions({"--seed", "9223372036854775808"}).outcome, ParsedOptions::Outcome::Error) << "beyond 64 bits";
 }
 
 TEST(HostOptions, TheLatestEpochTheClockHoldsIsAccepted)

@@ -4,13 +4,13 @@
 
 #include "desktop/GameWindow.h"
 #include "desktop/InputScript.h"
-#include "desktop/WindowPresence.h"
+#include "engine/host/WindowPresence.h"
 #include "support/EngineFixture.h"
 
 namespace {
 
 using desktop::ScriptEvent;
-using desktop::WindowPresence;
+using engine::WindowPresence;
 
 SDL_Event window(Uint8 what)
 {

@@ -387,6 +387,36 @@ TEST_F(WindowRun, F11AndAltEnterSwitchFullScreenAtTheDesktopsSizeAndTheNextStart
     EXPECT_EQ(count(output(), "full screen"), 0u) << "the command line's window is a plain one";
 }
 
+// On a real display server (Xvfb at 2560 x 1080, the widest screen the game lays itself out
+// for), F11 fills the whole screen with the menu: no mode change, no bars. The picture is kept as
+// build/screenshots/window/menu-fullscreen-2560x1080.png.
+TEST_F(WindowRun, FullScreenOnAWideDisplayFillsItWithTheMenu)
+{
+#ifndef QZ_XVFB_RUN
+    GTEST_SKIP() << "xvfb-run is not installed: no display server to go full screen on";
+#else
+    returningPlayer();
+    const fs::path shot = shots / "menu-fullscreen-2560x1080.png";
+    fs::remove(shot);
+    // The display server's client libraries (D-Bus, X's modules) keep memory to the end and unload
+    // before LeakSanitizer looks; every other run of the program checks its leaks.
+    ASSERT_EQ(run("--seconds 8 --screenshot 7.5:'" + shot.string() + "'", "1 key f11\n",
+                  std::string("SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" '") +
+                      QZ_XVFB_RUN + "' -a -s '-screen 0 2560x1080x24' env"),
+              0)
+        << output();
+    EXPECT_EQ(count(output(), "host: full screen at the desktop's 2560x1080 pixels"), 1u) << output();
+    const Surface full = load(shot);
+    ASSERT_NE(full, nullptr) << output();
+    EXPECT_EQ(full->w, 2560);
+    EXPECT_EQ(full->h, 1080);
+    // The menu is laid out for the screen's own shape: no backdrop bar on any side.
+    EXPECT_FALSE(barIs(*full, 0, 0, 120, 1080, kSoil)) << "left";
+    EXPECT_FALSE(barIs(*full, 2440, 0, 120, 1080, kSoil)) << "right";
+    EXPECT_FALSE(barIs(*full, 0, 0, 2560, 60, kSoil)) << "top";
+#endif
+}
+
 TEST_F(WindowRun, AWindowStateFromAnotherDesktopOrDamagedStillOpensAWindowOnThisOne)
 {
     returningPlayer();

@@ -1,5 +1,6 @@
 // The application object and the host's surface-created entry.
 #include "engine/core/Director.h"
+#include "engine/core/SurfaceEntry.h"
 #include "engine/platform/Application.h"
 #include "support/EngineFixture.h"
 

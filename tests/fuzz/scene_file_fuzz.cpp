@@ -5,6 +5,7 @@
 
 #include "Classes/app/GameApplication.h"
 #include "engine/core/Director.h"
+#include "engine/core/SurfaceEntry.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
 #include "foundation/SceneFileUtils.h"

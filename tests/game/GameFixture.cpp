@@ -11,6 +11,7 @@
 #include "Classes/state/Statistics.h"
 #include "Classes/host/UtilHelper.h"
 #include "engine/core/Director.h"
+#include "engine/core/SurfaceEntry.h"
 #include "engine/platform/Application.h"
 #include "foundation/DialogDirector.h"
 #include "foundation/StringResource.h"

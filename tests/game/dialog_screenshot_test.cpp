@@ -6,18 +6,13 @@
 #include <iostream>
 #include <memory>
 
-#include "Classes/app/GameApplication.h"
-#include "Classes/core/GameConfig.h"
 #include "Classes/host/ProjectUtils.h"
-#include "Classes/app/SplashScenes.h"
 #include "dialog_fixture.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/render/SdlRenderer.h"
-#include "engine/scene/Scene.h"
-#include "engine/text/TextModule.h"
 #include "foundation/QuestionDialog.h"
+#include "splash_shot_fixture.h"
 
 namespace dialogtest {
 namespace {
@@ -26,15 +21,8 @@ struct Rgb {
     int r, g, b;
 };
 
-class DialogScreenshotTest : public gametest::GameTest {
+class DialogScreenshotTest : public gametest::SplashShotTest {
 protected:
-    void TearDown() override
-    {
-        nembrisk::DialogDirector::destroySharedDirector();
-        GameTest::TearDown();  // textures go while their renderer still lives
-        target.reset();
-    }
-
     // The pixel under a design point of the last frame.
     Rgb pixelAt(SDL_Surface* frame, engine::Vec2 design) const
     {
@@ -43,27 +31,12 @@ protected:
         const auto* p = static_cast<const uint8_t*>(frame->pixels) + static_cast<std::ptrdiff_t>(y) * frame->pitch + x * 4;
         return {p[0], p[1], p[2]};
     }
-
-    std::unique_ptr<engine::SdlRenderer> target;
 };
 
 TEST_F(DialogScreenshotTest, AQuestionSettlesInTheCentreOfTheSplashLegibleAtTheNarrowestWindow)
 {
-    std::vector<std::string> paths(config::kResourceSearchPaths.begin(), config::kResourceSearchPaths.end());
-    engine::FileUtils::getInstance().setSearchPaths(paths);
-    GameApplication().registerLoaders();
-    engine::text::install();
+    ASSERT_NE(openSplash(), nullptr);
     engine::Director& stage = engine::Director::getInstance();
-    stage.setFrameSize({1024, 768});
-    target = engine::SdlRenderer::createOffscreen(1024, 768);
-    ASSERT_NE(target, nullptr);
-    stage.setRenderer(target.get());
-
-    engine::Scene* splash = runScene(GameSplashScene::scene());
-    ASSERT_NE(splash, nullptr);
-    auto* layer = dynamic_cast<engine::Layer*>(splash->getChildren().front());
-    ASSERT_NE(layer, nullptr);
-    nembrisk::DialogDirector::sharedDirector()->setParentScene(layer);
 
     nembrisk::QuestionDialog* dialog = nembrisk::QuestionDialog::dialog();
     ASSERT_NE(dialog, nullptr);

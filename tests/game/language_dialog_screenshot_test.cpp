@@ -8,34 +8,19 @@
 #include <memory>
 #include <vector>
 
-#include "Classes/app/GameApplication.h"
-#include "Classes/app/SplashScenes.h"
 #include "Classes/core/GameConfig.h"
 #include "Classes/dialogs/LanguageDialog.h"
 #include "Classes/host/ProjectUtils.h"
-#include "GameFixture.h"
 #include "engine/core/Director.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/ControlButton.h"
-#include "engine/scene/Scene.h"
-#include "engine/text/TextModule.h"
 #include "foundation/DialogDirector.h"
 #include "foundation/StringResource.h"
+#include "splash_shot_fixture.h"
 
 namespace {
 
-class LanguageDialogScreenshotTest : public gametest::GameTest {
-protected:
-    void TearDown() override
-    {
-        nembrisk::DialogDirector::destroySharedDirector();
-        GameTest::TearDown();  // textures go while their renderer still lives
-        target.reset();
-    }
-
-    std::unique_ptr<engine::SdlRenderer> target;
-};
+using LanguageDialogScreenshotTest = gametest::SplashShotTest;
 
 engine::Rect worldBox(const engine::Node* node)
 {
@@ -47,22 +32,8 @@ engine::Rect worldBox(const engine::Node* node)
 
 TEST_F(LanguageDialogScreenshotTest, FiveLanguagesSitSideBySideInsideTheBoardAtTheNarrowestWindow)
 {
-    std::vector<std::string> paths(config::kResourceSearchPaths.begin(), config::kResourceSearchPaths.end());
-    engine::FileUtils::getInstance().setSearchPaths(paths);
-    GameApplication().registerLoaders();
-    nembrisk::StringResource::sharedInstance()->init(LANGUAGE_CODES, LANGUAGE_FILES, "english");
-    engine::text::install();
+    ASSERT_NE(openSplash([] { nembrisk::StringResource::sharedInstance()->init(LANGUAGE_CODES, LANGUAGE_FILES, "english"); }), nullptr);
     engine::Director& stage = engine::Director::getInstance();
-    stage.setFrameSize({1024, 768});
-    target = engine::SdlRenderer::createOffscreen(1024, 768);
-    ASSERT_NE(target, nullptr);
-    stage.setRenderer(target.get());
-
-    engine::Scene* splash = runScene(GameSplashScene::scene());
-    ASSERT_NE(splash, nullptr);
-    auto* layer = dynamic_cast<engine::Layer*>(splash->getChildren().front());
-    ASSERT_NE(layer, nullptr);
-    nembrisk::DialogDirector::sharedDirector()->setParentScene(layer);
 
     LanguageDialog* dialog = LanguageDialog::dialog();
     ASSERT_NE(dialog, nullptr);

@@ -45,6 +45,16 @@ INSTANTIATE_TEST_SUITE_P(Level, GoalTest, ::testing::Values(
     std::make_tuple(10, 15275.0f), std::make_tuple(11, 17980.0f), std::make_tuple(12, 20685.0f),
     std::make_tuple(20, 42325.0f), std::make_tuple(50, 123475.0f)));
 
+TEST_F(LevelTest, TheGoalOfALevelNumberIsTheOneItsLevelPlaysFor)
+{
+    // The tools (level_report) ask goalOf for a level they do not play.
+    for (const auto& [levelNumber, goal] : std::vector<std::pair<int, float>>{
+             {0, 0}, {1, 650}, {3, 2010}, {10, 15275}, {11, 17980}, {50, 123475}, {6206, 16775455}}) {
+        EXPECT_EQ(Level::goalOf(levelNumber), goal) << "level " << levelNumber;
+    }
+    EXPECT_EQ(level()->getGoal(), 650.0f) << "asking changes no game";
+}
+
 TEST_F(LevelTest, SettingTheLevelDoesNotRecalculateTheGoal)
 {
     level()->setCurLevel(5);

@@ -1,7 +1,8 @@
-// Moving between full-screen scenes by scene type.
+// Moving between full-screen scenes by scene type, and the developer's changes at once.
 #include "Classes/host/HostPlatform.h"
 #include "Classes/host/ProjectUtils.h"
 #include "GameFixture.h"
+#include "engine/actions/CallbackActions.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transition.h"
@@ -94,6 +95,37 @@ TEST_F(RoutingTest, ATypeWithoutASceneKeepsTheRunningOne)
     step();
     EXPECT_EQ(director().getRunningScene(), before);
     EXPECT_TRUE(logged("no scene is made for scene type 2"));
+}
+
+TEST_F(RoutingTest, ADeveloperChangeAtOnceTakesTheStageWithoutATransition)
+{
+    engine::Scene* developerScene = engine::Scene::create();
+    EXPECT_TRUE(ProjectUtils::replaceSceneAtOnce("the test's scene", [developerScene] { return developerScene; }));
+    step();
+    EXPECT_EQ(director().getRunningScene(), developerScene) << "no fade";
+}
+
+TEST_F(RoutingTest, ADeveloperChangeBuildsNoSceneWhileAnotherWaitsAndNoneWhenItsBuildFails)
+{
+    int built = 0;
+    bool second = true;
+    director().getRunningScene()->runAction(engine::CallFunc::create([&] {
+        ASSERT_TRUE(ProjectUtils::attachAdsThenReplaceScene(SCENE_SHOP));
+        second = ProjectUtils::replaceSceneAtOnce("the second change", [&built] {
+            ++built;
+            return engine::Scene::create();
+        });
+    }));
+    step();
+    EXPECT_FALSE(second) << "one scene change a frame: the first wins";
+    EXPECT_EQ(built, 0) << "the second scene is not begun";
+    EXPECT_TRUE(logged("the second change is refused"));
+
+    runFor(1.0);
+    engine::Scene* shop = director().getRunningScene();
+    EXPECT_FALSE(ProjectUtils::replaceSceneAtOnce("a scene that fails", [] { return static_cast<engine::Scene*>(nullptr); }));
+    step();
+    EXPECT_EQ(director().getRunningScene(), shop) << "the running scene stays";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "engine/audio/NullAudioPlayer.h"
 #include "engine/base/Value.h"
 #include "engine/core/Director.h"
+#include "engine/core/SurfaceEntry.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"

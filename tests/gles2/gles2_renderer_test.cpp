@@ -23,6 +23,7 @@
 #include "Classes/state/PlayState.h"
 #include "Classes/state/QVPersistence.h"
 #include "engine/core/Director.h"
+#include "engine/core/SurfaceEntry.h"
 #include "engine/platform/Application.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Scene.h"

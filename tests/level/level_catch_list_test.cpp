@@ -61,30 +61,18 @@ engine::Rect onScreen(const engine::Node* node)
     return {parent ? parent->convertToWorldSpace(box.origin) : box.origin, box.size};
 }
 
-class LevelCatchListTest : public LevelTest {
+class LevelCatchListTest : public LevelPictureTest {
 protected:
     void SetUp() override
     {
-        LevelTest::SetUp();
-        engine::Director::getInstance().setFrameSize({kWidth, kHeight});
-        engine::text::install();
-        target_ = engine::SdlRenderer::createOffscreen(kWidth, kHeight);
-        ASSERT_NE(target_, nullptr);
+        LevelPictureTest::SetUp();
+        ASSERT_TRUE(openWindow({kWidth, kHeight}));
         writeLayout("1a", object("StoneSprite", 40, 40, R"("frame": "stone-0.png")"));
         shopAsked = false;
         ProjectUtils::setSceneFactory(SCENE_SHOP, [] {
             shopAsked = true;
             return engine::Scene::create();
         });
-    }
-
-    void TearDown() override
-    {
-        ProjectUtils::setSceneFactory(SCENE_SHOP, nullptr);
-        engine::Director::getInstance().reset();
-        LevelTest::TearDown();  // textures go while their renderer still lives
-        engine::text::uninstall();
-        target_.reset();
     }
 
     // The lines built since `sceneBefore` and `levelBefore` (the children before the end), in order.
@@ -109,8 +97,6 @@ protected:
         for (std::size_t i = 0; i < pictures.size(); ++i) built[i].picture = pictures[i];
         return built;
     }
-
-    std::unique_ptr<engine::SdlRenderer> target_;
 };
 
 TEST_F(LevelCatchListTest, NoTwoLinesOfTheCatchListOverlapAtAnyMomentAsTheySink)
@@ -156,7 +142,7 @@ TEST_F(LevelCatchListTest, NoTwoLinesOfTheCatchListOverlapAtAnyMomentAsTheySink)
         }
         if (photographed < std::size(moments) && now() - end >= moments[photographed]) {
             const int cell = static_cast<int>(photographed);
-            EXPECT_TRUE(sheet.placeRunningScene(*target_, cell / kColumns, cell % kColumns)) << "moment " << cell;
+            EXPECT_TRUE(sheet.placeRunningScene(*camera_.target, cell / kColumns, cell % kColumns)) << "moment " << cell;
             ++photographed;
         }
     }

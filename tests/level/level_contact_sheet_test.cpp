@@ -78,23 +78,12 @@ std::size_t objectsInGround(LevelScene* scene)
     return count;
 }
 
-class LevelContactSheetTest : public LevelTest {
+class LevelContactSheetTest : public LevelPictureTest {
 protected:
     void SetUp() override
     {
-        LevelTest::SetUp();
-        engine::Director::getInstance().setFrameSize({kWindowWidth, kWindowHeight});
-        engine::text::install();
-        target_ = engine::SdlRenderer::createOffscreen(kWindowWidth, kWindowHeight);
-        ASSERT_NE(target_, nullptr);
-    }
-
-    void TearDown() override
-    {
-        engine::Director::getInstance().reset();
-        LevelTest::TearDown();  // textures go while their renderer still lives
-        engine::text::uninstall();
-        target_.reset();
+        LevelPictureTest::SetUp();
+        ASSERT_TRUE(openWindow({kWindowWidth, kWindowHeight}));
     }
 
     // The running scene drawn with `label` written in its lower left corner; the caller frees it.
@@ -109,14 +98,13 @@ protected:
             caption->enableOutline({0, 0, 0}, 3);
             scene->addChild(caption, 1000);
         }
-        target_->beginFrame();
-        scene->visit(*target_, engine::AffineTransform::identity(), 255);
-        target_->endFrame();
+        camera_.target->beginFrame();
+        scene->visit(*camera_.target, engine::AffineTransform::identity(), 255);
+        camera_.target->endFrame();
         if (caption) caption->removeFromParent();
-        return target_->readPixels();
+        return camera_.target->readPixels();
     }
 
-    std::unique_ptr<engine::SdlRenderer> target_;
 };
 
 TEST_F(LevelContactSheetTest, EveryShippedLayoutOpensIntoPlayAndLandsOnOneSheet)

@@ -6,6 +6,7 @@
 #include "Classes/app/SplashScenes.h"
 #include "Classes/core/GameConfig.h"
 #include "Classes/dialogs/DebugOptionScene.h"
+#include "Classes/host/ProjectUtils.h"
 #include "Classes/level/LevelScene.h"
 #include "Classes/state/Level.h"
 #include "Classes/state/PlayState.h"
@@ -15,6 +16,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/TextModule.h"
 
 namespace leveltest {
 
@@ -40,6 +42,22 @@ void LevelTest::TearDown()
     bitwise__ = 0;
     dialogVisibility__ = false;
     GameTest::TearDown();
+}
+
+void LevelPictureTest::TearDown()
+{
+    ProjectUtils::setSceneFactory(SCENE_SHOP, nullptr);
+    ProjectUtils::setSceneFactory(SCENE_MENU, nullptr);
+    engine::Director::getInstance().reset();
+    LevelTest::TearDown();
+    engine::text::uninstall();
+    camera_.close();
+}
+
+bool LevelPictureTest::openWindow(enginetest::WindowSize size)
+{
+    engine::text::install();
+    return camera_.open(size, std::filesystem::path(QZ_SCREENSHOT_DIR) / "level", "level screenshot");
 }
 
 void LevelTest::writeLayout(const std::string& name, const std::string& objects)

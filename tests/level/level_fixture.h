@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/GameFixture.h"
+#include "support/Screenshots.h"
 
 namespace engine {
 class Label;
@@ -38,6 +39,19 @@ protected:
     double secondsUntilPosted(const std::string& name, double limit = 30);
     // Runs frames until the running scene is tagged `sceneType` or `limit` passes; the time it took, or -1.
     double secondsUntilScene(int sceneType, double limit = 30);
+};
+
+// A level test that also draws: the text module and a camera on the director's frame, whose
+// pictures are kept among the level's screenshots.
+class LevelPictureTest : public LevelTest {
+protected:
+    // The menu's and the shop's scene factories go, the stage is cleared, then the engine's
+    // textures while their renderer still lives.
+    void TearDown() override;
+    // From SetUp, after LevelTest::SetUp: false when no target could be made.
+    bool openWindow(enginetest::WindowSize size);
+
+    enginetest::ScreenshotCamera camera_;
 };
 
 // A layout of one object kind at a place: {"class": ..., "position": [x, y]} plus extras.

@@ -26,26 +26,13 @@ namespace {
 constexpr int kWidth = 1024, kHeight = 768;
 const char* const kLanguages[] = {"english", "vietnamese", "russian", "thai", "turkish"};
 
-class LevelTitlesContactSheetTest : public LevelTest {
+class LevelTitlesContactSheetTest : public LevelPictureTest {
 protected:
     void SetUp() override
     {
-        LevelTest::SetUp();
-        engine::Director::getInstance().setFrameSize({kWidth, kHeight});
-        engine::text::install();
-        target_ = engine::SdlRenderer::createOffscreen(kWidth, kHeight);
-        ASSERT_NE(target_, nullptr);
+        LevelPictureTest::SetUp();
+        ASSERT_TRUE(openWindow({kWidth, kHeight}));
     }
-    void TearDown() override
-    {
-        ProjectUtils::setSceneFactory(SCENE_SHOP, nullptr);
-        ProjectUtils::setSceneFactory(SCENE_MENU, nullptr);
-        engine::Director::getInstance().reset();
-        LevelTest::TearDown();  // textures go while their renderer still lives
-        engine::text::uninstall();
-        target_.reset();
-    }
-
     void endPlay(int kind)
     {
         engine::NotificationCenter::getInstance().postNotification("run-player-playing-action-done-notification",
@@ -57,8 +44,6 @@ protected:
         engine::Director::getInstance().replaceScene(engine::Scene::create());
         step(2);
     }
-
-    std::unique_ptr<engine::SdlRenderer> target_;
 };
 
 TEST_F(LevelTitlesContactSheetTest, EveryLanguagesTitlesOnOneSheet)
@@ -67,7 +52,7 @@ TEST_F(LevelTitlesContactSheetTest, EveryLanguagesTitlesOnOneSheet)
     ProjectUtils::setSceneFactory(SCENE_MENU, [] { return engine::Scene::create(); });
     constexpr int kMoments = 5;
     enginetest::ContactSheet sheet(kMoments, static_cast<int>(std::size(kLanguages)), kWidth, kHeight);
-    const auto place = [&](int row, int column) { EXPECT_TRUE(sheet.placeRunningScene(*target_, row, column)) << column; };
+    const auto place = [&](int row, int column) { EXPECT_TRUE(sheet.placeRunningScene(*camera_.target, row, column)) << column; };
     for (int row = 0; row < static_cast<int>(std::size(kLanguages)); ++row) {
         SCOPED_TRACE(kLanguages[row]);
         nembrisk::StringResource::sharedInstance()->setDefaultLanguageCode(kLanguages[row]);

@@ -7,6 +7,7 @@
 
 #include "RenderFixture.h"
 #include "engine/base/RefPtr.h"
+#include "engine/core/SurfaceEntry.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"

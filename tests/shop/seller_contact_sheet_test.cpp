@@ -12,15 +12,13 @@
 #include <vector>
 
 #include "Classes/shop/ShopScene.h"
-#include "engine/core/Director.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/text/TextModule.h"
-#include "support/EngineFixture.h"
+#include "support/SkeletonFiles.h"
 
 namespace {
 
@@ -34,29 +32,12 @@ constexpr SellerAnimation kAnimations[] = {{"hi", true}, {"talk", true}, {"wait"
                                            {"blink", true}, {"happy", false}, {"sad", false}};
 constexpr int kMoments = 6;
 
-class SellerSkeletonTest : public enginetest::EngineTest {
+class SellerSkeletonTest : public enginetest::SkeletonFileTest {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        checkLeaks = false;  // the skeleton files stay in their shared cache
-        engine::FileUtils& files = engine::FileUtils::getInstance();
-        files.setResourceRoot(QZ_RESOURCE_DIR);
-        files.setSearchPaths({"spine", "sound", "ccb", "font", "particles", "resources-ipadhd"});
-    }
-    void TearDown() override
-    {
-        EngineTest::TearDown();  // textures go while their renderer still lives
-        if (engine::text::isInstalled()) engine::text::uninstall();
-        target.reset();
-    }
-
     static SkeletonAnimation* load()
     {
         return SkeletonAnimation::createWithFile("spine/seller.json", "seller.atlas", ShopScene::kSellerScale);
     }
-
-    std::unique_ptr<engine::SdlRenderer> target;
 };
 
 TEST_F(SellerSkeletonTest, LoadsWithTheSixAnimationsEveryPartOnItsPageAndStandsAbout150Tall)
@@ -89,14 +70,7 @@ TEST_F(SellerSkeletonTest, TheLoopingAnimationsEndWhereTheyBegin)
         if (!animation.loops) continue;
         SCOPED_TRACE(animation.name);
         const float duration = data.findAnimation(animation.name)->duration;
-        auto snapshot = [&] {
-            std::vector<float> values;
-            for (const engine::BoneData& bone : data.bones) {
-                const engine::SkeletonBoneView view = seller->findBone(bone.name);
-                values.insert(values.end(), {view.x(), view.y(), view.rotation()});
-            }
-            return values;
-        };
+        auto snapshot = [&] { return enginetest::bonePlaces(seller); };
         seller->setAnimation(0, animation.name, true);
         seller->update(0);
         const std::vector<float> start = snapshot();
@@ -114,12 +88,7 @@ TEST_F(SellerSkeletonTest, EveryAnimationDrawsAndMovesOnTheContactSheet)
     constexpr float kScale = 2;
     constexpr int kPixelWidth = static_cast<int>(90 * kMoments * kScale), kPixelHeight = static_cast<int>(175 * 6 * kScale);
     constexpr float kCellWidth = kPixelWidth / kScale / kMoments, kCellHeight = kPixelHeight / kScale / 6;
-    engine::Director& director = engine::Director::getInstance();
-    director.setFrameSize({kPixelWidth, kPixelHeight});
-    director.setDesignResolutionSize(kPixelWidth / kScale, kPixelHeight / kScale, engine::ResolutionPolicy::FixedHeight);
-    target = engine::SdlRenderer::createOffscreen(kPixelWidth, kPixelHeight);
-    ASSERT_NE(target, nullptr);
-    director.setRenderer(target.get());
+    ASSERT_TRUE(drawOffscreen(kPixelWidth, kPixelHeight, kPixelWidth / kScale, kPixelHeight / kScale));
     engine::text::install();
 
     engine::Scene* scene = engine::Scene::create();
@@ -151,32 +120,22 @@ TEST_F(SellerSkeletonTest, EveryAnimationDrawsAndMovesOnTheContactSheet)
     std::cout << "seller contact sheet: " << path << std::endl;
 
     const auto cellPixels = [&](int column, int row) {
-        std::vector<uint32_t> pixels;
         const int x0 = static_cast<int>(kCellWidth * static_cast<float>(column) * kScale);
         const int y0 = static_cast<int>(kCellHeight * static_cast<float>(row) * kScale);
         // Below the row's name, so that only the seller counts.
-        for (int y = y0 + static_cast<int>(20 * kScale); y < y0 + static_cast<int>(kCellHeight * kScale); y += 2) {
-            const auto* line = static_cast<const uint32_t*>(frame->pixels) + static_cast<std::ptrdiff_t>(y) * frame->pitch / 4;
-            for (int x = x0; x < x0 + static_cast<int>(kCellWidth * kScale); x += 2) pixels.push_back(line[x]);
-        }
-        return pixels;
+        const int below = static_cast<int>(20 * kScale);
+        return enginetest::samplePixels(frame.get(), x0, y0 + below, static_cast<int>(kCellWidth * kScale), static_cast<int>(kCellHeight * kScale) - below);
     };
-    const uint32_t background = static_cast<const uint32_t*>(frame->pixels)[frame->pitch / 4 * (frame->h - 2) + frame->w - 2];
+    const uint32_t background = enginetest::pixelWord(frame.get(), frame->w - 2, frame->h - 2);
     for (int row = 0; row < 6; ++row) {
         SCOPED_TRACE(kAnimations[row].name);
         std::vector<std::vector<uint32_t>> moments;
         for (int column = 0; column < kMoments; ++column) {
             moments.push_back(cellPixels(column, row));
-            std::size_t drawn = 0;
-            for (const uint32_t p : moments.back()) drawn += p != background;
+            const std::size_t drawn = enginetest::countUnlike(moments.back(), background);
             EXPECT_GT(drawn, moments.back().size() / 10) << "moment " << column << " shows the seller";
         }
-        std::size_t changed = 0;
-        for (std::size_t i = 0; i < moments[0].size(); ++i) {
-            bool differs = false;
-            for (int column = 1; column < kMoments; ++column) differs = differs || moments[0][i] != moments[static_cast<std::size_t>(column)][i];
-            changed += differs;
-        }
+        const std::size_t changed = enginetest::countChangedFromFirst(moments, kMoments - 1);
         EXPECT_GT(changed, moments[0].size() / 200) << "the animation does not move";
     }
 }

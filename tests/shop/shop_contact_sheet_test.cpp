@@ -25,25 +25,13 @@ namespace {
 constexpr int kWidth = 1024, kHeight = 768;
 const char* const kLanguages[] = {"english", "vietnamese", "russian", "thai", "turkish"};
 
-class ShopContactSheetTest : public ShopTest {
+class ShopContactSheetTest : public ShopPictureTest {
 protected:
     void SetUp() override
     {
-        ShopTest::SetUp();
-        engine::text::install();
-        engine::Director::getInstance().setFrameSize({kWidth, kHeight});
-        target_ = engine::SdlRenderer::createOffscreen(kWidth, kHeight);
-        ASSERT_NE(target_, nullptr);
+        ShopPictureTest::SetUp();
+        ASSERT_TRUE(openWindow({kWidth, kHeight}));
     }
-    void TearDown() override
-    {
-        engine::Director::getInstance().reset();
-        ShopTest::TearDown();  // textures go while their renderer still lives
-        engine::text::uninstall();
-        target_.reset();
-    }
-
-    std::unique_ptr<engine::SdlRenderer> target_;
 };
 
 TEST_F(ShopContactSheetTest, EveryLanguagesShopOnOneSheet)
@@ -54,7 +42,7 @@ TEST_F(ShopContactSheetTest, EveryLanguagesShopOnOneSheet)
     std::filesystem::create_directories(folder);
     const auto place = [&](int row, int column) {
         const std::string cell = (folder / (std::string(kLanguages[row]) + "-" + moments[column] + ".png")).string();
-        EXPECT_TRUE(sheet.placeRunningScene(*target_, row, column, cell)) << cell;
+        EXPECT_TRUE(sheet.placeRunningScene(*camera_.target, row, column, cell)) << cell;
     };
     QVPersistence::sharedInstance()->setBackgroundMode(1);
     for (int row = 0; row < static_cast<int>(std::size(kLanguages)); ++row) {

@@ -1,6 +1,7 @@
 #include "shop_fixture.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "Classes/app/SplashScenes.h"
 #include "Classes/core/GameConfig.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/text/TextModule.h"
 
 namespace shoptest {
 
@@ -169,6 +171,20 @@ std::string ShopTest::sellerAnimation() const
 {
     engine::SkeletonAnimation* seller = shop() ? shop()->getSellerAnimation() : nullptr;
     return seller ? seller->getCurrentAnimationName(0) : "(no seller)";
+}
+
+void ShopPictureTest::TearDown()
+{
+    engine::Director::getInstance().reset();
+    ShopTest::TearDown();
+    engine::text::uninstall();
+    camera_.close();
+}
+
+bool ShopPictureTest::openWindow(enginetest::WindowSize size)
+{
+    engine::text::install();
+    return camera_.open(size, std::filesystem::path(QZ_SCREENSHOT_DIR) / "shop", "shop screenshot");
 }
 
 } // namespace shoptest

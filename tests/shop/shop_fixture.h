@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/GameFixture.h"
+#include "support/Screenshots.h"
 
 namespace engine {
 class Node;
@@ -61,6 +62,18 @@ protected:
 
     std::shared_ptr<HostLog> host;
     std::vector<AchievementReport> reports;
+};
+
+// A shop test that also draws: the text module and a camera on the director's frame, whose
+// pictures are kept among the shop's screenshots.
+class ShopPictureTest : public ShopTest {
+protected:
+    // The stage is cleared, then the engine's textures go while their renderer still lives.
+    void TearDown() override;
+    // From SetUp, after ShopTest::SetUp: false when no target could be made.
+    bool openWindow(enginetest::WindowSize size);
+
+    enginetest::ScreenshotCamera camera_;
 };
 
 } // namespace shoptest

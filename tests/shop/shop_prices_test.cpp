@@ -1,6 +1,7 @@
 // The offer of one visit: every price within its item's range, the whole row (hidden items too)
 // within the money the player brings, and never an empty row.
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,12 +33,14 @@ PriceRange rangeOf(int type, int level)
     }
 }
 
-// The goal of the level before `level`: the least money a player can bring to this shop.
+// The goal of the level before `level`: the least money a player can bring to this shop (the
+// goals of levels 1, 6, 9 and 49).
 float leastMoneyBefore(int level)
 {
-    const int passed = level - 1;
-    if (passed <= 10) return Level::GOALS[passed];
-    return Level::GOALS[10] + static_cast<float>(Level::GOAL_STEP_ABOVE_TEN * (passed - 10));
+    static const std::map<int, float> kGoalBefore = {{2, 650}, {7, 6075}, {10, 12570}, {50, 120770}};
+    const auto goal = kGoalBefore.find(level);
+    if (goal == kGoalBefore.end()) ADD_FAILURE() << "no goal written down for the level before " << level;
+    return goal == kGoalBefore.end() ? 0 : goal->second;
 }
 
 class ShopPricesTest : public ShopTest {

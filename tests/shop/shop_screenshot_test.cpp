@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,72 +21,31 @@
 #include "engine/text/TextModule.h"
 #include "foundation/StringResource.h"
 #include "shop_fixture.h"
+#include "support/Screenshots.h"
 
 namespace shoptest {
 namespace {
 
-struct Rgb {
-    int r, g, b;
-    int brightness() const { return r + g + b; }
-};
+using enginetest::Rgb;
+using enginetest::WindowSize;
 
-struct WindowSize {
-    int width, height;
-};
-
-void PrintTo(const WindowSize& size, std::ostream* out) { *out << size.width << "x" << size.height; }
-
-class ShopScreenshotTest : public ShopTest, public ::testing::WithParamInterface<WindowSize> {
+class ShopScreenshotTest : public ShopPictureTest, public ::testing::WithParamInterface<WindowSize> {
 protected:
     void SetUp() override
     {
-        ShopTest::SetUp();
-        engine::text::install();
-        const WindowSize size = GetParam();
-        engine::Director::getInstance().setFrameSize({static_cast<float>(size.width), static_cast<float>(size.height)});
-        target_ = engine::SdlRenderer::createOffscreen(size.width, size.height);
-        ASSERT_NE(target_, nullptr);
-        folder_ = std::filesystem::path(QZ_SCREENSHOT_DIR) / "shop";
-        std::filesystem::create_directories(folder_);
-        suffix_ = "-" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png";
+        ShopPictureTest::SetUp();
+        ASSERT_TRUE(openWindow(GetParam()));
     }
 
-    void TearDown() override
-    {
-        engine::Director::getInstance().reset();
-        ShopTest::TearDown();  // textures go while their renderer still lives
-        engine::text::uninstall();
-        target_.reset();
-    }
+    void shoot(const std::string& name) { camera_.shoot(name); }
 
-    void shoot(const std::string& name)
-    {
-        engine::Scene* scene = engine::Director::getInstance().getRunningScene();
-        ASSERT_NE(scene, nullptr);
-        target_->beginFrame();
-        scene->visit(*target_, engine::AffineTransform::identity(), 255);
-        target_->endFrame();
-        const std::string path = (folder_ / (name + suffix_)).string();
-        ASSERT_TRUE(target_->saveScreenshot(path)) << path;
-        std::cout << "shop screenshot: " << path << std::endl;
-    }
-
-    Rgb pixelAt(engine::Vec2 design) const
-    {
-        SDL_Surface* frame = target_->readPixels();
-        const float scale = engine::Director::getInstance().getDesignToPixelScale();
-        const int x = static_cast<int>(design.x * scale), y = frame->h - 1 - static_cast<int>(design.y * scale);
-        const auto* p = static_cast<const uint8_t*>(frame->pixels) + static_cast<std::ptrdiff_t>(y) * frame->pitch + x * 4;
-        const Rgb rgb{p[0], p[1], p[2]};
-        SDL_FreeSurface(frame);
-        return rgb;
-    }
+    Rgb pixelAt(engine::Vec2 design) const { return camera_.pixelAt(design); }
 
     // How many of a fine grid of points inside `area` are ink: much darker than the brightest
     // point there (the parchment). Text makes many, an empty patch none.
     int inkPoints(const engine::Rect& area) const
     {
-        SDL_Surface* frame = target_->readPixels();
+        SDL_Surface* frame = camera_.target->readPixels();
         const float scale = engine::Director::getInstance().getDesignToPixelScale();
         std::vector<int> brightness;
         for (int i = 1; i < 60; ++i) {
@@ -122,10 +80,6 @@ protected:
         EXPECT_GT(inkPoints(shop()->getDescriptionLabel()->boundingBox()), 4) << name << ": the description is drawn";
         return pixelAt({win.width / 2, win.height - 8}).brightness();
     }
-
-    std::unique_ptr<engine::SdlRenderer> target_;
-    std::filesystem::path folder_;
-    std::string suffix_;
 };
 
 TEST_P(ShopScreenshotTest, ByDayAndByNightWithAnItemChosenAndItsDescriptionShown)

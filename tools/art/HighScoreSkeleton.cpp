@@ -70,13 +70,8 @@ void drawHandles(cairo_t* cr)
             cairo_curve_to(cr, Trophy::cx + side * 31 + dx, 10 + dy, Trophy::cx + side * 32 + dx, 28 + dy, Trophy::cx + side * 12 + dx, 31 + dy);
         };
         handle(0, 0);
-        cairo_set_line_width(cr, 4.4 + 2 * kOutlineWidth);
-        setSource(cr, palette::gold.outline);
-        cairo_stroke(cr);
-        handle(0, 0);
-        cairo_set_line_width(cr, 4.4);
-        setSource(cr, palette::gold.base);
-        cairo_stroke(cr);
+        strokeOutlined(cr, 4.4, palette::gold);
+        cairo_new_path(cr);
         handle(-0.6, -0.6);
         cairo_set_line_width(cr, 1.4);
         setSource(cr, withAlpha(palette::gold.light, 0.9));
@@ -181,16 +176,7 @@ std::vector<sheetpack::NamedImage> partPictures()
 
 // ---- the skeleton: bones, slots and the animation, in design units and seconds
 
-struct BoneKey {
-    double time;
-    double x, y;             // angle in x for rotate keys
-    const char* curve = "";  // "" linear, or a bezier "[cx1, cy1, cx2, cy2]"
-};
-struct BoneTimeline {
-    std::string bone;
-    const char* kind;  // "rotate", "translate", "scale"
-    std::vector<BoneKey> keys;
-};
+using BoneKey = SkeletonKey;
 struct ColourKey {
     double time;
     std::string colour;
@@ -204,10 +190,6 @@ struct SlotTimelines {
     std::vector<ColourKey> colours;
     std::vector<AttachmentKey> attachments;
 };
-struct Bone {
-    std::string name, parent;
-    double x = 0, y = 0;
-};
 struct Slot {
     std::string name, bone;
     const PartSize* part;          // its setup attachment, null for none
@@ -220,7 +202,7 @@ constexpr const char* kEaseOut = "[0.2, 0.75, 0.4, 1]";
 constexpr const char* kEaseIn = "[0.55, 0, 0.8, 0.4]";
 
 struct Celebration {
-    std::vector<Bone> bones;
+    std::vector<SkeletonBone> bones;
     std::vector<Slot> slots;
     std::vector<BoneTimeline> boneTimelines;
     std::vector<SlotTimelines> slotTimelines;
@@ -407,83 +389,38 @@ Celebration celebration()
 
 std::string skeletonJson(const Celebration& c)
 {
-    std::ostringstream out;
-    out << "{\n\"skeleton\": {\"width\": " << px(160) << ", \"height\": " << px(160) << "},\n\"bones\": [\n";
-    for (std::size_t i = 0; i < c.bones.size(); ++i) {
-        const Bone& b = c.bones[i];
-        out << "  {\"name\": \"" << b.name << "\"";
-        if (!b.parent.empty()) out << ", \"parent\": \"" << b.parent << "\"";
-        out << ", \"x\": " << px(b.x) << ", \"y\": " << px(b.y) << "}" << (i + 1 < c.bones.size() ? ",\n" : "\n");
-    }
-    out << "],\n\"slots\": [\n";
-    for (std::size_t i = 0; i < c.slots.size(); ++i) {
-        const Slot& s = c.slots[i];
-        out << "  {\"name\": \"" << s.name << "\", \"bone\": \"" << s.bone << "\"";
-        if (s.part) out << ", \"attachment\": \"" << s.part->name << "\"";
-        out << ", \"color\": \"" << s.colour << "\"}" << (i + 1 < c.slots.size() ? ",\n" : "\n");
-    }
-    out << "],\n\"skins\": {\"default\": {\n";
-    for (std::size_t i = 0; i < c.slots.size(); ++i) {
-        const Slot& s = c.slots[i];
-        std::vector<std::string> names;
-        if (s.part) names.push_back(s.part->name);
-        for (const std::string& extra : s.extraAttachments) names.push_back(extra);
-        // Extra attachments share the trophy's canvas.
+    std::vector<SkeletonSlot> slots;
+    std::vector<SkinSlot> skins;
+    for (const Slot& s : c.slots) {
+        slots.push_back({s.name, s.bone, s.part ? s.part->name : "", s.colour});
+        // Every attachment sits on its bone's origin; the extra ones share the trophy's canvas.
         const PartSize& size = s.part ? *s.part : kTrophy;
-        out << "  \"" << s.name << "\": {";
-        for (std::size_t n = 0; n < names.size(); ++n) {
-            out << (n ? ", " : "") << "\"" << names[n] << "\": {\"width\": " << px(size.width) << ", \"height\": " << px(size.height) << "}";
+        SkinSlot skin{s.name, {}};
+        if (s.part) skin.attachments.push_back({s.part->name, static_cast<double>(size.width), static_cast<double>(size.height), std::nullopt});
+        for (const std::string& extra : s.extraAttachments) {
+            skin.attachments.push_back({extra, static_cast<double>(size.width), static_cast<double>(size.height), std::nullopt});
         }
-        out << "}" << (i + 1 < c.slots.size() ? ",\n" : "\n");
+        skins.push_back(skin);
     }
-    out << "}},\n\"animations\": {\n  \"New-high-score\": {\n    \"bones\": {";
-    std::vector<std::string> animated;
-    for (const BoneTimeline& t : c.boneTimelines) {
-        if (std::find(animated.begin(), animated.end(), t.bone) == animated.end()) animated.push_back(t.bone);
-    }
-    for (std::size_t b = 0; b < animated.size(); ++b) {
-        out << (b ? ",\n      " : "\n      ") << "\"" << animated[b] << "\": {";
-        bool first = true;
-        for (const BoneTimeline& t : c.boneTimelines) {
-            if (t.bone != animated[b]) continue;
-            out << (first ? "" : ",\n        ") << "\"" << t.kind << "\": [";
-            first = false;
-            const std::string kind = t.kind;
-            for (std::size_t k = 0; k < t.keys.size(); ++k) {
-                const BoneKey& key = t.keys[k];
-                out << (k ? ", " : "") << "{\"time\": " << key.time;
-                if (kind == "rotate") out << ", \"angle\": " << key.x;
-                else if (kind == "translate") out << ", \"x\": " << px(key.x) << ", \"y\": " << px(key.y);
-                else out << ", \"x\": " << key.x << ", \"y\": " << key.y;
-                if (*key.curve) out << ", \"curve\": " << key.curve;
-                out << "}";
-            }
-            out << "]";
-        }
-        out << "}";
-    }
-    out << "\n    },\n    \"slots\": {";
-    for (std::size_t s = 0; s < c.slotTimelines.size(); ++s) {
-        const SlotTimelines& t = c.slotTimelines[s];
-        out << (s ? ",\n      " : "\n      ") << "\"" << t.slot << "\": {";
+    std::vector<SlotTimeline> slotKeys;
+    for (const SlotTimelines& t : c.slotTimelines) {
         if (!t.colours.empty()) {
-            out << "\"color\": [";
-            for (std::size_t k = 0; k < t.colours.size(); ++k) out << (k ? ", " : "") << "{\"time\": " << t.colours[k].time << ", \"color\": \"" << t.colours[k].colour << "\"}";
-            out << "]";
+            SlotTimeline colours{t.slot, "color", {}};
+            for (const ColourKey& key : t.colours) colours.keys.emplace_back(key.time, key.colour);
+            slotKeys.push_back(colours);
         }
         if (!t.attachments.empty()) {
-            out << (t.colours.empty() ? "" : ", ") << "\"attachment\": [";
-            for (std::size_t k = 0; k < t.attachments.size(); ++k) {
-                out << (k ? ", " : "") << "{\"time\": " << t.attachments[k].time << ", \"name\": ";
-                if (t.attachments[k].name.empty()) out << "null";
-                else out << "\"" << t.attachments[k].name << "\"";
-                out << "}";
-            }
-            out << "]";
+            SlotTimeline attachments{t.slot, "attachment", {}};
+            for (const AttachmentKey& key : t.attachments) attachments.keys.emplace_back(key.time, key.name);
+            slotKeys.push_back(attachments);
         }
-        out << "}";
     }
-    out << "\n    }\n  }\n}\n}\n";
+    std::ostringstream out;
+    writeSkeletonHead(out, 160, 160);
+    writeBones(out, c.bones);
+    writeSlots(out, slots);
+    writeSkins(out, skins);
+    writeAnimations(out, {{"New-high-score", c.boneTimelines, slotKeys}}, {.betweenBoneTimelines = ",\n        "});
     return out.str();
 }
 
@@ -492,16 +429,7 @@ std::string skeletonJson(const Celebration& c)
 bool writeHighScoreSkeleton(const std::string& folder)
 {
     const std::vector<sheetpack::NamedImage> parts = partPictures();
-    const auto sheet = sheetpack::buildSheet(parts);
-    if (!sheet) {
-        std::fprintf(stderr, "art: the celebration's parts do not pack\n");
-        return false;
-    }
-    bool ok = writePng(sheet->page, folder + "/High-score-zantor.png");
-    ok = writeText(folder + "/High-score-zantor.atlas", atlasText(*sheet, "High-score-zantor.png")) && ok;
-    ok = writeText(folder + "/High-score-zantor.json", skeletonJson(celebration())) && ok;
-    if (ok) std::printf("%s/High-score-zantor.json: %zu parts on a %d x %d page\n", folder.c_str(), parts.size(), sheet->page.width, sheet->page.height);
-    return ok;
+    return writeSkeletonFiles(folder, "High-score-zantor", "the celebration's", parts, skeletonJson(celebration()));
 }
 
 } // namespace art

@@ -244,21 +244,14 @@ void drawPassGoalSign(cairo_t* cr)
     paintPaper(cr, ellipse(c, c, 14, 14, 96), medal, {.outlineWidth = 1.2, .shadeDepth = 0.12, .highlight = 0.6});
     strokeOutline(cr, Shape{ellipse(c, c, 11, 11, 96)}, withAlpha(palette::gold.shade, 0.75), 0.9);
     cairo_save(cr);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     const auto tickPath = [&](double dx, double dy) {
         cairo_move_to(cr, c - 7 + dx, c + 0.5 + dy);
         cairo_line_to(cr, c - 2 + dx, c + 5.5 + dy);
         cairo_line_to(cr, c + 7.5 + dx, c - 5.5 + dy);
     };
     tickPath(0, 0);
-    cairo_set_line_width(cr, 5 + 2 * kOutlineWidth);
-    setSource(cr, palette::tick.outline);
-    cairo_stroke(cr);
-    tickPath(0, 0);
-    cairo_set_line_width(cr, 5);
-    setSource(cr, palette::tick.base);
-    cairo_stroke(cr);
+    strokeOutlined(cr, 5, palette::tick);
+    cairo_new_path(cr);
     tickPath(-0.6, -0.7);
     cairo_set_line_width(cr, 1.6);
     setSource(cr, withAlpha(palette::tick.light, 0.9));

@@ -35,26 +35,10 @@ struct PartCanvas {
     cairo_t* cr() const { return canvas.cr(); }
 };
 
-// A fat rounded stroke through the points with its outline: arms and legs.
+// Arms and legs, with a soft lighter core, light from the top left.
 void drawLimb(cairo_t* cr, const Outline& points, double thick, const Swatch& swatch)
 {
-    cairo_save(cr);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_move_to(cr, points[0].x, points[0].y);
-    for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr, points[i].x, points[i].y);
-    cairo_set_line_width(cr, thick + 2 * kOutlineWidth);
-    setSource(cr, swatch.outline);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, thick);
-    setSource(cr, swatch.base);
-    cairo_stroke_preserve(cr);
-    // A soft lighter core, light from the top left.
-    cairo_translate(cr, -thick * 0.12, -thick * 0.12);
-    cairo_set_line_width(cr, thick * 0.35);
-    setSource(cr, withAlpha(swatch.light, 0.22));
-    cairo_stroke(cr);
-    cairo_restore(cr);
+    strokeLimb(cr, points, thick, swatch, {{0.35, -0.12, -0.12, withAlpha(swatch.light, 0.22)}});
 }
 
 void drawBoot(cairo_t* cr, double heelX, double soleY, double toeLift, bool towardsRight)

@@ -10,20 +10,7 @@ namespace {
 // A limb: a fat rounded stroke with its outline, from (x0, y0) to (x1, y1).
 void drawLimb(cairo_t* cr, double x0, double y0, double x1, double y1, double thick, const Swatch& swatch)
 {
-    cairo_save(cr);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-    cairo_set_line_width(cr, thick + 2 * kOutlineWidth);
-    setSource(cr, swatch.outline);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, thick);
-    setSource(cr, swatch.base);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, thick * 0.35);
-    setSource(cr, withAlpha(swatch.light, 0.6));
-    cairo_restore(cr);
-    cairo_new_path(cr);
+    strokeLimb(cr, {{x0, y0}, {x1, y1}}, thick, swatch, {});
 }
 
 } // namespace

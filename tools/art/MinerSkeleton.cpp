@@ -17,14 +17,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// A part's picture and where it hangs on its bone: the canvas centre sits at (x, y) of the bone's
-// space, design units, y up. `at` turns a bone-space point into the canvas's units.
-struct Part {
-    const char* name;
-    int width, height;
-    double x, y;
-    Point at(double bx, double by) const { return {width / 2.0 + bx - x, height / 2.0 - (by - y)}; }
-};
+using Part = SkeletonPart;
 
 // Bone-space layout (design units, y up, origin between the miner's feet). The miner faces left.
 const Part kLeg{"miner-leg", 9, 16, 0, -6.5};
@@ -35,23 +28,10 @@ const Part kHead{"miner-head", 28, 22, 0, 8};
 const Part kMoustache{"miner-moustache", 20, 14, 0, 0};
 const Part kHelmet{"miner-helmet", 32, 20, 0.5, 15};
 
+// The miner's limbs: one light stripe.
 void limb(cairo_t* cr, Point a, Point b, double thick, const Swatch& swatch)
 {
-    cairo_save(cr);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_move_to(cr, a.x, a.y);
-    cairo_line_to(cr, b.x, b.y);
-    cairo_set_line_width(cr, thick + 2 * kOutlineWidth);
-    setSource(cr, swatch.outline);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, thick);
-    setSource(cr, swatch.base);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, thick * 0.3);
-    cairo_translate(cr, -thick * 0.2, 0);
-    setSource(cr, withAlpha(swatch.light, 0.5));
-    cairo_stroke(cr);
-    cairo_restore(cr);
+    strokeLimb(cr, {a, b}, thick, swatch, {{0.3, -0.2, 0, withAlpha(swatch.light, 0.5)}});
 }
 
 void drawLeg(cairo_t* cr)
@@ -155,13 +135,8 @@ sheetpack::NamedImage partPicture(const Part& part, void (*draw)(cairo_t*))
 
 // ---- the skeleton file: lengths in the art's pixels (4 per design unit)
 
-struct Bone {
-    const char* name;
-    const char* parent;
-    double x, y;
-};
-const Bone kBones[] = {
-    {"root", nullptr, 0, 0},      {"hips", "root", 0, 13},          {"body", "hips", 0, 0},
+const std::vector<SkeletonBone> kBones = {
+    {"root", "", 0, 0},           {"hips", "root", 0, 13},          {"body", "hips", 0, 0},
     {"head", "body", -1, 23},     {"moustache", "head", -7.2, 4.4}, {"arm-near", "body", -9.5, 19},
     {"arm-far", "body", 9.5, 19}, {"leg-near", "root", -4.5, 13},   {"leg-far", "root", 4.5, 13},
 };
@@ -179,23 +154,7 @@ const Slot kSlots[] = {
     {"moustache", "moustache", &kMoustache, nullptr}, {"helmet", "head", &kHelmet, nullptr}, {"arm-near", "arm-near", &kArm, nullptr},
 };
 
-// One animation, written as text: keys per bone and timeline.
-struct Keys {
-    const char* bone;
-    const char* timeline;  // "rotate", "translate", "scale"
-    std::vector<std::vector<double>> keys;  // {time, value...}
-};
-struct SlotColour {
-    const char* slot;
-    std::vector<std::pair<double, const char*>> keys;
-};
-struct Animation {
-    const char* name;
-    std::vector<Keys> bones;
-    std::vector<SlotColour> slots = {};
-};
-
-std::vector<Animation> minerAnimations()
+std::vector<SkeletonAnimation> minerAnimations()
 {
     // Angles counter-clockwise; the miner faces left, so a negative arm angle swings it forward
     // and a positive body angle leans him forward.
@@ -242,7 +201,7 @@ std::vector<Animation> minerAnimations()
           {"arm-far", "rotate", {{0, -70}, {0.45, -55}, {0.9, -70}}},
           {"head", "rotate", {{0, -4}, {0.15, 3}, {0.3, -4}, {0.45, 3}, {0.6, -4}, {0.75, 3}, {0.9, -4}}},
           {"root", "translate", {{0, 0, -1.5}, {0.45, 0, -0.8}, {0.9, 0, -1.5}}}},
-         {{"head", {{0, "FFB4A8FF"}, {0.45, "FFCDC4FF"}, {0.9, "FFB4A8FF"}}}}},
+         {{"head", "color", {{0, "FFB4A8FF"}, {0.45, "FFCDC4FF"}, {0.9, "FFB4A8FF"}}}}},
         {"miner-sad",
          {{"head", "rotate", {{0, 0}, {0.5, 22}, {1.2, 20}}},
           {"body", "rotate", {{0, 0}, {0.5, 6}, {1.2, 6}}},
@@ -250,7 +209,7 @@ std::vector<Animation> minerAnimations()
           {"arm-near", "rotate", {{0, 0}, {0.5, 8}, {1.2, 6}}},
           {"arm-far", "rotate", {{0, 0}, {0.5, 6}, {1.2, 4}}},
           {"root", "translate", {{0, 0, 0}, {0.5, 0, -1}, {1.2, 0, -1}}}},
-         {{"head", {{0, "FFFFFFFF"}, {0.5, "D8DCF0FF"}, {1.2, "D8DCF0FF"}}}}},
+         {{"head", "color", {{0, "FFFFFFFF"}, {0.5, "D8DCF0FF"}, {1.2, "D8DCF0FF"}}}}},
         {"miner-happy",
          {{"root", "translate", {{0, 0, 0}, {0.2, 0, 8}, {0.4, 0, 0}, {0.6, 0, 8}, {0.8, 0, 0}}},
           {"arm-near", "rotate", {{0, 0}, {0.2, -165}, {0.4, -150}, {0.6, -165}, {0.8, -150}, {1, 0}}},
@@ -263,73 +222,19 @@ std::vector<Animation> minerAnimations()
 
 std::string skeletonJson()
 {
+    std::vector<SkeletonSlot> slots;
+    std::vector<SkinSlot> skins;
+    for (const Slot& s : kSlots) {
+        slots.push_back({s.name, s.bone, s.part->name, s.color ? s.color : ""});
+        skins.push_back({s.name, {skinOf(*s.part)}});
+    }
     std::ostringstream out;
-    out << "{\n\"skeleton\": {\"width\": " << px(32) << ", \"height\": " << px(60) << "},\n\"bones\": [\n";
-    for (std::size_t i = 0; i < std::size(kBones); ++i) {
-        const Bone& b = kBones[i];
-        out << "  {\"name\": \"" << b.name << "\"";
-        if (b.parent) out << ", \"parent\": \"" << b.parent << "\"";
-        out << ", \"x\": " << px(b.x) << ", \"y\": " << px(b.y) << "}" << (i + 1 < std::size(kBones) ? ",\n" : "\n");
-    }
-    out << "],\n\"slots\": [\n";
-    for (std::size_t i = 0; i < std::size(kSlots); ++i) {
-        const Slot& s = kSlots[i];
-        out << "  {\"name\": \"" << s.name << "\", \"bone\": \"" << s.bone << "\", \"attachment\": \"" << s.part->name << "\"";
-        if (s.color) out << ", \"color\": \"" << s.color << "\"";
-        out << "}" << (i + 1 < std::size(kSlots) ? ",\n" : "\n");
-    }
-    out << "],\n\"skins\": {\"default\": {\n";
-    for (std::size_t i = 0; i < std::size(kSlots); ++i) {
-        const Part& p = *kSlots[i].part;
-        out << "  \"" << kSlots[i].name << "\": {\"" << p.name << "\": {\"x\": " << px(p.x) << ", \"y\": " << px(p.y) << ", \"width\": " << px(p.width)
-            << ", \"height\": " << px(p.height) << "}}" << (i + 1 < std::size(kSlots) ? ",\n" : "\n");
-    }
-    out << "}},\n\"animations\": {\n";
-    const auto animations = minerAnimations();
-    for (std::size_t a = 0; a < animations.size(); ++a) {
-        const Animation& animation = animations[a];
-        out << "  \"" << animation.name << "\": {\n    \"bones\": {";
-        // Group the timelines by bone, in the order they first appear.
-        std::vector<const char*> bones;
-        for (const Keys& k : animation.bones) {
-            bool seen = false;
-            for (const char* b : bones) seen = seen || std::string(b) == k.bone;
-            if (!seen) bones.push_back(k.bone);
-        }
-        for (std::size_t b = 0; b < bones.size(); ++b) {
-            out << (b ? ",\n      " : "\n      ") << "\"" << bones[b] << "\": {";
-            bool firstTimeline = true;
-            for (const Keys& k : animation.bones) {
-                if (std::string(k.bone) != bones[b]) continue;
-                out << (firstTimeline ? "" : ", ") << "\"" << k.timeline << "\": [";
-                firstTimeline = false;
-                for (std::size_t i = 0; i < k.keys.size(); ++i) {
-                    const auto& key = k.keys[i];
-                    out << (i ? ", " : "") << "{\"time\": " << key[0];
-                    if (std::string(k.timeline) == "rotate") out << ", \"angle\": " << key[1];
-                    else if (std::string(k.timeline) == "translate") out << ", \"x\": " << px(key[1]) << ", \"y\": " << px(key[2]);
-                    else out << ", \"x\": " << key[1] << ", \"y\": " << key[2];
-                    out << "}";
-                }
-                out << "]";
-            }
-            out << "}";
-        }
-        out << "\n    }";
-        if (!animation.slots.empty()) {
-            out << ",\n    \"slots\": {";
-            for (std::size_t s = 0; s < animation.slots.size(); ++s) {
-                out << (s ? ", " : "") << "\"" << animation.slots[s].slot << "\": {\"color\": [";
-                for (std::size_t i = 0; i < animation.slots[s].keys.size(); ++i) {
-                    out << (i ? ", " : "") << "{\"time\": " << animation.slots[s].keys[i].first << ", \"color\": \"" << animation.slots[s].keys[i].second << "\"}";
-                }
-                out << "]}";
-            }
-            out << "}";
-        }
-        out << "\n  }" << (a + 1 < animations.size() ? ",\n" : "\n");
-    }
-    out << "}\n}\n";
+    writeSkeletonHead(out, 32, 60);
+    writeBones(out, kBones);
+    writeSlots(out, slots);
+    writeSkins(out, skins);
+    // The colour keys stand on the line of their animation.
+    writeAnimations(out, minerAnimations(), {.slotsOnOneLine = true});
     return out.str();
 }
 
@@ -340,16 +245,7 @@ bool writeMinerSkeleton(const std::string& folder)
     const std::vector<sheetpack::NamedImage> parts{partPicture(kLeg, drawLeg),          partPicture(kBody, drawBody), partPicture(kOveralls, drawOveralls),
                                                    partPicture(kArm, drawArm),          partPicture(kHead, drawHead), partPicture(kMoustache, drawMoustache),
                                                    partPicture(kHelmet, drawHelmet)};
-    const auto sheet = sheetpack::buildSheet(parts);
-    if (!sheet) {
-        std::fprintf(stderr, "art: the miner's parts do not pack\n");
-        return false;
-    }
-    bool ok = writePng(sheet->page, folder + "/miner.png");
-    ok = writeText(folder + "/miner.atlas", atlasText(*sheet, "miner.png")) && ok;
-    ok = writeText(folder + "/miner.json", skeletonJson()) && ok;
-    if (ok) std::printf("%s/miner.json: %zu parts on a %d x %d page\n", folder.c_str(), parts.size(), sheet->page.width, sheet->page.height);
-    return ok;
+    return writeSkeletonFiles(folder, "miner", "the miner's", parts, skeletonJson());
 }
 
 } // namespace art

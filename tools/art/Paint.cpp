@@ -98,4 +98,32 @@ void paintPaper(cairo_t* cr, const Shape& shape, const Swatch& swatch, const Fin
     strokeOutline(cr, shape, swatch.outline, finish.outlineWidth);
 }
 
+void strokeOutlined(cairo_t* cr, double thick, const Swatch& swatch)
+{
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, thick + 2 * kOutlineWidth);
+    setSource(cr, swatch.outline);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, thick);
+    setSource(cr, swatch.base);
+    cairo_stroke_preserve(cr);
+}
+
+void strokeLimb(cairo_t* cr, const Outline& points, double thick, const Swatch& swatch, std::initializer_list<LimbStripe> stripes)
+{
+    cairo_save(cr);
+    cairo_move_to(cr, points[0].x, points[0].y);
+    for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr, points[i].x, points[i].y);
+    strokeOutlined(cr, thick, swatch);
+    for (const LimbStripe& stripe : stripes) {
+        cairo_set_line_width(cr, thick * stripe.width);
+        cairo_translate(cr, thick * stripe.dx, thick * stripe.dy);
+        setSource(cr, stripe.colour);
+        cairo_stroke_preserve(cr);
+    }
+    cairo_new_path(cr);
+    cairo_restore(cr);
+}
+
 } // namespace art

@@ -2,6 +2,8 @@
 // The one finish every object gets, light from the top left: a soft gradient body, a darker shade
 // on the lower right, a small highlight on the upper left and an outline of 1.5 design units in the
 // object's own dark hue.
+#include <initializer_list>
+
 #include "art/Outline.h"
 #include "art/Palette.h"
 
@@ -32,5 +34,20 @@ void strokeOutline(cairo_t* cr, const Shape& shape, Colour colour, double width 
 
 // A flat fill with no finish.
 void fillFlat(cairo_t* cr, const Shape& shape, Colour colour);
+
+// The current path stroked round-capped and round-joined `thick` wide in the swatch's base tone over
+// its outline; the path stays (what the cord and the limb draw over it next, or cairo_new_path).
+void strokeOutlined(cairo_t* cr, double thick, const Swatch& swatch);
+
+// A stripe of light or shade along a limb: `width` a share of the limb's thickness, drawn after the
+// pen moves by (dx, dy) shares of the thickness from where the stripe before it was drawn.
+struct LimbStripe {
+    double width;
+    double dx, dy;
+    Colour colour;
+};
+// A limb (an arm, a leg, a strap): a fat round-capped stroke through `points` with its outline, in
+// the swatch's base tone, then each stripe in turn. The one limb stroke of every figure.
+void strokeLimb(cairo_t* cr, const Outline& points, double thick, const Swatch& swatch, std::initializer_list<LimbStripe> stripes);
 
 } // namespace art

@@ -35,27 +35,12 @@ constexpr double kPi = 3.14159265358979323846;
 
 const Swatch kTrousers = palette::bag;
 
-// A rounded limb from a to b with its outline and a soft light stripe on its upper left.
+// A rounded limb from a to b with its outline, a shade stripe on its lower right and a soft light
+// stripe on its upper left.
 void limb(cairo_t* cr, Point a, Point b, double thick, const Swatch& swatch)
 {
-    cairo_save(cr);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_move_to(cr, a.x, a.y);
-    cairo_line_to(cr, b.x, b.y);
-    cairo_set_line_width(cr, thick + 2 * kOutlineWidth);
-    setSource(cr, swatch.outline);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, thick);
-    setSource(cr, swatch.base);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, thick * 0.22);
-    cairo_translate(cr, thick * 0.3, 0);
-    setSource(cr, withAlpha(swatch.shade, 0.6));
-    cairo_stroke_preserve(cr);
-    cairo_translate(cr, -thick * 0.55, 0);
-    setSource(cr, withAlpha(swatch.light, 0.55));
-    cairo_stroke(cr);
-    cairo_restore(cr);
+    strokeLimb(cr, {a, b}, thick, swatch,
+               {{0.22, 0.3, 0, withAlpha(swatch.shade, 0.6)}, {0.22, -0.55, 0, withAlpha(swatch.light, 0.55)}});
 }
 
 void drawLeg(cairo_t* cr)

@@ -4,18 +4,13 @@
 #include <vector>
 
 #include "art/Outline.h"
+#include "art/SkeletonOutput.h"
 #include "sheet_packer/SheetBuilder.h"
 
 namespace art::seller {
 
-// A part's picture and where it hangs on its bone: the canvas centre sits at (x, y) of the bone's
-// space, design units, y up. `at` turns a bone-space point into the canvas's units.
-struct Part {
-    const char* name;
-    int width, height;
-    double x, y;
-    Point at(double bx, double by) const { return {width / 2.0 + bx - x, height / 2.0 - (by - y)}; }
-};
+// A part's picture and where it hangs on its bone.
+using Part = SkeletonPart;
 
 extern const Part kLeg, kBody, kApron, kUpperArm, kForearm, kHead;
 extern const Part kEyes, kEyesShut, kEyesHappy, kEyesDown, kBrows, kBrowsSad;

@@ -18,15 +18,10 @@ using namespace seller;
 
 // ---- the skeleton file: lengths in the art's pixels (4 per design unit)
 
-struct Bone {
-    const char* name;
-    const char* parent;
-    double x, y, rotation;
-};
 // Left and right as the player sees them. The arms hang a little out from the belly, the
 // forearms bent in towards it.
-const Bone kBones[] = {
-    {"root", nullptr, 0, 0, 0},           {"hips", "root", 0, 36, 0},          {"leg-left", "hips", -10, 0, 0},
+const std::vector<SkeletonBone> kBones = {
+    {"root", "", 0, 0, 0},                {"hips", "root", 0, 36, 0},          {"leg-left", "hips", -10, 0, 0},
     {"leg-right", "hips", 10, 0, 0},      {"body", "hips", 0, 0, 0},            {"head", "body", 0, 56, 0},
     {"eyes", "head", 0, 29, 0},           {"brows", "head", 0, 37, 0},          {"mouth", "head", 0, 5, 0},
     {"moustache", "head", 0, 14, 0},       {"hat", "head", 0, 39, 0},            {"arm-left", "body", -28, 49, -14},
@@ -60,26 +55,9 @@ const std::vector<Slot>& slots()
     return all;
 }
 
-// One animation as keys per bone and timeline, and attachment switches and colours per slot.
-struct Keys {
-    const char* bone;
-    const char* timeline;                   // "rotate", "translate", "scale"
-    std::vector<std::vector<double>> keys;  // {time, value...}
-};
-struct SlotKeys {
-    const char* slot;
-    const char* timeline;  // "attachment" (value: part name), "color" (value: RRGGBBAA)
-    std::vector<std::pair<double, const char*>> keys;
-};
-struct Animation {
-    const char* name;
-    std::vector<Keys> bones;
-    std::vector<SlotKeys> slots = {};
-};
-
 // Angles counter-clockwise: a positive arm angle swings the hand to his left (the player's right).
 // Every animation starts and ends in the setup pose, so one can follow another without a jump.
-std::vector<Animation> sellerAnimations()
+std::vector<SkeletonAnimation> sellerAnimations()
 {
     const char* open = kMouthOpen.name;
     const char* smile = kMouthSmile.name;
@@ -168,106 +146,22 @@ std::vector<Animation> sellerAnimations()
     };
 }
 
-void writeBoneKeys(std::ostringstream& out, const Animation& animation)
-{
-    // Group the timelines by bone, in the order they first appear.
-    std::vector<std::string> bones;
-    for (const Keys& k : animation.bones) {
-        bool seen = false;
-        for (const std::string& b : bones) seen = seen || b == k.bone;
-        if (!seen) bones.push_back(k.bone);
-    }
-    out << "    \"bones\": {";
-    for (std::size_t b = 0; b < bones.size(); ++b) {
-        out << (b ? ",\n      " : "\n      ") << "\"" << bones[b] << "\": {";
-        bool firstTimeline = true;
-        for (const Keys& k : animation.bones) {
-            if (bones[b] != k.bone) continue;
-            const std::string timeline = k.timeline;
-            out << (firstTimeline ? "" : ", ") << "\"" << timeline << "\": [";
-            firstTimeline = false;
-            for (std::size_t i = 0; i < k.keys.size(); ++i) {
-                const auto& key = k.keys[i];
-                out << (i ? ", " : "") << "{\"time\": " << key[0];
-                if (timeline == "rotate") out << ", \"angle\": " << key[1];
-                else if (timeline == "translate") out << ", \"x\": " << px(key[1]) << ", \"y\": " << px(key[2]);
-                else out << ", \"x\": " << key[1] << ", \"y\": " << key[2];
-                out << "}";
-            }
-            out << "]";
-        }
-        out << "}";
-    }
-    out << "\n    }";
-}
-
-void writeSlotKeys(std::ostringstream& out, const Animation& animation)
-{
-    std::vector<std::string> names;
-    for (const SlotKeys& s : animation.slots) {
-        bool seen = false;
-        for (const std::string& n : names) seen = seen || n == s.slot;
-        if (!seen) names.push_back(s.slot);
-    }
-    out << ",\n    \"slots\": {";
-    for (std::size_t n = 0; n < names.size(); ++n) {
-        out << (n ? ",\n      " : "\n      ") << "\"" << names[n] << "\": {";
-        bool firstTimeline = true;
-        for (const SlotKeys& s : animation.slots) {
-            if (names[n] != s.slot) continue;
-            const std::string timeline = s.timeline;
-            out << (firstTimeline ? "" : ", ") << "\"" << timeline << "\": [";
-            firstTimeline = false;
-            for (std::size_t i = 0; i < s.keys.size(); ++i) {
-                out << (i ? ", " : "") << "{\"time\": " << s.keys[i].first << ", \"" << (timeline == "attachment" ? "name" : "color") << "\": \""
-                    << s.keys[i].second << "\"}";
-            }
-            out << "]";
-        }
-        out << "}";
-    }
-    out << "\n    }";
-}
-
 std::string skeletonJson()
 {
+    std::vector<SkeletonSlot> slotLines;
+    std::vector<SkinSlot> skins;
+    for (const Slot& s : slots()) {
+        slotLines.push_back({s.name, s.bone, s.parts.front()->name, ""});
+        SkinSlot skin{s.name, {}};
+        for (const Part* part : s.parts) skin.attachments.push_back(skinOf(*part));
+        skins.push_back(skin);
+    }
     std::ostringstream out;
-    out << "{\n\"skeleton\": {\"width\": " << px(76) << ", \"height\": " << px(150) << "},\n\"bones\": [\n";
-    for (std::size_t i = 0; i < std::size(kBones); ++i) {
-        const Bone& b = kBones[i];
-        out << "  {\"name\": \"" << b.name << "\"";
-        if (b.parent) out << ", \"parent\": \"" << b.parent << "\"";
-        out << ", \"x\": " << px(b.x) << ", \"y\": " << px(b.y);
-        if (b.rotation != 0) out << ", \"rotation\": " << b.rotation;
-        out << "}" << (i + 1 < std::size(kBones) ? ",\n" : "\n");
-    }
-    out << "],\n\"slots\": [\n";
-    for (std::size_t i = 0; i < slots().size(); ++i) {
-        const Slot& s = slots()[i];
-        out << "  {\"name\": \"" << s.name << "\", \"bone\": \"" << s.bone << "\", \"attachment\": \"" << s.parts.front()->name << "\"}"
-            << (i + 1 < slots().size() ? ",\n" : "\n");
-    }
-    out << "],\n\"skins\": {\"default\": {\n";
-    for (std::size_t i = 0; i < slots().size(); ++i) {
-        const Slot& s = slots()[i];
-        out << "  \"" << s.name << "\": {";
-        for (std::size_t a = 0; a < s.parts.size(); ++a) {
-            const Part& p = *s.parts[a];
-            out << (a ? ", " : "") << "\"" << p.name << "\": {\"x\": " << px(p.x) << ", \"y\": " << px(p.y) << ", \"width\": " << px(p.width)
-                << ", \"height\": " << px(p.height) << "}";
-        }
-        out << "}" << (i + 1 < slots().size() ? ",\n" : "\n");
-    }
-    out << "}},\n\"animations\": {\n";
-    const auto animations = sellerAnimations();
-    for (std::size_t a = 0; a < animations.size(); ++a) {
-        const Animation& animation = animations[a];
-        out << "  \"" << animation.name << "\": {\n";
-        writeBoneKeys(out, animation);
-        if (!animation.slots.empty()) writeSlotKeys(out, animation);
-        out << "\n  }" << (a + 1 < animations.size() ? ",\n" : "\n");
-    }
-    out << "}\n}\n";
+    writeSkeletonHead(out, 76, 150);
+    writeBones(out, kBones);
+    writeSlots(out, slotLines);
+    writeSkins(out, skins);
+    writeAnimations(out, sellerAnimations());
     return out.str();
 }
 
@@ -276,16 +170,7 @@ std::string skeletonJson()
 bool writeSellerSkeleton(const std::string& folder)
 {
     const std::vector<sheetpack::NamedImage> parts = seller::partPictures();
-    const auto sheet = sheetpack::buildSheet(parts);
-    if (!sheet) {
-        std::fprintf(stderr, "art: the seller's parts do not pack\n");
-        return false;
-    }
-    bool ok = writePng(sheet->page, folder + "/seller.png");
-    ok = writeText(folder + "/seller.atlas", atlasText(*sheet, "seller.png")) && ok;
-    ok = writeText(folder + "/seller.json", skeletonJson()) && ok;
-    if (ok) std::printf("%s/seller.json: %zu parts on a %d x %d page\n", folder.c_str(), parts.size(), sheet->page.width, sheet->page.height);
-    return ok;
+    return writeSkeletonFiles(folder, "seller", "the seller's", parts, skeletonJson());
 }
 
 } // namespace art

@@ -33,15 +33,9 @@ struct IconCanvas {
 void strokeCord(cairo_t* cr, const Swatch& swatch, double width, const std::function<void()>& path)
 {
     cairo_save(cr);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     path();
-    cairo_set_line_width(cr, width + 2 * kOutlineWidth);
-    setSource(cr, swatch.outline);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, width);
-    setSource(cr, swatch.base);
-    cairo_stroke(cr);
+    strokeOutlined(cr, width, swatch);
+    cairo_new_path(cr);
     cairo_restore(cr);
 }
 

@@ -11,13 +11,6 @@ namespace levelreport {
 namespace {
 constexpr const char* kLayoutPrefix = "Level";
 constexpr const char* kLayoutExtension = ".scene";
-
-float goalOf(int level)
-{
-    if (level <= levelfile::kLastOwnLayout) return Level::GOALS[level];
-    return Level::GOALS[levelfile::kLastOwnLayout] +
-           static_cast<float>(Level::GOAL_STEP_ABOVE_TEN) * static_cast<float>(level - levelfile::kLastOwnLayout);
-}
 } // namespace
 
 std::optional<VariantPlan> planFor(const std::string& name)
@@ -29,8 +22,8 @@ std::optional<VariantPlan> planFor(const std::string& name)
     plan.layout = level;
     plan.variant = name.back();
     plan.level = level;
-    plan.goal = goalOf(level);
-    plan.step = level >= kFirstReplayedLayout ? kReplayStep : plan.goal - goalOf(level - 1);
+    plan.goal = Level::goalOf(level);
+    plan.step = level >= levelfile::kFirstReusedLayout ? static_cast<float>(Level::GOAL_STEP_ABOVE_TEN) : plan.goal - Level::goalOf(level - 1);
     plan.startMoney = plan.goal - plan.step;
     return plan;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Which layouts ship and how each is played for the report: a layout "Level<n><a-c>.scene" is
 // played at level n with the money that leaves exactly the layout's step to earn. Layouts 1 to 3
-// ask for their own steps (650, 545, 815); layouts 4 and up are replayed above level 10 at a step
-// of 2705, so they are measured at that step.
+// ask for their own steps (the difference of two goals, Level::goalOf); layouts 4 and up are
+// replayed above level 10 at Level::GOAL_STEP_ABOVE_TEN, so they are measured at that step.
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,10 +18,6 @@ struct VariantPlan {
     float step = 0;          // what the bot must earn in it
     float startMoney = 0;    // goal - step
 };
-
-// Layouts from this one on are measured at kReplayStep.
-constexpr int kFirstReplayedLayout = 4;
-constexpr float kReplayStep = 2705;
 
 // The plan for a developer's level name such as "4b"; nothing for a name the game refuses.
 std::optional<VariantPlan> planFor(const std::string& name);

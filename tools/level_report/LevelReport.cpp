@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "Classes/level/LevelFileName.h"
+
 namespace levelreport {
 
 namespace {
@@ -23,6 +25,24 @@ nlohmann::ordered_json amount(double value)
 {
     if (value == std::floor(value) && std::fabs(value) < 1e15) return static_cast<long long>(value);
     return value;
+}
+
+// The sentence that says at which money the layouts are played, its numbers from the plans (the
+// game's goals): "layouts 1 to 3 at their own steps (650, 545, 815), layouts 4 and up at 2705".
+std::string stepsSentence()
+{
+    const int firstReused = levelfile::kFirstReusedLayout;
+    std::string ownSteps;
+    for (int layout = 1; layout < firstReused; ++layout) {
+        ownSteps += (layout > 1 ? ", " : "") + figure(planFor(std::to_string(layout) + "a")->step);
+    }
+    const VariantPlan example = *planFor(std::to_string(firstReused) + "a");
+    return "layouts 1 to " + std::to_string(firstReused - 1) + " at their own steps (" + ownSteps + "), layouts " +
+           std::to_string(firstReused) + " and up at " + figure(example.step) + ", the step of the levels\n" +
+           "above " + std::to_string(levelfile::kLastOwnLayout) +
+           " that replay them. A run plays layout *n* at level *n*, starting with the level's goal less the step\n" +
+           "(`--level " + example.name + " --money " + figure(example.startMoney) + "`: " + figure(example.goal) + " − " +
+           figure(example.step) + ")";
 }
 
 } // namespace
@@ -60,9 +80,7 @@ std::string renderTable(const std::vector<VariantReport>& variants, int seeds)
     page << "# The levels, played by the bot\n\n"
          << "Every shipped layout variant (\"Level<n><a-c>.scene\" in `resources/ccb`) played headless by the `--autoplay`\n"
          << "bot for seeds 1 to " << seeds << ", one run each with fresh settings and no power-ups, at the money the layout must\n"
-         << "earn: layouts 1 to 3 at their own steps (650, 545, 815), layouts 4 and up at 2705, the step of the levels\n"
-         << "above 10 that replay them. A run plays layout *n* at level *n*, starting with the level's goal less the step\n"
-         << "(`--level 4a --money 390`: 3095 − 2705). *Field* is what the objects in the central 427 units pay (a treasure\n"
+         << "earn: " << stepsSentence() << ". *Field* is what the objects in the central 427 units pay (a treasure\n"
          << "bag counts 0); *money* is what the bot's catches paid before the level ended, *catches* the catches that\n"
          << "paid; *passed* counts the runs that ended with the goal reached. Regenerate with\n"
          << "`cmake --build build --target level_report && build/tools/level_report/level_report --seeds " << seeds << "`\n"

@@ -1,12 +1,14 @@
 #pragma once
-// Whether the game is in front of the player: a desktop window that is minimised or hidden, or
-// (unless the player turned it off) one that lost the keyboard focus, is away, as a phone's app
-// in the background is; so is an app the phone's system sent to the background. The host goes to
-// the background when the answer turns to "away" and comes back when it turns again, so events
-// that arrive together (a minimise with its focus loss, a restore with its focus) change it once.
+// Whether the game is in front of the player, one answer for the desktop and the phone: a window
+// that is minimised or hidden, or (unless the player turned it off) one that lost the keyboard
+// focus, is away; so is an app the phone's system sent to the background (SDL's
+// SDL_APP_WILL/DIDENTERBACKGROUND, until WILL/DIDENTERFOREGROUND). The host loop goes to the
+// background when the answer turns to "away" and comes back when it turns again, so events that
+// arrive together (a phone's minimise, focus loss and app events; a desktop's minimise with its
+// focus loss) change it once.
 #include <SDL.h>
 
-namespace desktop {
+namespace engine {
 
 class WindowPresence {
 public:
@@ -28,4 +30,4 @@ private:
     bool appInBackground_ = false;
 };
 
-} // namespace desktop
+} // namespace engine

@@ -1,12 +1,31 @@
-#include "desktop/EventMapping.h"
+#include "engine/host/EventMapping.h"
 
-namespace desktop {
+namespace engine {
 
-engine::Vec2 windowToDesign(float xPixels, float yPixels, float windowHeightPixels, float designHeight)
+Vec2 windowToDesign(float xPixels, float yPixels, float windowHeightPixels, float designHeight)
 {
     if (windowHeightPixels <= 0 || designHeight <= 0) return {};
     const float scale = windowHeightPixels / designHeight;
     return {xPixels / scale, designHeight - yPixels / scale};
+}
+
+bool isCopiedPointerEvent(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        return event.button.which == SDL_TOUCH_MOUSEID;
+    case SDL_MOUSEMOTION:
+        return event.motion.which == SDL_TOUCH_MOUSEID;
+    case SDL_MOUSEWHEEL:
+        return event.wheel.which == SDL_TOUCH_MOUSEID;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        return event.tfinger.touchId == SDL_MOUSE_TOUCHID;
+    default:
+        return false;
+    }
 }
 
 namespace {
@@ -18,7 +37,7 @@ HostInput only(HostInput::Kind kind)
     return input;
 }
 
-HostInput touch(engine::TouchPhase phase, int x, int y, float windowHeightPixels, float designHeight)
+HostInput touch(TouchPhase phase, int x, int y, float windowHeightPixels, float designHeight)
 {
     HostInput input;
     input.kind = HostInput::Kind::Touch;
@@ -47,11 +66,16 @@ HostInput windowEvent(const SDL_WindowEvent& event)
     }
 }
 
+bool isBackKey(const SDL_KeyboardEvent& key)
+{
+    return key.keysym.sym == SDLK_ESCAPE || key.keysym.scancode == SDL_SCANCODE_AC_BACK || key.keysym.sym == SDLK_AC_BACK;
+}
+
 } // namespace
 
 HostInput mapEvent(const SDL_Event& event, float windowHeightPixels, float designHeight)
 {
-    using engine::TouchPhase;
+    if (isCopiedPointerEvent(event)) return {};
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button != SDL_BUTTON_LEFT) break;
@@ -64,7 +88,7 @@ HostInput mapEvent(const SDL_Event& event, float windowHeightPixels, float desig
         if (event.button.button != SDL_BUTTON_LEFT) break;
         return touch(TouchPhase::Ended, event.button.x, event.button.y, windowHeightPixels, designHeight);
     case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) return only(HostInput::Kind::Back);
+        if (isBackKey(event.key) && !event.key.repeat) return only(HostInput::Kind::Back);
         break;
     case SDL_WINDOWEVENT:
         return windowEvent(event.window);
@@ -72,6 +96,13 @@ HostInput mapEvent(const SDL_Event& event, float windowHeightPixels, float desig
         return only(HostInput::Kind::Background);
     case SDL_APP_DIDENTERFOREGROUND:
         return only(HostInput::Kind::Foreground);
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        return only(HostInput::Kind::SurfaceLost);
+    case SDL_APP_LOWMEMORY:
+        return only(HostInput::Kind::LowMemory);
+    case SDL_APP_TERMINATING:
+        return only(HostInput::Kind::Terminating);
     case SDL_QUIT:
         return only(HostInput::Kind::Quit);
     default:
@@ -80,4 +111,4 @@ HostInput mapEvent(const SDL_Event& event, float windowHeightPixels, float desig
     return {};
 }
 
-} // namespace desktop
+} // namespace engine

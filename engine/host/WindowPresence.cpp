@@ -1,6 +1,6 @@
-#include "desktop/WindowPresence.h"
+#include "engine/host/WindowPresence.h"
 
-namespace desktop {
+namespace engine {
 
 bool WindowPresence::see(const SDL_Event& event)
 {
@@ -44,4 +44,4 @@ bool WindowPresence::inFront() const
     return focused_ || !pauseOnFocusLoss_;
 }
 
-} // namespace desktop
+} // namespace engine
