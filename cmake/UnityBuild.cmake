@@ -44,6 +44,7 @@ set(QZ_UNITY_ALONE
   tests/engine/core_portable_math_test.cpp
   tests/engine/widgets_sprite_test.cpp
   tests/flow/one_press_test.cpp
+  tests/flow/phone_events_test.cpp
   tests/flow/random_play_test.cpp
   tests/game/level_scene_file_test.cpp
   tests/game/pause_dialog_test.cpp
