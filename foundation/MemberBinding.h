@@ -24,8 +24,11 @@ bool bindMember(engine::RefPtr<T>& field, engine::Node* node, const char* member
 }
 
 // One member a scene file may name and the field that holds it: {"clawNode", clawNode_}.
+// The constructor gives NamedMember{"name", field_} its deduction guide: clang 14 (the fuzz build's)
+// deduces no template argument for an aggregate.
 template <class T>
 struct NamedMember {
+    NamedMember(const char* memberName, engine::RefPtr<T>& memberField) : name(memberName), field(memberField) {}
     const char* name;
     engine::RefPtr<T>& field;
 };

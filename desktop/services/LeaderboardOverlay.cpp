@@ -88,8 +88,7 @@ engine::Node* LeaderboardOverlay::makeRow(int place, const BestScore& score, Hos
     number->setName("place");
     number->setPosition({kPlaceX, middle});
     row->addChild(number);
-    // Appended, not "$" + to_string(...): GCC 12 at -O3 warns of an overlap that cannot happen (-Wrestrict),
-    // which stops the optimised build.
+    // Appended, not "$" + text: GCC 12 at -O3 takes the latter's insert for an overlapping copy (bug 105651).
     std::string amount = "$";
     amount += std::to_string(score.score);
     engine::Label* money = rowLabel(amount, kScoreSize, kScoreWidth, engine::TextAlignment::Left, kParchmentInk);

@@ -3,6 +3,9 @@
 
 QZ_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
+# How many compiles and tests run at once: QZ_JOBS, or every core (a shared machine sets it lower).
+QZ_JOBS="${QZ_JOBS:-$(nproc)}"
+
 # Everything the build, the tests and the game need, by Debian package name. The cross builds
 # (scripts/cross-check) also install every "-dev" package here that is built per processor for
 # each target processor (qz_target_packages), so a library added here reaches them too.
@@ -94,19 +97,21 @@ qz_build() {
   shift
   # shellcheck disable=SC2046 # the generator arguments are meant to split
   cmake -S "$QZ_ROOT" -B "$dir" $(qz_generator_args "$dir") "$@"
-  cmake --build "$dir" -j "$(nproc)"
+  cmake --build "$dir" -j "$QZ_JOBS"
 }
 
 # qz_build_game BUILD_DIR: the game's program alone. A new folder is configured without the tests
-# and benchmarks (their libraries need not be installed); a folder already configured keeps its
-# options, so a developer's build folder keeps its tests.
+# and benchmarks (their libraries need not be installed), as a unity build (cmake/UnityBuild.cmake)
+# with line tables for debug information (QZ_LINE_TABLES_ONLY): the game's first build in about 40 %
+# of the compile time; scripts/test turns both back (file by file, full debug information);
+# a folder already configured keeps its options, so a developer's build folder keeps its tests.
 qz_build_game() {
   local dir="$1"
   local options=()
   if [ ! -f "$dir/CMakeCache.txt" ]; then
-    options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQZ_BUILD_TESTS=OFF -DQZ_BUILD_BENCH=OFF)
+    options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQZ_BUILD_TESTS=OFF -DQZ_BUILD_BENCH=OFF -DCMAKE_UNITY_BUILD=ON -DQZ_LINE_TABLES_ONLY=ON)
   fi
   # shellcheck disable=SC2046 # the generator arguments are meant to split
   cmake -S "$QZ_ROOT" -B "$dir" $(qz_generator_args "$dir") "${options[@]}"
-  cmake --build "$dir" --target quarvelin-zantor -j "$(nproc)"
+  cmake --build "$dir" --target quarvelin-zantor -j "$QZ_JOBS"
 }
