@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/TestFiles.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -54,13 +56,7 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    static std::string readFile(const fs::path& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    static std::string readFile(const fs::path& path) { return enginetest::readWholeFile(path); }
 
     static RunSummary summarise(const std::string& trace)
     {

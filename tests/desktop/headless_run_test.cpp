@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TestFiles.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -43,13 +45,7 @@ protected:
 
     std::string output() const { return readFile(dir / "output.txt"); }
 
-    static std::string readFile(const fs::path& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    static std::string readFile(const fs::path& path) { return enginetest::readWholeFile(path); }
 
     // Every line of a trace, parsed; fails the test on a line that is not a trace object.
     static std::vector<json> readTrace(const fs::path& path)

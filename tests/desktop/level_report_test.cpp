@@ -17,19 +17,14 @@
 #include "level_report/LevelPlan.h"
 #include "level_report/LevelReport.h"
 #include "level_report/RunResult.h"
+#include "support/TestFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace levelreport;
 
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string readFile(const fs::path& path) { return enginetest::readWholeFile(path); }
 
 const fs::path kDocs(QZ_SOURCE_DOCS_DIR);
 

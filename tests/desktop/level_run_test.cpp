@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/TestFiles.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -48,13 +50,7 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    static std::string readFile(const fs::path& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    static std::string readFile(const fs::path& path) { return enginetest::readWholeFile(path); }
 
     fs::path dir;
 };

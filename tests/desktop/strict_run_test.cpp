@@ -24,19 +24,14 @@
 #include <vector>
 
 #include "Classes/level/LevelFileName.h"
+#include "support/TestFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string readFile(const fs::path& path) { return enginetest::readWholeFile(path); }
 
 // Trees of links to every file of the real resource tree, in which files are left out, put back
 // or given other bytes. `root` is the tree's folder, `relative` a file's name under it.

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TestFiles.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -84,13 +86,7 @@ protected:
 
     std::string output() const { return readFile(dir / "output.txt"); }
 
-    static std::string readFile(const fs::path& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    static std::string readFile(const fs::path& path) { return enginetest::readWholeFile(path); }
 
     static bool isLog(const json& line, const std::string& part)
     {

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TestFiles.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -77,13 +79,7 @@ protected:
 
     std::string output() const { return readFile(dir / "output.txt"); }
 
-    static std::string readFile(const fs::path& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    static std::string readFile(const fs::path& path) { return enginetest::readWholeFile(path); }
 
     static std::size_t count(const std::string& text, const std::string& what)
     {
