@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -102,6 +103,24 @@ double areaInside(const SDL_FPoint corners[3], const SDL_Rect& clip)
 constexpr SDL_Color kProbeFirst = {0, 0, 0, 255};
 constexpr SDL_Color kProbeSecond = {0, 0, 1, 255};
 
+// The GL driver's name, when the renderer draws with OpenGL (its context is current once the
+// renderer is made); empty otherwise.
+std::string glDriverName(const SDL_RendererInfo& info)
+{
+    if (std::strncmp(info.name, "opengl", 6) != 0) return {};
+    constexpr unsigned kGlRenderer = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// Whether a clipped redraw gives exactly the pixels a whole one would, on a window that keeps
+// its frame. Measured (tests/desktop/window_partial_frames_test): Mesa's llvmpipe, the software GL
+// of a desktop without a GPU driver, does; its softpipe does not (edges shade a little otherwise).
+// Drivers not measured draw whole frames.
+bool clipsExactly(const std::string& glDriver) { return glDriver.find("llvmpipe") != std::string::npos; }
+
 } // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bool vsync)
@@ -170,12 +189,13 @@ bool SdlRenderer::attach()
     snapToPixels_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     vsync_ = window_ && known && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     // A surface (offscreen, or SDL's software renderer's window surface) is ours until it is drawn over.
-    keepsFrame_ = !window_ || snapToPixels_ || windowKeepsPresentedFrame();
+    const std::string glDriver = known ? glDriverName(info) : std::string();
+    keepsFrame_ = !window_ || snapToPixels_ || (clipsExactly(glDriver) && windowKeepsPresentedFrame());
     freesUploadedPixels_ = window_ != nullptr;
     reducesTextures_ = window_ != nullptr;
     if (window_) {
-        log("SdlRenderer: drawing with %s%s%s", known ? info.name : "an unknown renderer", vsync_ ? ", in step with the display" : "",
-            keepsFinishedFrame() ? ", redrawing only what changes" : "");
+        log("SdlRenderer: drawing with %s%s%s%s%s", known ? info.name : "an unknown renderer", glDriver.empty() ? "" : " on ",
+            glDriver.c_str(), vsync_ ? ", in step with the display" : "", keepsFinishedFrame() ? ", redrawing only what changes" : "");
     }
     vertices_.reserve(kReservedVertices);
     indices_.reserve(kReservedIndices);

@@ -15,8 +15,10 @@
 // Partial frames (Renderer::keepsFinishedFrame) need a target that keeps its frame and a clip that
 // changes nothing inside it. A window keeps its frame when its renderer presents by copying the
 // back buffer (software GL does), which is tried when the renderer is made: two near-black frames
-// are presented and the second is read back. OpenGL's scissor only drops pixels; SDL's software
-// renderer, though, samples a scaled picture a little differently when the blit is clipped (its
+// are presented and the second is read back. Clipped drawing is exact on Mesa's llvmpipe (its
+// scissor only drops pixels), which is all that partial frames are used on; its softpipe shades
+// edges a little otherwise, and other drivers are not measured, so they draw whole frames. SDL's
+// software renderer samples a scaled picture a little differently when the blit is clipped (its
 // source rectangle is rounded to whole texels), so it draws whole frames, unless a benchmark asks
 // for partial ones to measure them (setPartialFramesOnSoftware).
 #include <SDL.h>

@@ -59,11 +59,6 @@ TEST(WindowPartialFramesTest, EveryScreenEndsEachFrameAsAWholeRedrawWould)
     // Mesa's GL driver leaks a little each time it is unloaded, which would fail the leak check.
     GTEST_SKIP() << "OpenGL windows are checked in builds without the address sanitizer";
 #endif
-    // Mesa's softpipe is the GL of the 32-bit ARM emulation only (its llvmpipe draws wrongly under
-    // qemu-arm); its scissored draws round edges unlike its whole ones. Players' software GL is llvmpipe.
-    if (const char* driver = std::getenv("GALLIUM_DRIVER"); driver && std::strcmp(driver, "softpipe") == 0) {
-        GTEST_SKIP() << "softpipe (the armhf emulation's GL) is not held to exact partial frames";
-    }
     const bool display = std::getenv("DISPLAY") != nullptr;
     if (!display) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video: " << SDL_GetError();
