@@ -101,8 +101,8 @@ HelpRow moveRow(HostTexts& texts)
     return {HelpRow::Kind::Binding, texts.text("help_move"), joined(keys, " "), joined(buttons, ", ")};
 }
 
-// The interface's colours (docs/art-direction.md): dark wood outline, wood, parchment, ink.
-constexpr unsigned kOutline = 0x3B2411;
+// The interface's colours (docs/art-direction.md): the outline (overlay::kOutline), wood,
+// parchment, ink.
 constexpr unsigned kWood = 0x9C6B3C;
 constexpr unsigned kWoodLight = 0xC48D55;
 constexpr unsigned kParchment = 0xF4E3C1;
@@ -212,7 +212,7 @@ void HelpOverlay::draw(engine::Renderer& renderer, const engine::AffineTransform
     overlay::fillRoundedBox(renderer, identity, {0, 0, view.width, view.height}, 0, overlay::rgb(0x000000, kBackdropAlpha), scratch_);
     overlay::fillRoundedBox(renderer, identity, panel_, 12, overlay::rgb(kWood), scratch_);
     overlay::strokeRoundedBox(renderer, identity, overlay::grown(panel_, -2), 10, 2, overlay::rgb(kWoodLight), scratch_);
-    overlay::strokeRoundedBox(renderer, identity, panel_, 12, 2, overlay::rgb(kOutline), scratch_);
+    overlay::strokeRoundedBox(renderer, identity, panel_, 12, 2, overlay::rgb(overlay::kOutline), scratch_);
     const engine::Rect inside = overlay::grown(panel_, -kWoodBorder);
     overlay::fillRoundedBox(renderer, identity, inside, 7, overlay::rgb(kParchment), scratch_);
     overlay::strokeRoundedBox(renderer, identity, inside, 7, 1.5f, overlay::rgb(kParchmentShade), scratch_);

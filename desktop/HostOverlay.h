@@ -93,6 +93,9 @@ engine::Rect grown(const engine::Rect& box, float margin);
 // A colour from 0xRRGGBB and an alpha of 0..1.
 engine::Color4F rgb(unsigned hex, float alpha = 1);
 
+// The interface's dark wood outline (docs/art-direction.md), round every overlay's boards and marks.
+inline constexpr unsigned kOutline = 0x3B2411;
+
 } // namespace overlay
 
 } // namespace desktop

@@ -11,8 +11,8 @@ namespace desktop {
 namespace {
 constexpr std::size_t kEarlierKept = 8;
 
-// The art's button palette: gold with the interface's dark wood outline, a light edge inside.
-constexpr unsigned kOutline = 0x3B2411;
+// The art's button palette: gold with the interface's dark wood outline (overlay::kOutline), a
+// light edge inside.
 constexpr unsigned kGold = 0xF2B632;
 constexpr unsigned kGoldLight = 0xFFF1A8;
 constexpr float kHoverLightAlpha = 0.22f;
@@ -115,7 +115,7 @@ void KeyboardFocus::draw(engine::Renderer& renderer, const engine::AffineTransfo
         if (const FocusTarget* target = focused()) {
             const engine::Rect outer = overlay::grown(target->area, kMarkMargin + kMarkOutline + kMarkBand);
             overlay::strokeRoundedBox(renderer, sceneToView, outer, kMarkRadius + kMarkOutline + kMarkBand,
-                                      kMarkOutline * 2 + kMarkBand, overlay::rgb(kOutline), scratch_);
+                                      kMarkOutline * 2 + kMarkBand, overlay::rgb(overlay::kOutline), scratch_);
             const engine::Rect band = overlay::grown(target->area, kMarkMargin + kMarkBand);
             overlay::strokeRoundedBox(renderer, sceneToView, band, kMarkRadius + kMarkBand, kMarkBand, overlay::rgb(kGold), scratch_);
             overlay::strokeRoundedBox(renderer, sceneToView, band, kMarkRadius + kMarkBand, kMarkBand / 3, overlay::rgb(kGoldLight), scratch_);

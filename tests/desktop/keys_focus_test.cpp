@@ -463,7 +463,8 @@ TEST_F(HelpTextsTest, TheHelpListsEveryBindingInEachOfTheFiveLanguages)
 {
     launchGame();
     desktop::HostTexts texts;
-    for (const char* language : {"english", "vietnamese", "turkish", "russian", "thai"}) {
+    for (int i = 0; LANGUAGE_CODES[i]; ++i) {
+        const char* language = LANGUAGE_CODES[i];
         nembrisk::StringResource::sharedInstance()->setDefaultLanguageCode(language);
         const std::vector<desktop::HelpRow> rows = desktop::helpRows(texts);
         EXPECT_EQ(texts.language(), language);

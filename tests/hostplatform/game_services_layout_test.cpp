@@ -2,6 +2,7 @@
 // face: every name, way to win, day and title fits its frame (a long one shrinks, never below the
 // smallest size a frame allows, where it would be cut), and every cell stays on the parchment.
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -118,7 +119,7 @@ TEST_P(GameServicesLayoutTest, EveryAchievementsNoticeFitsItsPlank)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, GameServicesLayoutTest, ::testing::Values("english", "vietnamese", "turkish", "russian", "thai"),
+INSTANTIATE_TEST_SUITE_P(Languages, GameServicesLayoutTest, ::testing::ValuesIn(LANGUAGE_CODES, LANGUAGE_CODES + std::size(LANGUAGE_CODES) - 1),
                          [](const auto& info) { return std::string(info.param); });
 
 } // namespace
